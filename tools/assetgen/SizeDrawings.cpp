@@ -1,0 +1,6 @@
+#include "Painters.h"
+
+std::vector<PictureJob> sizeDrawingJobs()
+{
+    return {};
+}
