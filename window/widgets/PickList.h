@@ -1,0 +1,18 @@
+// A pick-only drop-down list whose change() tells of the user's choices only:
+// filling, emptying or selecting from the program raises nothing.
+#pragma once
+
+#include <QComboBox>
+
+class PickList : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit PickList(QWidget *parent = nullptr);
+
+    static constexpr int ItemHeight = 14;
+
+signals:
+    void change();
+};
