@@ -1,0 +1,151 @@
+// What both fuzz targets share: reading texts out of the raw input, a failed
+// check that names the texts involved, and plain linear searches over the
+// tables that the indexed lookups must agree with.
+#pragma once
+
+#include "catalogue/catalogue.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace fuzz {
+
+// Input bytes are read as texts separated by a backslash followed by any
+// byte but a backslash; a doubled backslash stands for one backslash. So every
+// byte value, NUL included, can occur in a text, and seeds stay readable:
+// "WEATHER SEAL\|AWNING\|2016".
+class TextReader
+{
+public:
+    TextReader(const std::uint8_t *data, std::size_t size) : m_data(data), m_size(size) {}
+
+    bool atEnd() const { return m_pos >= m_size; }
+
+    std::uint8_t byte()
+    {
+        return atEnd() ? 0 : m_data[m_pos++];
+    }
+
+    std::string text()
+    {
+        std::string out;
+        while (!atEnd()) {
+            const char c = static_cast<char>(m_data[m_pos++]);
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (atEnd() || m_data[m_pos] != '\\') {
+                ++m_pos;
+                break;
+            }
+            out += '\\';
+            ++m_pos;
+        }
+        return out;
+    }
+
+private:
+    const std::uint8_t *m_data;
+    std::size_t m_size;
+    std::size_t m_pos = 0;
+};
+
+inline std::string Printable(std::string_view text)
+{
+    std::string out = "\"";
+    for (const char c : text.substr(0, 200)) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u >= 0x20 && u < 0x7f && c != '"' && c != '\\') {
+            out += c;
+        } else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", u);
+            out += buf;
+        }
+    }
+    if (text.size() > 200)
+        out += "...(" + std::to_string(text.size()) + " bytes)";
+    return out + "\"";
+}
+
+[[noreturn]] inline void Fail(const char *what, const char *file, int line,
+                              const std::string &context)
+{
+    std::fprintf(stderr, "%s:%d: check failed: %s\n  with %s\n", file, line, what,
+                 context.c_str());
+    std::abort();
+}
+
+// The caller defines `context()`, a text naming the inputs of the failed check.
+#define FUZZ_CHECK(cond)                                                                   \
+    do {                                                                                   \
+        if (!(cond))                                                                       \
+            ::fuzz::Fail(#cond, __FILE__, __LINE__, context());                            \
+    } while (0)
+
+// Pictures per image list, as the picture assets hold them.
+inline int ImageListCount(std::string_view list)
+{
+    struct Count
+    {
+        std::string_view list;
+        int count;
+    };
+    static constexpr Count counts[] = {
+        {"ImageListAWS", 14}, {"ImageListINTE", 11}, {"ImageListAw", 4},   {"ImageListCa", 4},
+        {"ImagelistEl", 5},   {"ImageListFx", 17},   {"ImageListHL", 7},   {"ImageListPa", 6},
+        {"ImageListPic", 6},  {"ImageListSH", 18},   {"ImageListSL", 15},  {"ImageList1", 2},
+        {"ImageListIAWN", 4}, {"ImageListICA", 6},   {"ImageListICAW", 4}, {"ImageListIDH", 13},
+        {"ImageListIPic", 5}, {"ImageListIFR", 5},   {"ImageListISL", 12}, {"ImageListIRT", 3},
+        {"ImageListIPA", 3},
+    };
+    for (const Count &c : counts) {
+        if (c.list == list)
+            return c.count;
+    }
+    return 0;
+}
+
+inline bool InsideItsList(const catalogue::PictureRef &picture)
+{
+    return picture.index >= 0 && picture.index < ImageListCount(picture.list);
+}
+
+// The reference answers: the first row whose whole texts are equal.
+
+inline const catalogue::BrandEntry *ScanBrand(std::string_view text)
+{
+    for (const catalogue::BrandEntry &entry : catalogue::Brands()) {
+        if (entry.brand == text)
+            return &entry;
+    }
+    return nullptr;
+}
+
+inline const catalogue::TypeEntry *ScanType(const catalogue::BrandEntry &entry,
+                                            std::string_view text)
+{
+    for (const catalogue::TypeEntry &type : entry.types) {
+        if (type.windowType == text)
+            return &type;
+    }
+    return nullptr;
+}
+
+template <typename Rows>
+auto ScanRows(const Rows &rows, std::string_view brand, std::string_view type,
+              std::string_view size) -> decltype(&rows[0])
+{
+    for (const auto &row : rows) {
+        if (row.brand == brand && row.windowType == type && (row.anySize || row.size == size))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace fuzz
