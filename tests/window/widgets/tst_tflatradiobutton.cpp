@@ -261,7 +261,8 @@ void TestTFlatRadioButton::checkedDotTurnsShadowWhenDisabled()
     const QPoint dotCentre(6, 8);
     QCOMPARE(QColor(feet->grab().toImage().pixel(dotCentre)), QColor(0, 0, 255));
     feet->setEnabled(false);
-    QCOMPARE(QColor(feet->grab().toImage().pixel(dotCentre)), feet->palette().color(QPalette::Dark));
+    const QColor shadow = feet->palette().color(QPalette::Dark).rgb();
+    QCOMPARE(QColor(feet->grab().toImage().pixel(dotCentre)), shadow);
     QCOMPARE(QColor(m_box->mm->grab().toImage().pixel(dotCentre)), QColor(Qt::white));
 }
 
