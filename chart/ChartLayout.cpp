@@ -1,0 +1,83 @@
+#include "chart/ChartLayout.h"
+
+#include <algorithm>
+
+namespace chart {
+
+ChartLayout::ChartLayout(QSizeF pageSize, std::span<const ChartRow> rows)
+    : m_pageSize(pageSize)
+{
+    newPage({});
+    place(ChartBlock::Kind::Title, -1, contentRect().height());
+
+    const auto left = [this] { return contentRect().bottom() - m_y; };
+    int sectionStart = -1;
+    for (int i = 0; i < int(rows.size()); ++i) {
+        const ChartRow &row = rows[size_t(i)];
+        const bool newLine = i == 0 || rows[size_t(i - 1)].brand != row.brand;
+        const bool newType = newLine || rows[size_t(i - 1)].type != row.type;
+        if (newLine)
+            newPage(row.brand->brand);
+        if (newType) {
+            sectionStart = i;
+            const bool atTop = m_y == contentRect().top();
+            const qreal gap = atTop ? 0 : SectionGap;
+            const int kept = std::min(RowsKeptWithHeading, int(row.type->sizes.size()));
+            if (left() < gap + HeadingHeight + TableHeaderHeight + kept * RowHeight)
+                newPage(row.brand->brand);
+            else
+                m_y += gap;
+            place(ChartBlock::Kind::Heading, i, HeadingHeight);
+            place(ChartBlock::Kind::TableHeader, i, TableHeaderHeight);
+        } else if (left() < RowHeight) {
+            newPage(row.brand->brand);
+            place(ChartBlock::Kind::ContinuedHeading, sectionStart, ContinuedHeadingHeight);
+            place(ChartBlock::Kind::TableHeader, sectionStart, TableHeaderHeight);
+        }
+        place(ChartBlock::Kind::Row, i, RowHeight);
+    }
+}
+
+QRectF ChartLayout::headerRect() const
+{
+    return {Margin, Margin - 8, m_pageSize.width() - 2 * Margin, HeaderHeight};
+}
+
+QRectF ChartLayout::footerRect() const
+{
+    return {Margin, m_pageSize.height() - Margin + 8 - FooterHeight,
+            m_pageSize.width() - 2 * Margin, FooterHeight};
+}
+
+QRectF ChartLayout::contentRect() const
+{
+    const qreal top = headerRect().bottom() + 14;
+    const qreal bottom = footerRect().top() - 10;
+    return {Margin, top, m_pageSize.width() - 2 * Margin, bottom - top};
+}
+
+int ChartLayout::pageOfSection(int firstRow) const
+{
+    for (size_t p = 0; p < m_pages.size(); ++p) {
+        for (const ChartBlock &block : m_pages[p].blocks) {
+            if (block.kind == ChartBlock::Kind::Heading && block.row == firstRow)
+                return int(p);
+        }
+    }
+    return -1;
+}
+
+void ChartLayout::place(ChartBlock::Kind kind, int row, qreal height)
+{
+    const QRectF content = contentRect();
+    m_pages.back().blocks.push_back({kind, row, QRectF(content.left(), m_y, content.width(), height)});
+    m_y += height;
+}
+
+void ChartLayout::newPage(std::string_view productLine)
+{
+    m_pages.push_back({productLine, {}});
+    m_y = contentRect().top();
+}
+
+} // namespace chart

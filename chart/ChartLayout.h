@@ -1,0 +1,65 @@
+// Where everything of the printed chart goes, in points, before anything is
+// painted: the title page, then each product line from a fresh page, each
+// type as a heading with its table. A row never straddles a page break and a
+// heading never ends a page without the first rows of its table.
+#pragma once
+
+#include "chart/ChartRow.h"
+
+#include <QRectF>
+#include <QSizeF>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace chart {
+
+struct ChartBlock
+{
+    enum class Kind { Title, Heading, ContinuedHeading, TableHeader, Row };
+
+    Kind kind;
+    int row; // the row for Row, the section's first row for the others; -1 for Title
+    QRectF rect;
+};
+
+struct ChartPage
+{
+    std::string_view productLine; // empty on the title page
+    std::vector<ChartBlock> blocks;
+};
+
+class ChartLayout
+{
+public:
+    static constexpr qreal Margin = 40;
+    static constexpr qreal HeaderHeight = 22;
+    static constexpr qreal FooterHeight = 18;
+    static constexpr qreal HeadingHeight = 132;
+    static constexpr qreal ContinuedHeadingHeight = 28;
+    static constexpr qreal TableHeaderHeight = 24;
+    static constexpr qreal RowHeight = 76;
+    static constexpr qreal SectionGap = 20;
+    static constexpr int RowsKeptWithHeading = 2;
+
+    ChartLayout(QSizeF pageSize, std::span<const ChartRow> rows);
+
+    QSizeF pageSize() const { return m_pageSize; }
+    QRectF headerRect() const;
+    QRectF footerRect() const;
+    QRectF contentRect() const;
+
+    const std::vector<ChartPage> &pages() const { return m_pages; }
+    // The page (from 0) whose heading opens the section that starts at row.
+    int pageOfSection(int firstRow) const;
+
+private:
+    void place(ChartBlock::Kind kind, int row, qreal height);
+    void newPage(std::string_view productLine);
+
+    QSizeF m_pageSize;
+    std::vector<ChartPage> m_pages;
+    qreal m_y = 0;
+};
+
+} // namespace chart

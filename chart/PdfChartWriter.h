@@ -1,0 +1,61 @@
+// The printable chart: a title page with the brand, the tool and both product
+// lines' feature notes, then per type its photograph and a table of every
+// size with its drawing and both stored rough-opening texts. Vector text,
+// embedded fonts; A4 or US Letter.
+#pragma once
+
+#include "chart/ChartFonts.h"
+#include "chart/ChartLayout.h"
+#include "chart/ChartRow.h"
+
+#include <QPageSize>
+#include <functional>
+#include <span>
+
+class QIODevice;
+class QPainter;
+
+namespace chart {
+
+class PdfChartWriter
+{
+public:
+    enum class Paper { A4, Letter };
+    // Called after each finished page, pages counted from 1.
+    using Progress = std::function<void(int page, int pageCount)>;
+
+    static constexpr const char *NoOpeningMark = "no rough opening listed";
+
+    PdfChartWriter(const ChartFonts &fonts, Paper paper);
+
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
+    static QPageSize pageSize(Paper paper);
+
+    // Paints the whole chart into device; false when painting could not start.
+    bool write(QIODevice &device, std::span<const ChartRow> rows);
+
+private:
+    void paintPage(const ChartLayout &layout, int page) const;
+    void paintFrame(const ChartLayout &layout, int page) const;
+    void paintTitle(const ChartLayout &layout, const QRectF &rect) const;
+    void paintHeading(const ChartRow &first, const QRectF &rect) const;
+    void paintContinuedHeading(const ChartRow &first, const QRectF &rect) const;
+    void paintTableHeader(const QRectF &rect) const;
+    void paintRow(const ChartRow &row, bool shaded, const QRectF &rect) const;
+
+    void text(const QRectF &points, const QString &text, const QFont &font, int flags,
+              const QColor &colour) const;
+    void fill(const QRectF &points, const QColor &colour) const;
+    void line(QPointF from, QPointF to, qreal width, const QColor &colour) const;
+    void image(const QRectF &points, const QImage &image) const;
+    QRectF device(const QRectF &points) const;
+
+    const ChartFonts &m_fonts;
+    Paper m_paper;
+    Progress m_progress;
+    std::span<const ChartRow> m_rows;
+    QPainter *m_painter = nullptr;
+    qreal m_scale = 1; // device units per point
+};
+
+} // namespace chart

@@ -1,0 +1,85 @@
+"""Checks quorvel-chart's PDF on both papers with poppler's tools: page size,
+page count, a header and a page number on every page, the feature notes on
+the title page, and every size in catalogue order on one text line with both
+of its rough-opening texts (or the no-opening mark)."""
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+chart, catalogue_json, pdftotext, pdfinfo = sys.argv[1:5]
+catalogue = json.loads(subprocess.run([catalogue_json], check=True, capture_output=True).stdout)
+HEADER = "Tevrin · Quorvel rough-opening chart"
+NO_OPENING = "no rough opening listed"
+PAPERS = {"a4": (595, 842), "letter": (612, 792)}
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def squeeze(line):
+    return " ".join(line.split())
+
+
+def contains_in_order(line, parts):
+    at = 0
+    for part in parts:
+        at = line.find(part, at)
+        if at < 0:
+            return False
+        at += len(part)
+    return True
+
+
+for paper, (width, height) in PAPERS.items():
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "chart.pdf")
+        subprocess.run([chart, "--pdf", path, "--paper", paper], check=True)
+        info = subprocess.run([pdfinfo, path], check=True, capture_output=True, text=True).stdout
+        text = subprocess.run([pdftotext, "-layout", "-enc", "UTF-8", path, "-"], check=True,
+                              capture_output=True, text=True).stdout
+
+    pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
+    size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+) pts", info, re.M)
+    check((round(float(size.group(1))), round(float(size.group(2)))) == (width, height),
+          f"{paper}: page size {size.group(0)}")
+    check(15 <= pages <= 35, f"{paper}: {pages} pages")
+
+    page_texts = text.split("\f")
+    if page_texts and not page_texts[-1].strip():
+        page_texts.pop()
+    check(len(page_texts) == pages, f"{paper}: pdftotext saw {len(page_texts)} pages")
+    for number, page in enumerate(page_texts, 1):
+        lines = [squeeze(l) for l in page.splitlines() if l.strip()]
+        check(lines and lines[0].startswith(HEADER), f"{paper}: page {number} has no header")
+        check(lines and lines[-1] == f"Page {number} of {pages}",
+              f"{paper}: page {number} footer is {lines[-1] if lines else None!r}")
+
+    title = squeeze(page_texts[0]) if page_texts else ""
+    for brand in catalogue["brands"]:
+        for note in brand["notes"]:
+            check(note in title, f"{paper}: note {note!r} missing from the title page")
+
+    # Every size, in catalogue order, on a line of its own section's pages.
+    lines = [squeeze(l) for l in "\n".join(page_texts[1:]).splitlines()]
+    at = 0
+    for row in catalogue["rows"]:
+        parts = [row["size"]]
+        parts += [row["feetInches"], row["millimetres"]] if "feetInches" in row else [NO_OPENING]
+        found = next((i for i in range(at, len(lines)) if contains_in_order(lines[i], parts)),
+                     None)
+        check(found is not None, f"{paper}: no line with {parts!r} after line {at}")
+        if found is not None:
+            check(lines[found].startswith(row["size"] + " "),
+                  f"{paper}: {row['size']!r} does not lead its line {lines[found]!r}")
+            at = found + 1
+
+for failure in failures[:20]:
+    print("FAIL:", failure)
+print(f"{len(failures)} failures")
+sys.exit(1 if failures else 0)
