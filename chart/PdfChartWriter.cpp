@@ -207,9 +207,8 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
 
         text(cell(26), qs(brand.brand), m_fonts.font(16, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Accent);
         cy += 30;
+        // Empty notes keep their line, so both type lists start level.
         for (std::string_view note : brand.notes) {
-            if (note.empty())
-                continue;
             text(cell(17), qs(note), m_fonts.font(11), Qt::AlignLeft | Qt::AlignVCenter, Ink);
             cy += 17;
         }
