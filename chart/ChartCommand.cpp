@@ -66,8 +66,8 @@ bool writePdf(const QString &path, PdfChartWriter::Paper paper, std::span<const 
     writer.setProgress([&](int page, int pageCount) {
         // On a terminal the line counts up in place; in a log it is written once.
         if (terminal)
-            std::fprintf(stderr, "\r%s: writing %s, page %d of %d", Program, name.constData(),
-                         page, pageCount);
+            std::fprintf(stderr, "\r%s: writing %s, page %d of %d", Program, name.constData(), page,
+                         pageCount);
         else if (page == pageCount)
             std::fprintf(stderr, "%s: writing %s, %d pages\n", Program, name.constData(),
                          pageCount);
@@ -100,9 +100,10 @@ int ChartCommand::run(const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("Writes the rough-opening chart of every window size, as a printable PDF "
                        "or as CSV for spreadsheets."));
-    const QCommandLineOption pdf(QStringLiteral("pdf"),
-                                 QStringLiteral("Write the printable chart to <file>."),
-                                 QStringLiteral("file"));
+    const QCommandLineOption pdf(
+        QStringLiteral("pdf"),
+        QStringLiteral("Write the printable chart to <file>; - writes it to standard output."),
+        QStringLiteral("file"));
     const QCommandLineOption csv(QStringLiteral("csv"),
                                  QStringLiteral("Write the chart as CSV to <file>; - writes it to "
                                                 "standard output."),
@@ -131,21 +132,22 @@ int ChartCommand::run(const QStringList &arguments)
         return usageError(QStringLiteral("nothing to write: give --pdf FILE, --csv FILE or both"));
     for (const QCommandLineOption &option : {pdf, csv, paper}) {
         if (parser.values(option).size() > 1)
-            return usageError(QStringLiteral("--%1 given more than once").arg(option.names().constFirst()));
+            return usageError(
+                QStringLiteral("--%1 given more than once").arg(option.names().constFirst()));
         if (parser.isSet(option) && parser.value(option).isEmpty())
-            return usageError(QStringLiteral("--%1 needs a value").arg(option.names().constFirst()));
+            return usageError(
+                QStringLiteral("--%1 needs a value").arg(option.names().constFirst()));
     }
     if (parser.isSet(pdf) && parser.isSet(csv) && parser.value(pdf) == parser.value(csv))
-        return usageError(QStringLiteral("--pdf and --csv name the same output '%1'")
-                              .arg(parser.value(pdf)));
+        return usageError(
+            QStringLiteral("--pdf and --csv name the same output '%1'").arg(parser.value(pdf)));
 
     const QString paperName = parser.value(paper).toLower();
     if (paperName != QLatin1String("a4") && paperName != QLatin1String("letter"))
-        return usageError(QStringLiteral("unknown paper '%1' (use a4 or letter)")
-                              .arg(parser.value(paper)));
-    const auto paperSize =
-        paperName == QLatin1String("letter") ? PdfChartWriter::Paper::Letter
-                                             : PdfChartWriter::Paper::A4;
+        return usageError(
+            QStringLiteral("unknown paper '%1' (use a4 or letter)").arg(parser.value(paper)));
+    const auto paperSize = paperName == QLatin1String("letter") ? PdfChartWriter::Paper::Letter
+                                                                : PdfChartWriter::Paper::A4;
 
     const std::vector<ChartRow> rows = chartRows();
     if (parser.isSet(csv) && !writeCsv(parser.value(csv), rows))

@@ -4,8 +4,7 @@
 
 namespace chart {
 
-ChartLayout::ChartLayout(QSizeF pageSize, std::span<const ChartRow> rows)
-    : m_pageSize(pageSize)
+ChartLayout::ChartLayout(QSizeF pageSize, std::span<const ChartRow> rows) : m_pageSize(pageSize)
 {
     newPage({});
     place(ChartBlock::Kind::Title, -1, contentRect().height());
@@ -70,7 +69,8 @@ int ChartLayout::pageOfSection(int firstRow) const
 void ChartLayout::place(ChartBlock::Kind kind, int row, qreal height)
 {
     const QRectF content = contentRect();
-    m_pages.back().blocks.push_back({kind, row, QRectF(content.left(), m_y, content.width(), height)});
+    m_pages.back().blocks.push_back(
+        {kind, row, QRectF(content.left(), m_y, content.width(), height)});
     m_y += height;
 }
 

@@ -24,8 +24,8 @@ QByteArray join(std::initializer_list<std::string_view> fields)
 
 QByteArray CsvChartWriter::header()
 {
-    return join({"Product line", "Type", "Size", "Rough opening (feet-inches)",
-                 "Rough opening (mm)"});
+    return join(
+        {"Product line", "Type", "Size", "Rough opening (feet-inches)", "Rough opening (mm)"});
 }
 
 QByteArray CsvChartWriter::record(const ChartRow &row)

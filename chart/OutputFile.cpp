@@ -8,10 +8,7 @@
 
 namespace chart {
 
-OutputFile::OutputFile(QString path)
-    : m_path(std::move(path))
-{
-}
+OutputFile::OutputFile(QString path) : m_path(std::move(path)) {}
 
 OutputFile::~OutputFile() = default; // an uncommitted QSaveFile removes its temporary file
 

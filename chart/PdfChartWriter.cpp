@@ -80,10 +80,8 @@ QRectF padded(const QRectF &r, qreal dx)
 } // namespace
 
 PdfChartWriter::PdfChartWriter(const ChartFonts &fonts, Paper paper)
-    : m_fonts(fonts)
-    , m_paper(paper)
-{
-}
+    : m_fonts(fonts), m_paper(paper)
+{}
 
 QPageSize PdfChartWriter::pageSize(Paper paper)
 {
@@ -163,8 +161,7 @@ void PdfChartWriter::paintFrame(const ChartLayout &layout, int page) const
 
     const QRectF footer = layout.footerRect();
     line(footer.topLeft(), footer.topRight(), 0.5, Rule);
-    text(footer,
-         QStringLiteral("Page %1 of %2").arg(page + 1).arg(layout.pages().size()),
+    text(footer, QStringLiteral("Page %1 of %2").arg(page + 1).arg(layout.pages().size()),
          m_fonts.font(10), Qt::AlignHCenter | Qt::AlignBottom, Muted);
 }
 
@@ -205,7 +202,8 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
         qreal cy = y;
         const auto cell = [&](qreal height) { return QRectF(x, cy, columnWidth, height); };
 
-        text(cell(26), qs(brand.brand), m_fonts.font(16, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Accent);
+        text(cell(26), qs(brand.brand), m_fonts.font(16, ChartFonts::Bold),
+             Qt::AlignLeft | Qt::AlignVCenter, Accent);
         cy += 30;
         // Empty notes keep their line, so both type lists start level.
         for (std::string_view note : brand.notes) {
@@ -213,14 +211,17 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
             cy += 17;
         }
         cy += 14;
-        text(cell(18), QStringLiteral("Types"), m_fonts.font(11, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Ink);
-        text(cell(18), QStringLiteral("page"), m_fonts.font(10, ChartFonts::Italic), Qt::AlignRight | Qt::AlignVCenter, Muted);
+        text(cell(18), QStringLiteral("Types"), m_fonts.font(11, ChartFonts::Bold),
+             Qt::AlignLeft | Qt::AlignVCenter, Ink);
+        text(cell(18), QStringLiteral("page"), m_fonts.font(10, ChartFonts::Italic),
+             Qt::AlignRight | Qt::AlignVCenter, Muted);
         cy += 20;
         for (int i = 0; i < int(m_rows.size()); ++i) {
             const ChartRow &row = m_rows[size_t(i)];
             if (row.brand != &brand || (i > 0 && m_rows[size_t(i - 1)].type == row.type))
                 continue;
-            text(cell(17), qs(row.type->windowType), m_fonts.font(11), Qt::AlignLeft | Qt::AlignVCenter, Ink);
+            text(cell(17), qs(row.type->windowType), m_fonts.font(11),
+                 Qt::AlignLeft | Qt::AlignVCenter, Ink);
             text(QRectF(x + columnWidth * 0.66, cy, columnWidth * 0.22, 17), sizeCount(row),
                  m_fonts.font(10), Qt::AlignLeft | Qt::AlignVCenter, Muted);
             text(cell(17), QString::number(layout.pageOfSection(i) + 1), m_fonts.font(11),
@@ -310,8 +311,8 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, const QRectF &re
          Qt::AlignCenter, Ink);
 }
 
-void PdfChartWriter::text(const QRectF &points, const QString &string, const QFont &font,
-                          int flags, const QColor &colour) const
+void PdfChartWriter::text(const QRectF &points, const QString &string, const QFont &font, int flags,
+                          const QColor &colour) const
 {
     m_painter->setFont(font);
     m_painter->setPen(colour);

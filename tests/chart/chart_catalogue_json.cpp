@@ -27,9 +27,8 @@ int main()
         brands.append(QJsonObject{{"brand", qs(brand.brand)}, {"notes", notes}});
         for (const catalogue::TypeEntry &type : brand.types) {
             for (std::string_view size : type.sizes) {
-                QJsonObject row{{"brand", qs(brand.brand)},
-                                {"type", qs(type.windowType)},
-                                {"size", qs(size)}};
+                QJsonObject row{
+                    {"brand", qs(brand.brand)}, {"type", qs(type.windowType)}, {"size", qs(size)}};
                 if (const catalogue::RoughOpening *opening =
                         catalogue::FindRoughOpening(brand.brand, type.windowType, size)) {
                     row.insert("feetInches", qs(opening->feetInches));
@@ -39,8 +38,7 @@ int main()
             }
         }
     }
-    const QByteArray json =
-        QJsonDocument(QJsonObject{{"brands", brands}, {"rows", rows}}).toJson();
+    const QByteArray json = QJsonDocument(QJsonObject{{"brands", brands}, {"rows", rows}}).toJson();
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
     return 0;
 }

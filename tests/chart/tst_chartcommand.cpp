@@ -89,19 +89,19 @@ void TestChartCommand::rejectsBadCommandLines_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("unknown option") << QStringList{"--pdf", "a.pdf", "--colour"}
-                                    << "Unknown option 'colour'";
+    QTest::newRow("unknown option")
+        << QStringList{"--pdf", "a.pdf", "--colour"} << "Unknown option 'colour'";
     QTest::newRow("missing file") << QStringList{"--csv"} << "Missing value after '--csv'";
     QTest::newRow("nothing asked") << QStringList{} << "nothing to write";
     QTest::newRow("paper only") << QStringList{"--paper", "letter"} << "nothing to write";
     QTest::newRow("unknown paper") << QStringList{"--pdf", "a.pdf", "--paper", "legal"}
                                    << "unknown paper 'legal' (use a4 or letter)";
-    QTest::newRow("stray argument") << QStringList{"--csv", "a.csv", "b.csv"}
-                                    << "unexpected argument 'b.csv'";
-    QTest::newRow("same file twice") << QStringList{"--pdf", "a", "--csv", "a"}
-                                     << "--pdf and --csv name the same output 'a'";
-    QTest::newRow("option repeated") << QStringList{"--csv", "a.csv", "--csv", "b.csv"}
-                                     << "--csv given more than once";
+    QTest::newRow("stray argument")
+        << QStringList{"--csv", "a.csv", "b.csv"} << "unexpected argument 'b.csv'";
+    QTest::newRow("same file twice")
+        << QStringList{"--pdf", "a", "--csv", "a"} << "--pdf and --csv name the same output 'a'";
+    QTest::newRow("option repeated")
+        << QStringList{"--csv", "a.csv", "--csv", "b.csv"} << "--csv given more than once";
     QTest::newRow("empty file name") << QStringList{"--pdf", ""} << "--pdf needs a value";
 }
 
@@ -125,8 +125,8 @@ void TestChartCommand::writesBothChartsOverOlderOnes()
     QVERIFY(writeFile(folder.filePath("chart.csv"), "older chart"));
     QVERIFY(writeFile(folder.filePath("chart.pdf"), "older chart"));
 
-    const Run run = runChart({"--csv", "chart.csv", "--pdf", "chart.pdf", "--paper", "Letter"},
-                             folder.path());
+    const Run run =
+        runChart({"--csv", "chart.csv", "--pdf", "chart.pdf", "--paper", "Letter"}, folder.path());
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(entries(folder.path()), QStringList({"chart.csv", "chart.pdf"}));
     const QByteArray csv = contents(folder.filePath("chart.csv"));
@@ -156,19 +156,19 @@ void TestChartCommand::reportsUnwritableTargets_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("missing folder, csv") << QStringList{"--csv", "nowhere/chart.csv"}
-                                         << "cannot write nowhere/chart.csv: ";
-    QTest::newRow("missing folder, pdf") << QStringList{"--pdf", "nowhere/chart.pdf"}
-                                         << "cannot write nowhere/chart.pdf: ";
-    QTest::newRow("folder is a file") << QStringList{"--pdf", "notes.txt/chart.pdf"}
-                                      << "cannot write notes.txt/chart.pdf: ";
-    QTest::newRow("target is a folder") << QStringList{"--csv", "sub"}
-                                        << "cannot write sub: Filename refers to a directory";
+    QTest::newRow("missing folder, csv")
+        << QStringList{"--csv", "nowhere/chart.csv"} << "cannot write nowhere/chart.csv: ";
+    QTest::newRow("missing folder, pdf")
+        << QStringList{"--pdf", "nowhere/chart.pdf"} << "cannot write nowhere/chart.pdf: ";
+    QTest::newRow("folder is a file")
+        << QStringList{"--pdf", "notes.txt/chart.pdf"} << "cannot write notes.txt/chart.pdf: ";
+    QTest::newRow("target is a folder")
+        << QStringList{"--csv", "sub"} << "cannot write sub: Filename refers to a directory";
     // A device cannot be replaced by renaming, so it is written directly.
-    QTest::newRow("full device, csv") << QStringList{"--csv", "/dev/full"}
-                                      << "cannot write /dev/full: No space left on device";
-    QTest::newRow("full device, pdf") << QStringList{"--pdf", "/dev/full"}
-                                      << "cannot write /dev/full: No space left on device";
+    QTest::newRow("full device, csv")
+        << QStringList{"--csv", "/dev/full"} << "cannot write /dev/full: No space left on device";
+    QTest::newRow("full device, pdf")
+        << QStringList{"--pdf", "/dev/full"} << "cannot write /dev/full: No space left on device";
 }
 
 void TestChartCommand::reportsUnwritableTargets()
@@ -195,8 +195,8 @@ void TestChartCommand::refusesAReadOnlyFolder()
     QTemporaryDir folder;
     QVERIFY(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const Run run = runChart({"--csv", "chart.csv"}, folder.path());
-    QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ExeOwner);
+    QFile::setPermissions(folder.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("cannot write chart.csv: "), qPrintable(run.err));
     QCOMPARE(entries(folder.path()), QStringList());

@@ -78,8 +78,8 @@ void TestChartCsv::quotesWhatNeedsQuoting_data()
     QTest::addColumn<QByteArray>("field");
 
     QTest::newRow("plain") << QByteArray("2016") << QByteArray("2016");
-    QTest::newRow("spaces and parentheses") << QByteArray("SLIDER(GLIDER)")
-                                            << QByteArray("SLIDER(GLIDER)");
+    QTest::newRow("spaces and parentheses")
+        << QByteArray("SLIDER(GLIDER)") << QByteArray("SLIDER(GLIDER)");
     QTest::newRow("empty") << QByteArray() << QByteArray();
     QTest::newRow("comma") << QByteArray("1,624 x 1,219") << QByteArray("\"1,624 x 1,219\"");
     QTest::newRow("inch marks") << QByteArray("2'-0\" x 1'-6\"")
@@ -93,8 +93,7 @@ void TestChartCsv::quotesWhatNeedsQuoting()
 {
     QFETCH(QByteArray, text);
     QFETCH(QByteArray, field);
-    QCOMPARE(CsvChartWriter::field(std::string_view(text.constData(), size_t(text.size()))),
-             field);
+    QCOMPARE(CsvChartWriter::field(std::string_view(text.constData(), size_t(text.size()))), field);
 }
 
 void TestChartCsv::recordsKeepTheStoredTexts_data()
@@ -108,21 +107,22 @@ void TestChartCsv::recordsKeepTheStoredTexts_data()
                                << QByteArray("2016")
                                << QByteArray("WEATHER SEAL,AWNING,2016,\"2'-0\"\" x 1'-6\"\"\","
                                              "609 x 457\r\n");
-    QTest::newRow("slashes, bare height") << QByteArray("WEATHER SEAL") << QByteArray("BAY")
-                                          << QByteArray("1640/3040/1640")
-                                          << QByteArray("WEATHER SEAL,BAY,1640/3040/1640,"
-                                                        "\"5'- 4\"\" x 4\",\"1,624 x 1,219\"\r\n");
-    QTest::newRow("no opening listed") << QByteArray("WEATHER SEAL") << QByteArray("BAY")
-                                       << QByteArray("2050/4050/2050")
-                                       << QByteArray("WEATHER SEAL,BAY,2050/4050/2050,,\r\n");
-    QTest::newRow("irregular mm text") << QByteArray("WEATHER SEAL") << QByteArray("SINGLE SLIDER")
-                                       << QByteArray("2020")
-                                       << QByteArray("WEATHER SEAL,SINGLE SLIDER,2020,"
-                                                     "\"2'-0\"\" x 2'-0\"\"\",609x 609\r\n");
+    QTest::newRow("slashes, bare height")
+        << QByteArray("WEATHER SEAL") << QByteArray("BAY") << QByteArray("1640/3040/1640")
+        << QByteArray("WEATHER SEAL,BAY,1640/3040/1640,"
+                      "\"5'- 4\"\" x 4\",\"1,624 x 1,219\"\r\n");
+    QTest::newRow("no opening listed")
+        << QByteArray("WEATHER SEAL") << QByteArray("BAY") << QByteArray("2050/4050/2050")
+        << QByteArray("WEATHER SEAL,BAY,2050/4050/2050,,\r\n");
+    QTest::newRow("irregular mm text")
+        << QByteArray("WEATHER SEAL") << QByteArray("SINGLE SLIDER") << QByteArray("2020")
+        << QByteArray("WEATHER SEAL,SINGLE SLIDER,2020,"
+                      "\"2'-0\"\" x 2'-0\"\"\",609x 609\r\n");
     QTest::newRow("inner space") << QByteArray("INTEGRITY") << QByteArray("INSWING DOOR")
                                  << QByteArray("IIFD2668 O")
-                                 << QByteArray("INTEGRITY,INSWING DOOR,IIFD2668 O,"
-                                               "\"2'-7 5/16\"\" x 6'-10 1/2\"\"\",\"795 x 2,096\"\r\n");
+                                 << QByteArray(
+                                        "INTEGRITY,INSWING DOOR,IIFD2668 O,"
+                                        "\"2'-7 5/16\"\" x 6'-10 1/2\"\"\",\"795 x 2,096\"\r\n");
     QTest::newRow("any-size row") << QByteArray("INTEGRITY") << QByteArray("TRANSOM")
                                   << QByteArray("ISFDG7216")
                                   << QByteArray("INTEGRITY,TRANSOM,ISFDG7216,"
@@ -137,7 +137,8 @@ void TestChartCsv::recordsKeepTheStoredTexts()
     QFETCH(QByteArray, record);
 
     const std::vector<ChartRow> rows = chart::chartRows();
-    const ChartRow *row = findRow(rows, brand.toStdString(), type.toStdString(), size.toStdString());
+    const ChartRow *row =
+        findRow(rows, brand.toStdString(), type.toStdString(), size.toStdString());
     QVERIFY(row);
     QCOMPARE(CsvChartWriter::record(*row), record);
 }
