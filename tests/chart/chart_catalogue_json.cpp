@@ -1,5 +1,6 @@
-// Prints the catalogue's product lines (with their feature notes) and every
-// offered size with its rough opening as JSON, for the chart's read-back tests.
+// Prints the catalogue's product lines (with their feature notes), the types
+// with notes of their own, and every offered size with its rough opening as
+// JSON, for the chart's read-back tests.
 #include "catalogue/catalogue.h"
 
 #include <QJsonArray>
@@ -20,12 +21,20 @@ int main()
 {
     QJsonArray brands;
     QJsonArray rows;
+    QJsonArray typesWithOwnNotes;
     for (const catalogue::BrandEntry &brand : catalogue::Brands()) {
         QJsonArray notes;
         for (std::string_view note : brand.notes)
             notes.append(qs(note));
         brands.append(QJsonObject{{"brand", qs(brand.brand)}, {"notes", notes}});
         for (const catalogue::TypeEntry &type : brand.types) {
+            if (type.ownNotes) {
+                QJsonArray own;
+                for (std::string_view note : *type.ownNotes)
+                    own.append(qs(note));
+                typesWithOwnNotes.append(QJsonObject{
+                    {"brand", qs(brand.brand)}, {"type", qs(type.windowType)}, {"notes", own}});
+            }
             for (std::string_view size : type.sizes) {
                 QJsonObject row{
                     {"brand", qs(brand.brand)}, {"type", qs(type.windowType)}, {"size", qs(size)}};
@@ -38,7 +47,10 @@ int main()
             }
         }
     }
-    const QByteArray json = QJsonDocument(QJsonObject{{"brands", brands}, {"rows", rows}}).toJson();
+    const QByteArray json =
+        QJsonDocument(
+            QJsonObject{{"brands", brands}, {"rows", rows}, {"ownNotes", typesWithOwnNotes}})
+            .toJson();
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
     return 0;
 }

@@ -1,7 +1,8 @@
 """Checks quorvel-chart's PDF on both papers with poppler's tools: page size,
-page count, a header and a page number on every page, the feature notes on
-the title page, and every size in catalogue order on one text line with both
-of its rough-opening texts (or the no-opening mark)."""
+page count, a header and a page number on every page, no text below 10 pt,
+the feature notes on the title page and a type's own notes in its section,
+and every size in catalogue order on one text line with both of its
+rough-opening texts (or the no-opening mark)."""
 import json
 import os
 import re
@@ -13,6 +14,9 @@ chart, catalogue_json, pdftotext, pdfinfo = sys.argv[1:5]
 catalogue = json.loads(subprocess.run([catalogue_json], check=True, capture_output=True).stdout)
 HEADER = "Tevrin · Quorvel rough-opening chart"
 NO_OPENING = "no rough opening listed"
+# pdftotext -bbox gives a word the height of its font's line box, 1.12 em
+# for Liberation Sans and more for NanumGothic: 10 pt text is 11.19 pt high.
+MIN_WORD_HEIGHT = 11.1
 PAPERS = {"a4": (595, 842), "letter": (612, 792)}
 failures = []
 
@@ -43,6 +47,15 @@ for paper, (width, height) in PAPERS.items():
         info = subprocess.run([pdfinfo, path], check=True, capture_output=True, text=True).stdout
         text = subprocess.run([pdftotext, "-layout", "-enc", "UTF-8", path, "-"], check=True,
                               capture_output=True, text=True).stdout
+        boxes = subprocess.run([pdftotext, "-bbox", "-enc", "UTF-8", path, "-"], check=True,
+                               capture_output=True, text=True).stdout
+
+    heights = [(float(y1) - float(y0), word) for y0, y1, word in re.findall(
+        r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>',
+        boxes)]
+    check(len(heights) > 1000, f"{paper}: only {len(heights)} words with boxes")
+    small = [(round(h, 2), w) for h, w in heights if h < MIN_WORD_HEIGHT]
+    check(not small, f"{paper}: text below 10 pt: {small[:5]}")
 
     pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
     size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+) pts", info, re.M)
@@ -64,6 +77,14 @@ for paper, (width, height) in PAPERS.items():
     for brand in catalogue["brands"]:
         for note in brand["notes"]:
             check(note in title, f"{paper}: note {note!r} missing from the title page")
+
+    body = squeeze("\n".join(page_texts[1:]))
+    for entry in catalogue["ownNotes"]:
+        heading = f"{entry['type']} {entry['brand']}"
+        at = body.find(heading)
+        check(at >= 0, f"{paper}: no heading {heading!r}")
+        for note in filter(None, entry["notes"]):
+            check(body.find(note, at) >= 0, f"{paper}: {entry['type']} note {note!r} missing")
 
     # Every size, in catalogue order, on a line of its own section's pages.
     lines = [squeeze(l) for l in "\n".join(page_texts[1:]).splitlines()]
