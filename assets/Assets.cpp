@@ -1,9 +1,11 @@
 #include "Assets.h"
 
-#include "JpegDecoder.h"
 #include "ImageList.h"
+#include "JpegDecoder.h"
 
 #include <QFile>
+#include <QImageReader>
+#include <QPixmap>
 #include <QSize>
 #include <QtDebug>
 
@@ -26,26 +28,16 @@ constexpr QSize TypePhotograph(220, 239);
 constexpr QSize SizeDrawing(116, 107);
 
 constexpr std::array<ListSpec, 21> Lists = {{
-    {"ImageListAWS", TypePhotograph, 14},
-    {"ImageListINTE", TypePhotograph, 11},
-    {"ImageListAw", SizeDrawing, 4},
-    {"ImageListCa", SizeDrawing, 4},
-    {"ImagelistEl", SizeDrawing, 5},
-    {"ImageListFx", SizeDrawing, 17},
-    {"ImageListHL", SizeDrawing, 7},
-    {"ImageListPa", SizeDrawing, 6},
-    {"ImageListPic", SizeDrawing, 6},
-    {"ImageListSH", SizeDrawing, 18},
-    {"ImageListSL", SizeDrawing, 15},
-    {"ImageList1", SizeDrawing, 2},
-    {"ImageListIAWN", SizeDrawing, 4},
-    {"ImageListICA", SizeDrawing, 6},
-    {"ImageListICAW", SizeDrawing, 4},
-    {"ImageListIDH", SizeDrawing, 13},
-    {"ImageListIPic", SizeDrawing, 5},
-    {"ImageListIFR", SizeDrawing, 5},
-    {"ImageListISL", SizeDrawing, 12},
-    {"ImageListIRT", SizeDrawing, 3},
+    {"ImageListAWS", TypePhotograph, 14}, {"ImageListINTE", TypePhotograph, 11},
+    {"ImageListAw", SizeDrawing, 4},      {"ImageListCa", SizeDrawing, 4},
+    {"ImagelistEl", SizeDrawing, 5},      {"ImageListFx", SizeDrawing, 17},
+    {"ImageListHL", SizeDrawing, 7},      {"ImageListPa", SizeDrawing, 6},
+    {"ImageListPic", SizeDrawing, 6},     {"ImageListSH", SizeDrawing, 18},
+    {"ImageListSL", SizeDrawing, 15},     {"ImageList1", SizeDrawing, 2},
+    {"ImageListIAWN", SizeDrawing, 4},    {"ImageListICA", SizeDrawing, 6},
+    {"ImageListICAW", SizeDrawing, 4},    {"ImageListIDH", SizeDrawing, 13},
+    {"ImageListIPic", SizeDrawing, 5},    {"ImageListIFR", SizeDrawing, 5},
+    {"ImageListISL", SizeDrawing, 12},    {"ImageListIRT", SizeDrawing, 3},
     {"ImageListIPA", SizeDrawing, 3},
 }};
 
@@ -121,7 +113,8 @@ QImage loadHolder(const HolderSpec &spec)
 {
     switch (spec.source) {
     case Source::Jpeg:
-        return JpegDecoder::decode(readResource(QStringLiteral("pictures/") + toQString(spec.file)));
+        return JpegDecoder::decode(
+            readResource(QStringLiteral("pictures/") + toQString(spec.file)));
     case Source::Bitmap:
         return QImage::fromData(readResource(QStringLiteral("pictures/") + toQString(spec.file)),
                                 "PNG")
@@ -197,10 +190,19 @@ QStringList holderNames()
 QIcon applicationIcon()
 {
     // Built on demand rather than kept: an icon's pixmaps must not outlive the
-    // application object.
-    QIcon icon(resourcePath(QStringLiteral("icons/quorvel.svg")));
-    icon.addFile(resourcePath(QStringLiteral("icons/quorvel-48.png")), QSize(48, 48));
+    // application object. The painted sizes are used as they are; larger
+    // sizes come from the scalable design.
+    QIcon icon;
     icon.addFile(resourcePath(QStringLiteral("icons/quorvel-32.png")), QSize(32, 32));
+    icon.addFile(resourcePath(QStringLiteral("icons/quorvel-48.png")), QSize(48, 48));
+    QImageReader scalable(resourcePath(QStringLiteral("icons/quorvel.svg")));
+    for (int side : {64, 128, 256}) {
+        scalable.setFileName(resourcePath(QStringLiteral("icons/quorvel.svg")));
+        scalable.setScaledSize(QSize(side, side));
+        const QImage large = scalable.read();
+        if (!large.isNull())
+            icon.addPixmap(QPixmap::fromImage(large));
+    }
     return icon;
 }
 

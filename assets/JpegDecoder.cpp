@@ -73,8 +73,7 @@ QImage JpegDecoder::decode(const QByteArray &data)
 
     QImage image;
     if (startDecompressing(d, data)) {
-        image = QImage(int(d.info.output_width), int(d.info.output_height),
-                       QImage::Format_RGB32);
+        image = QImage(int(d.info.output_width), int(d.info.output_height), QImage::Format_RGB32);
         if (!image.isNull() && !readScanlines(d, image.bits(), image.bytesPerLine()))
             image = QImage();
     }

@@ -1,0 +1,76 @@
+#include "JpegEncoder.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+namespace {
+
+struct ErrorManager
+{
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+struct Compressor
+{
+    jpeg_compress_struct info;
+    ErrorManager errors;
+    unsigned char *buffer;
+    unsigned long size;
+};
+
+[[noreturn]] void failEncoding(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->jump, 1);
+}
+
+void ignoreMessage(j_common_ptr) {}
+
+// No C++ object is created between setjmp and the libjpeg calls, so a jump
+// back skips no destructor.
+bool compress(Compressor &c, const QImage &rgb, int quality)
+{
+    if (setjmp(c.errors.jump))
+        return false;
+    jpeg_create_compress(&c.info);
+    jpeg_mem_dest(&c.info, &c.buffer, &c.size);
+    c.info.image_width = JDIMENSION(rgb.width());
+    c.info.image_height = JDIMENSION(rgb.height());
+    c.info.input_components = 3;
+    c.info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&c.info);
+    jpeg_set_quality(&c.info, quality, TRUE);
+    c.info.optimize_coding = TRUE;
+    c.info.dct_method = JDCT_ISLOW;
+    jpeg_start_compress(&c.info, TRUE);
+    while (c.info.next_scanline < c.info.image_height) {
+        JSAMPROW row = const_cast<uchar *>(rgb.constScanLine(int(c.info.next_scanline)));
+        jpeg_write_scanlines(&c.info, &row, 1);
+    }
+    jpeg_finish_compress(&c.info);
+    return true;
+}
+
+} // namespace
+
+QByteArray JpegEncoder::encode(const QImage &image, int quality)
+{
+    if (image.isNull())
+        return {};
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+
+    Compressor c{};
+    c.info.err = jpeg_std_error(&c.errors.base);
+    c.errors.base.error_exit = failEncoding;
+    c.errors.base.output_message = ignoreMessage;
+
+    QByteArray bytes;
+    if (compress(c, rgb, quality))
+        bytes = QByteArray(reinterpret_cast<const char *>(c.buffer), qsizetype(c.size));
+    jpeg_destroy_compress(&c.info);
+    std::free(c.buffer);
+    return bytes;
+}
