@@ -267,16 +267,39 @@ void pottedPlant(QPainter &p, const QPointF &foot, double size, PhotoRandom &rng
     p.drawRect(QRectF(foot.x() - potW * 0.54, foot.y() - potH, potW * 1.08, potH * 0.18));
 
     const QPointF stem(foot.x(), foot.y() - potH);
-    const int leaves = tall ? 26 : 34;
+    if (!tall) {
+        // A leafy bush of rounded leaves on short stalks.
+        for (int i = 0; i < 60; ++i) {
+            const double angle = rng.range(-1.6, 1.6);
+            const double len = size * rng.range(0.1, 0.55);
+            const QPointF at = stem + QPointF(std::sin(angle) * len * 1.1, -std::cos(angle) * len);
+            p.setPen(QPen(QColor(60, 100, 50), 0.4));
+            p.drawLine(stem, at);
+            p.setPen(Qt::NoPen);
+            const double lit = 1.0 + 0.35 * (-std::cos(angle)) * (len / size);
+            QRadialGradient g(at - QPointF(1, 1), size * 0.1);
+            g.setColorAt(0, shade(QColor(80, 150, 70), lit * rng.range(0.9, 1.3)));
+            g.setColorAt(1, shade(QColor(40, 100, 45), rng.range(0.8, 1.1)));
+            p.setBrush(g);
+            p.save();
+            p.translate(at);
+            p.rotate(angle * 57.3 + rng.jitter(30));
+            p.drawEllipse(QPointF(0, 0), size * 0.05, size * 0.085);
+            p.restore();
+        }
+        p.restore();
+        return;
+    }
+    const int leaves = 26;
     for (int i = 0; i < leaves; ++i) {
-        const double angle = tall ? rng.range(-1.1, 1.1) : rng.range(-1.5, 1.5);
-        const double len = size * (tall ? rng.range(0.5, 1.15) : rng.range(0.3, 0.65));
+        const double angle = rng.range(-1.1, 1.1);
+        const double len = size * rng.range(0.5, 1.15);
         const QPointF tip = stem + QPointF(std::sin(angle) * len, -std::cos(angle) * len);
         const QColor leaf = shade(QColor(60, 130, 60), rng.range(0.7, 1.3));
         QPainterPath blade;
         const QPointF mid = (stem + tip) / 2;
         const QPointF normal(-(tip - stem).y(), (tip - stem).x());
-        const double width = tall ? 0.12 : 0.22;
+        const double width = 0.12;
         blade.moveTo(stem);
         blade.quadTo(mid + normal * width, tip);
         blade.quadTo(mid - normal * width, stem);

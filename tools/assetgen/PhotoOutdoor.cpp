@@ -200,16 +200,17 @@ void water(QPainter &p, const QRectF &area, const QColor &far, const QColor &nea
     g.setColorAt(1, near);
     p.fillRect(area, g);
     p.save();
-    const int ripples = static_cast<int>(area.width() * area.height() / 12);
+    const int ripples = static_cast<int>(area.width() * area.height() / 40);
     for (int i = 0; i < ripples; ++i) {
-        const double y = rng.range(area.top(), area.bottom());
-        const double depth = (y - area.top()) / std::max(1.0, area.height());
+        // Ripples crowd together towards the horizon and spread out near by.
+        const double depth = std::pow(rng.unit(), 0.7);
+        const double y = area.top() + depth * area.height();
         const double x = rng.range(area.left() - 5, area.right());
-        const double len = 2 + 10 * depth * rng.unit();
-        const bool glint = rng.chance(0.45);
-        p.setPen(QPen(glint ? QColor(255, 255, 255, 70 + rng.below(80))
-                            : withAlpha(shade(near, 0.7), 60 + rng.below(60)),
-                      0.5 + depth * 0.8));
+        const double len = 3 + 14 * depth * rng.unit();
+        const bool glint = rng.chance(0.3);
+        p.setPen(QPen(glint ? QColor(255, 255, 255, 40 + rng.below(60))
+                            : withAlpha(shade(near, 0.75), 30 + rng.below(40)),
+                      0.4 + depth * 0.9));
         p.drawLine(QPointF(x, y), QPointF(x + len, y));
     }
     p.restore();

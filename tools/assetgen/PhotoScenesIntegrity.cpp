@@ -78,7 +78,7 @@ void fireplaceRoom(QPainter &p, PhotoRandom &rng)
 void sunroomBreakfast(QPainter &p, PhotoRandom &rng)
 {
     const QPointF vp(110, 110);
-    const PhotoRoom room = roomFromBack(QRectF(40, 40, 140, 126), vp, 0.5, 120);
+    const PhotoRoom room = roomFromBack(QRectF(40, 40, 140, 126), vp, 0.4, 120);
     RoomLook look;
     look.wall = QColor(246, 242, 232);
     look.floorTexture = paving(QSize(280, 240), QColor(214, 196, 170), 30, 27);
@@ -258,7 +258,7 @@ void inswingPorch(QPainter &p, PhotoRandom &rng)
     const double floorRight = (opening.right() - room.back.left()) / room.back.width() * room.floorPlane().width();
     const double leafW = (floorRight - floorLeft) / 2;
     const double doorH = room.back.bottom() - opening.top();
-    const double angle = 1.05;
+    const double angle = 1.15;
     const View wallBehind = [](QPainter &q) { q.fillRect(QRectF(0, 0, Width, Height), QColor(200, 190, 170)); };
     WindowLook leaf;
     leaf.frame = Cream;
@@ -295,22 +295,23 @@ void inswingPorch(QPainter &p, PhotoRandom &rng)
 void gliderSeaRoom(QPainter &p, PhotoRandom &rng)
 {
     const QPointF vp(100, 112);
-    const PhotoRoom room = roomFromBack(QRectF(30, 32, 160, 140), vp, 0.5, 130);
+    const PhotoRoom room = roomFromBack(QRectF(30, 32, 160, 140), vp, 0.42, 130);
     RoomLook look;
     look.wall = QColor(250, 248, 242);
     look.floorTexture = paving(QSize(260, 220), QColor(226, 214, 196), 26, 43);
     look.baseboard = 4;
     paintRoom(p, room, look, 43);
-    const View sea = outdoorView(Outlook::Sea, vp.y(), 44);
+    // Seen from a sunroom above the shore, the sea fills most of the glass.
+    const View sea = outdoorView(Outlook::Sea, 84, 44);
     WindowLook glider;
     glider.frame = Cream;
     glider.units = {Sash::Slider, Sash::Slider};
     glider.casing = 3;
-    drawWindow(p, QRectF(38, 44, 144, 84), glider, sea);
+    drawWindow(p, QRectF(38, 40, 144, 100), glider, sea);
     p.save();
     p.setTransform(room.onRightWall());
     glider.units = {Sash::Slider};
-    drawWindow(p, QRectF(16, 12, 96, 84), glider, sea);
+    drawWindow(p, QRectF(16, 8, 96, 100), glider, sea);
     p.restore();
     sunOnFloor(p, room, QPolygonF{QPointF(10, 10), QPointF(150, 10), QPointF(160, 100), QPointF(0, 100)},
                45);

@@ -86,8 +86,18 @@ void titleTree(QPainter &p, PhotoRandom &rng)
     // The trunk narrows towards the crown high above.
     const QPolygonF trunk{QPointF(104, 14), QPointF(130, 14), QPointF(200, Height + 2),
                           QPointF(22, Height + 2)};
-    textureQuad(p, bark(QSize(150, 420), QColor(118, 86, 64), 77), trunk);
+    // The outline swells a little towards the foot, where the roots flare.
+    QPainterPath outline;
+    outline.moveTo(104, 14);
+    outline.lineTo(130, 14);
+    outline.cubicTo(150, 110, 170, 190, 212, Height + 2);
+    outline.lineTo(10, Height + 2);
+    outline.cubicTo(50, 190, 76, 110, 104, 14);
     p.save();
+    p.setClipPath(outline);
+    textureQuad(p, bark(QSize(150, 420), QColor(138, 86, 62), 77),
+                QPolygonF{QPointF(102, 14), QPointF(132, 14), QPointF(214, Height + 2),
+                          QPointF(8, Height + 2)});
     p.setTransform(planeTransform(QSizeF(1, 1), trunk));
     QLinearGradient round(QPointF(0, 0), QPointF(1, 0));
     round.setColorAt(0, QColor(0, 0, 0, 150));
@@ -96,11 +106,11 @@ void titleTree(QPainter &p, PhotoRandom &rng)
     round.setColorAt(0.55, QColor(0, 0, 0, 0));
     round.setColorAt(0.85, QColor(0, 0, 0, 120));
     round.setColorAt(1, QColor(0, 0, 0, 190));
-    p.fillRect(QRectF(0, 0, 1, 1), round);
+    p.fillRect(QRectF(-0.2, 0, 1.4, 1), round);
     QLinearGradient height(QPointF(0, 0), QPointF(0, 1));
     height.setColorAt(0, QColor(0, 0, 0, 90));
     height.setColorAt(0.4, QColor(0, 0, 0, 0));
-    p.fillRect(QRectF(0, 0, 1, 1), height);
+    p.fillRect(QRectF(-0.2, 0, 1.4, 1), height);
     p.restore();
     foliageCluster(p, QPointF(117, 12), 26, 140, green, rng);
     foliageCluster(p, QPointF(96, 30), 14, 50, shade(green, 1.1), rng);
@@ -196,6 +206,11 @@ void bayExterior(QPainter &p, PhotoRandom &rng)
     const QPolygonF rightFace{QPointF(152, 74), QPointF(184, 80), QPointF(184, 172),
                               QPointF(152, 178)};
     const QRectF front(68, 74, 84, 104);
+    // The bay stands out from the wall and throws a shadow to its right.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0, 0, 0, 55));
+    p.drawPolygon(QPolygonF{QPointF(184, 80), QPointF(198, 84), QPointF(198, 184),
+                            QPointF(184, 180)});
     // Bay walls: siding on the faces, shaded by how they turn from the sun.
     textureQuad(p, siding(QSize(40, 104), QColor(214, 206, 188), 6, 4), leftFace);
     textureQuad(p, siding(QSize(40, 104), QColor(190, 182, 166), 6, 5), rightFace);
@@ -209,22 +224,25 @@ void bayExterior(QPainter &p, PhotoRandom &rng)
     look.units = {Sash::DoubleHung};
     look.litesAcross = 2;
     look.litesDown = 2;
-    look.casing = 4;
+    look.casing = 2.5;
+    look.frameWidth = 2.5;
+    look.sashWidth = 2;
     p.save();
     p.setTransform(planeTransform(QSizeF(32, 104), leftFace));
-    drawWindow(p, QRectF(7, 12, 18, 66), look, inside);
+    drawWindow(p, QRectF(5, 12, 22, 66), look, inside);
     p.restore();
     p.save();
     p.setTransform(planeTransform(QSizeF(32, 104), rightFace));
-    drawWindow(p, QRectF(7, 12, 18, 66), look, inside);
+    drawWindow(p, QRectF(5, 12, 22, 66), look, inside);
     p.restore();
     look.units = {Sash::DoubleHung, Sash::Fixed, Sash::DoubleHung};
     look.widths = {1, 1.8, 1};
-    drawWindow(p, QRectF(74, 86, 72, 66), look, inside);
+    drawWindow(p, QRectF(72, 86, 76, 66), look, inside);
     // Trim boards at the bay's corners.
     p.setPen(QPen(White, 3));
     p.drawLine(QPointF(68, 74), QPointF(68, 178));
     p.drawLine(QPointF(152, 74), QPointF(152, 178));
+    p.setPen(Qt::NoPen);
 
     // The little hipped roof.
     const QPolygonF roofFront{QPointF(84, 44), QPointF(136, 44), QPointF(158, 70), QPointF(62, 70)};
@@ -421,9 +439,10 @@ void hardwareDetail(QPainter &p, PhotoRandom &rng)
     p.fillRect(QRectF(0, 0, Width, 180), QColor(255, 255, 255, 30));
     // Oak stile on the right and the sill below.
     const QColor oak(196, 150, 100);
-    p.drawImage(QRectF(150, 0, 70, Height), woodBoards(QSize(70, Height), oak, 71, 8));
+    p.drawImage(QRectF(150, 0, 70, Height), woodBoards(QSize(70, Height), oak, 71, 8, 1000));
     p.drawImage(QRectF(0, 168, Width, 71),
-                woodBoards(QSize(71, Width), shade(oak, 0.95), 72, 9).transformed(QTransform().rotate(90)));
+                woodBoards(QSize(71, Width), shade(oak, 0.95), 72, 9, 1000)
+                    .transformed(QTransform().rotate(90)));
     QLinearGradient stile(QPointF(150, 0), QPointF(170, 0));
     stile.setColorAt(0, QColor(0, 0, 0, 110));
     stile.setColorAt(1, QColor(0, 0, 0, 0));
@@ -535,9 +554,12 @@ void sunsetGrid(QPainter &p, PhotoRandom &rng)
     const View sunset = [](QPainter &q) {
         PhotoRandom r(61);
         sky(q, QRectF(0, 0, Width, 140), QColor(70, 60, 120), QColor(250, 170, 90));
-        sunGlow(q, QPointF(130, 128), 70, QColor(255, 220, 140));
+        sunGlow(q, QPointF(128, 118), 80, QColor(255, 220, 140));
+        q.setPen(Qt::NoPen);
+        q.setBrush(QColor(255, 244, 210));
+        q.drawEllipse(QPointF(128, 118), 7, 7);
         clouds(q, QRectF(0, 40, Width, 60), 3, 0.45, r);
-        hills(q, -10, 230, 146, 26, QColor(70, 50, 70), r);
+        hills(q, -10, 230, 146, 16, QColor(70, 50, 70), r);
         water(q, QRectF(0, 146, Width, 100), QColor(230, 150, 100), QColor(90, 60, 80), r);
     };
     // Dim wall, warm with the evening light.
@@ -580,7 +602,7 @@ View livingRoomBeyond(std::uint32_t seed)
 {
     return [seed](QPainter &q) {
         PhotoRandom r(seed);
-        const PhotoRoom room = roomFromBack(QRectF(40, 60, 150, 100), QPointF(110, 120), 0.6, 90);
+        const PhotoRoom room = roomFromBack(QRectF(40, 60, 150, 100), QPointF(110, 120), 0.45, 90);
         RoomLook look;
         look.wall = QColor(238, 222, 196);
         look.floorTexture = plankFloor(room, QColor(170, 120, 80), seed);
@@ -685,11 +707,14 @@ void sliderRoom(QPainter &p, PhotoRandom &rng)
     sunOnFloor(p, room, QPolygonF{QPointF(20, 20), QPointF(120, 20), QPointF(140, 90),
                                   QPointF(40, 90)},
                50);
+    rug(p, QPolygonF{room.floorPoint(20, 30), room.floorPoint(140, 30), room.floorPoint(140, 120),
+                     room.floorPoint(20, 120)},
+        QColor(236, 228, 210), QColor(200, 140, 70), 44);
     armchair(p, QRectF(100, 138, 70, 72), QColor(230, 170, 90), 62);
     table(p, QRectF(56, 176, 36, 10), 20, QColor(240, 238, 232), true);
     tableLamp(p, QPointF(74, 180), 26);
     pottedPlant(p, QPointF(196, 196), 60, rng, true);
-    pottedPlant(p, QPointF(192, 124), 20, rng);
+    pottedPlant(p, QPointF(160, 122), 20, rng);
 }
 
 // A brick house front with single-hung windows behind an iron fence.

@@ -104,7 +104,8 @@ double fractalNoise(double x, double y, std::uint32_t seed, int octaves)
     return sum / total;
 }
 
-QImage woodBoards(QSize size, const QColor &base, double boardWidth, std::uint32_t seed)
+QImage woodBoards(QSize size, const QColor &base, double boardWidth, std::uint32_t seed,
+                  double pieceLength)
 {
     QImage image = blank(size);
     const int boards = static_cast<int>(std::ceil(size.width() / boardWidth)) + 1;
@@ -113,7 +114,8 @@ QImage woodBoards(QSize size, const QColor &base, double boardWidth, std::uint32
         for (int x = 0; x < size.width(); ++x) {
             const int board = std::min(static_cast<int>(x / boardWidth), boards - 1);
             // Each board is cut into lengths whose joints are staggered.
-            const double length = 90 + (hash(board, 7, seed) % 80);
+            const double length =
+                pieceLength > 0 ? pieceLength : 90 + (hash(board, 7, seed) % 80);
             const double offset = hash(board, 3, seed) % 97;
             const int piece = static_cast<int>((y + offset) / length);
             const double tone = 1.0 + 0.09 * lattice(board, piece, seed + 11);
@@ -245,12 +247,14 @@ QImage bark(QSize size, const QColor &base, std::uint32_t seed)
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < size.width(); ++x) {
             // Deep lengthwise furrows that wander, broken by cross cracks.
-            const double wander = 3.0 * fractalNoise(x * 0.02, y * 0.01, seed + 1, 3);
-            const double ridge = std::abs(std::sin(x * 0.35 + wander));
+            const double wander = 4.0 * fractalNoise(x * 0.03, y * 0.008, seed + 1, 3);
+            const double phase = x * 0.3 + wander + 2.0 * fractalNoise(x * 0.1, y * 0.02, seed + 5, 2);
+            const double ridge = std::abs(std::sin(phase));
             const double plates = fractalNoise(x * 0.12, y * 0.03, seed + 2, 4);
-            double f = 0.55 + 0.55 * std::pow(ridge, 0.6) + 0.25 * plates;
-            if (noise(x * 0.2, y * 0.25, seed + 3) > 0.72)
-                f *= 0.6;
+            const double fibre = 0.12 * fractalNoise(x * 0.8, y * 0.05, seed + 6, 2);
+            double f = 0.45 + 0.6 * std::pow(ridge, 0.5) + 0.3 * plates + fibre;
+            if (noise(x * 0.15, y * 0.12, seed + 3) > 0.6)
+                f *= 0.7;
             f += 0.08 * lattice(x, y, seed + 4);
             line[x] = scaled(base, f);
         }

@@ -26,7 +26,9 @@ double noise(double x, double y, std::uint32_t seed);
 double fractalNoise(double x, double y, std::uint32_t seed, int octaves = 4);
 
 // Boards run from top to bottom of the texture (along the depth of a floor).
-QImage woodBoards(QSize size, const QColor &base, double boardWidth, std::uint32_t seed);
+// A piece length of 0 cuts the boards into random lengths.
+QImage woodBoards(QSize size, const QColor &base, double boardWidth, std::uint32_t seed,
+                  double pieceLength = 0);
 QImage bricks(QSize size, const QColor &base, double brickWidth, double brickHeight,
               std::uint32_t seed);
 QImage fabric(QSize size, const QColor &base, std::uint32_t seed);

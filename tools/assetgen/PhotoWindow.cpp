@@ -214,7 +214,14 @@ void glassPane(QPainter &p, const QPainterPath &area, const View &view, bool out
     view(p);
     const QRectF b = device.boundingRect();
     // Glass tints what lies behind it and catches a slanting band of light.
-    p.fillRect(b, outside ? QColor(30, 45, 60, 70) : QColor(190, 210, 225, 28));
+    p.fillRect(b, outside ? QColor(30, 45, 60, 60) : QColor(190, 210, 225, 28));
+    if (outside) {
+        // Seen from outside, the upper glass mirrors the sky.
+        QLinearGradient mirror(QPointF(0, b.top()), QPointF(0, b.top() + std::max(20.0, b.height() * 0.6)));
+        mirror.setColorAt(0, QColor(190, 215, 240, 120));
+        mirror.setColorAt(1, QColor(190, 215, 240, 0));
+        p.fillRect(b, mirror);
+    }
     QLinearGradient g(b.topLeft(), QPointF(b.left() + b.height() * 0.6, b.bottom()));
     const int a = outside ? 90 : 40;
     g.setColorAt(0.0, QColor(255, 255, 255, a / 2));
@@ -232,15 +239,32 @@ View interiorGlimpse(const QColor &wall, std::uint32_t seed)
     return [wall, seed](QPainter &p) {
         PhotoRandom rng(seed);
         QLinearGradient g(QPointF(0, 0), QPointF(0, Height));
-        g.setColorAt(0, shade(wall, 0.45));
-        g.setColorAt(1, shade(wall, 0.25));
+        g.setColorAt(0, shade(wall, 0.55));
+        g.setColorAt(0.7, shade(wall, 0.4));
+        g.setColorAt(1, shade(wall, 0.22));
         p.fillRect(QRectF(-10, -10, Width + 20, Height + 20), g);
+        // Lamps glowing inside, and the dark shapes of furniture and curtains.
+        for (int i = 0; i < 5; ++i) {
+            const QPointF c(rng.range(0, Width), rng.range(50, 150));
+            QRadialGradient glow(c, 36);
+            glow.setColorAt(0, QColor(255, 226, 170, 120));
+            glow.setColorAt(1, QColor(255, 226, 170, 0));
+            p.fillRect(QRectF(c.x() - 36, c.y() - 36, 72, 72), glow);
+        }
+        p.setPen(Qt::NoPen);
+        for (int i = 0; i < 7; ++i) {
+            const double x = rng.range(-10, Width);
+            const double top = rng.range(100, 190);
+            p.setBrush(QColor(30, 24, 20, 90 + rng.below(60)));
+            p.drawRoundedRect(QRectF(x, top, rng.range(20, 50), Height - top), 4, 4);
+        }
         for (int i = 0; i < 6; ++i) {
-            const QPointF c(rng.range(0, Width), rng.range(40, 160));
-            QRadialGradient glow(c, 40);
-            glow.setColorAt(0, QColor(255, 220, 160, 90));
-            glow.setColorAt(1, QColor(255, 220, 160, 0));
-            p.fillRect(QRectF(c.x() - 40, c.y() - 40, 80, 80), glow);
+            const double x = rng.range(0, Width);
+            QLinearGradient folds(QPointF(x, 0), QPointF(x + 4, 0));
+            folds.setSpread(QGradient::ReflectSpread);
+            folds.setColorAt(0, withAlpha(shade(wall, 0.9), 140));
+            folds.setColorAt(1, withAlpha(shade(wall, 0.6), 140));
+            p.fillRect(QRectF(x, 0, rng.range(8, 16), Height), folds);
         }
     };
 }
