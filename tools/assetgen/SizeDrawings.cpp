@@ -1,6 +1,13 @@
 #include "Painters.h"
+#include "SizeDrawingPainter.h"
+#include "SizeDrawingSpec.h"
 
 std::vector<PictureJob> sizeDrawingJobs()
 {
-    return {};
+    std::vector<PictureJob> jobs;
+    for (const SizeDrawingSpec &spec : sizeDrawingSpecs()) {
+        jobs.push_back({QStringLiteral("lists/%1/%2.png").arg(spec.list).arg(spec.index),
+                        [spec] { return SizeDrawingPainter::paint(spec); }});
+    }
+    return jobs;
 }

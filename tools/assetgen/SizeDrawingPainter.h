@@ -1,0 +1,60 @@
+// Paints one size drawing: a front view in black and grey lines on a masked
+// ground, at the common scale of its list.
+#pragma once
+
+#include "SizeDrawingSpec.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPolygonF>
+#include <QRect>
+#include <QRectF>
+
+class SizeDrawingPainter
+{
+public:
+    static constexpr int imageWidth = 116;
+    static constexpr int imageHeight = 107;
+
+    // The whole drawing as the image list holds it: alpha 0 on the ground, 255 on the drawing.
+    static QImage paint(const SizeDrawingSpec &spec);
+
+    // Pixels per inch shared by every drawing of the list, so that larger sizes look larger.
+    static double listScale(const QString &list);
+
+    // Where the window or door of this drawing lies in the image.
+    static QRect drawingArea(const SizeDrawingSpec &spec);
+
+private:
+    SizeDrawingPainter(QPainter &painter, const SizeDrawingSpec &spec);
+
+    void paintDesign(const QRectF &outer);
+
+    // Line rectangles run through pixel centres, so edges stay crisp.
+    QRectF frame(const QRectF &outer, int thickness);
+    QRectF sash(const QRectF &outer);
+    void glass(const QRectF &pane);
+    void glass(const QRectF &pane, int columns, int rows);
+    QRectF doorLeaf(const QRectF &outer);
+    void awningLines(const QRectF &pane);
+    void casementLines(const QRectF &pane);
+    void arrow(const QRectF &pane);
+    void handle(const QRectF &leaf, bool onLeftStile);
+    void arch(const QRectF &outer);
+    void bay(const QRectF &outer);
+    void transom(const QRectF &outer);
+    void letterE(const QRectF &outer);
+
+    void fillArea(const QRectF &lineRect, const QColor &colour);
+    void outline(const QRectF &lineRect, const QColor &colour);
+    void strokePolygon(const QPolygonF &polygon, const QColor &colour);
+    void line(const QPointF &from, const QPointF &to, const QColor &colour);
+    int lightsAlong(double pixels) const;
+    int pixels(double inches, int least, int most) const;
+
+    QPainter &m_painter;
+    const SizeDrawingSpec &m_spec;
+    double m_scale;
+    QColor m_glass;
+};
