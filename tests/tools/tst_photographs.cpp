@@ -69,8 +69,9 @@ void TestPhotographs::pictureShape_data()
     for (int i = 0; i < AwsCount + InteCount; ++i) {
         const bool title = i == 0;
         const bool sprinkled = i == AwsCount + 5;
-        const QByteArray name = i < AwsCount ? QByteArray("AWS ") + QByteArray::number(i)
-                                             : QByteArray("INTE ") + QByteArray::number(i - AwsCount);
+        const QByteArray name = i < AwsCount
+                                    ? QByteArray("AWS ") + QByteArray::number(i)
+                                    : QByteArray("INTE ") + QByteArray::number(i - AwsCount);
         QTest::newRow(name.constData()) << i << (title ? 1 : sprinkled ? 461 : 0);
     }
 }
@@ -91,7 +92,8 @@ void TestPhotographs::pictureShape()
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb c = image.pixel(x, y);
-            QVERIFY2(qAlpha(c) == 0 || qAlpha(c) == 255, qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            QVERIFY2(qAlpha(c) == 0 || qAlpha(c) == 255,
+                     qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
             ++colours[c | 0xFF000000u];
             const double grey = qGray(c);
             sum += grey;

@@ -87,13 +87,14 @@ void sofa(QPainter &p, const QRectF &b, const QColor &cover, int seats, std::uin
     const double h = b.height();
     const double arm = w * 0.11;
     // Back, seat front, arms, cushions, then the feet.
-    roundedBlock(p, QRectF(b.left() + arm * 0.6, b.top(), w - arm * 1.2, h * 0.6), h * 0.08,
-                 darker, 0.1, 0.25);
+    roundedBlock(p, QRectF(b.left() + arm * 0.6, b.top(), w - arm * 1.2, h * 0.6), h * 0.08, darker,
+                 0.1, 0.25);
     roundedBlock(p, QRectF(b.left() + arm * 0.5, b.top() + h * 0.62, w - arm, h * 0.3), 2, darker,
                  0.0, 0.45);
     const double seatW = (w - arm * 2) / seats;
     for (int i = 0; i < seats; ++i) {
-        const QRectF back(b.left() + arm + i * seatW + 0.5, b.top() + h * 0.08, seatW - 1, h * 0.45);
+        const QRectF back(b.left() + arm + i * seatW + 0.5, b.top() + h * 0.08, seatW - 1,
+                          h * 0.45);
         roundedBlock(p, back, h * 0.08, cloth, 0.15, 0.3);
         const QRectF seat(b.left() + arm + i * seatW + 0.5, b.top() + h * 0.5, seatW - 1, h * 0.16);
         roundedBlock(p, seat, h * 0.05, cloth, 0.25, 0.2);
@@ -106,8 +107,8 @@ void sofa(QPainter &p, const QRectF &b, const QColor &cover, int seats, std::uin
         p.drawRect(QRectF(x, b.top() + h * 0.92, arm * 0.3, h * 0.08));
     cushion(p, QRectF(b.left() + arm + 2, b.top() + h * 0.22, seatW * 0.45, h * 0.3),
             QColor(200, 120, 70), -10);
-    cushion(p, QRectF(b.right() - arm - seatW * 0.45 - 2, b.top() + h * 0.22, seatW * 0.45,
-                      h * 0.3),
+    cushion(p,
+            QRectF(b.right() - arm - seatW * 0.45 - 2, b.top() + h * 0.22, seatW * 0.45, h * 0.3),
             QColor(230, 214, 170), 10);
     p.restore();
 }
@@ -141,8 +142,9 @@ void table(QPainter &p, const QRectF &top, double legHeight, const QColor &wood,
     p.save();
     p.setPen(Qt::NoPen);
     const double thick = std::max(1.5, top.height() * 0.18);
-    floorShadow(p, QRectF(top.left(), top.bottom() + legHeight - top.height() * 0.3, top.width(),
-                          top.height() * 0.8),
+    floorShadow(p,
+                QRectF(top.left(), top.bottom() + legHeight - top.height() * 0.3, top.width(),
+                       top.height() * 0.8),
                 100);
     const QColor legColour = shade(wood, 0.7);
     QLinearGradient lg(QPointF(0, top.center().y()), QPointF(0, top.bottom() + legHeight));
@@ -151,7 +153,8 @@ void table(QPainter &p, const QRectF &top, double legHeight, const QColor &wood,
     p.setBrush(lg);
     const double legW = std::max(1.5, top.width() * 0.035);
     if (round) {
-        p.drawRect(QRectF(top.center().x() - legW, top.center().y(), legW * 2, legHeight + top.height() / 2));
+        p.drawRect(QRectF(top.center().x() - legW, top.center().y(), legW * 2,
+                          legHeight + top.height() / 2));
         p.drawEllipse(QRectF(top.center().x() - top.width() * 0.18, top.bottom() + legHeight - 2,
                              top.width() * 0.36, 4));
     } else {
@@ -197,8 +200,8 @@ void diningChair(QPainter &p, const QRectF &b, const QColor &wood, bool facingAw
         p.drawRect(QRectF(b.right() - w * 0.12, b.top(), w * 0.12, h * 0.55));
         p.drawRoundedRect(QRectF(b.left(), b.top(), w, h * 0.1), 1, 1);
         for (int i = 1; i < 4; ++i)
-            p.drawRect(QRectF(b.left() + w * i / 4.0 - w * 0.04, b.top() + h * 0.1, w * 0.08,
-                              h * 0.42));
+            p.drawRect(
+                QRectF(b.left() + w * i / 4.0 - w * 0.04, b.top() + h * 0.1, w * 0.08, h * 0.42));
     } else {
         p.setBrush(shade(wood, 0.8));
         p.drawRect(QRectF(b.left() + w * 0.05, b.top(), w * 0.08, h * 0.55));
@@ -224,7 +227,8 @@ void gardenChair(QPainter &p, const QRectF &b, const QColor &paint, bool turnedL
     for (int i = 0; i < 5; ++i) {
         const double x = b.left() + w * (0.22 + i * 0.12);
         QPainterPath slat;
-        slat.addRoundedRect(QRectF(x, b.top() + std::abs(i - 2) * h * 0.04, w * 0.1, h * 0.6), 2, 2);
+        slat.addRoundedRect(QRectF(x, b.top() + std::abs(i - 2) * h * 0.04, w * 0.1, h * 0.6), 2,
+                            2);
         QLinearGradient g(QPointF(x, 0), QPointF(x + w * 0.1, 0));
         g.setColorAt(0, paint);
         g.setColorAt(1, shade(paint, 0.85));
@@ -239,7 +243,8 @@ void gardenChair(QPainter &p, const QRectF &b, const QColor &paint, bool turnedL
     p.drawRoundedRect(QRectF(b.left(), b.top() + h * 0.45, w * 0.3, h * 0.05), 1, 1);
     p.drawRoundedRect(QRectF(b.right() - w * 0.25, b.top() + h * 0.45, w * 0.3, h * 0.05), 1, 1);
     p.setBrush(shadow);
-    for (double x : {b.left() + w * 0.08, b.right() - w * 0.05, b.left() + w * 0.2, b.right() - w * 0.2})
+    for (double x :
+         {b.left() + w * 0.08, b.right() - w * 0.05, b.left() + w * 0.2, b.right() - w * 0.2})
         p.drawRect(QRectF(x, b.top() + h * 0.5, w * 0.06, h * 0.5));
     p.restore();
 }
@@ -315,9 +320,10 @@ void flowerBox(QPainter &p, const QRectF &box, PhotoRandom &rng)
 {
     p.save();
     p.setPen(Qt::NoPen);
-    shrub(p, QRectF(box.left() + 1, box.top() - box.height() * 1.2, box.width() - 2,
-                    box.height() * 1.4),
-          QColor(70, 130, 60), rng, QColor(230, 60, 80));
+    shrub(
+        p,
+        QRectF(box.left() + 1, box.top() - box.height() * 1.2, box.width() - 2, box.height() * 1.4),
+        QColor(70, 130, 60), rng, QColor(230, 60, 80));
     for (int i = 0; i < static_cast<int>(box.width() / 2); ++i) {
         const QColor petal = i % 3 == 0 ? QColor(250, 240, 120) : QColor(240, 90, 120);
         p.setBrush(shade(petal, rng.range(0.8, 1.1)));
@@ -371,7 +377,8 @@ void tableLamp(QPainter &p, const QPointF &foot, double height)
     body.setColorAt(0, QColor(210, 226, 230));
     body.setColorAt(1, QColor(90, 120, 130));
     p.setBrush(body);
-    p.drawEllipse(QRectF(foot.x() - height * 0.16, foot.y() - height * 0.5, height * 0.32, height * 0.5));
+    p.drawEllipse(
+        QRectF(foot.x() - height * 0.16, foot.y() - height * 0.5, height * 0.32, height * 0.5));
     floorLamp(p, QPointF(foot.x(), foot.y() - height * 0.4), height * 0.6, true);
     p.restore();
 }
@@ -487,7 +494,8 @@ void fireplace(QPainter &p, const QRectF &b, std::uint32_t seed)
 {
     p.save();
     p.setPen(Qt::NoPen);
-    p.fillRect(b, QBrush(bricks(b.size().toSize() + QSize(2, 2), QColor(160, 80, 56), 11, 4.5, seed)));
+    p.fillRect(b,
+               QBrush(bricks(b.size().toSize() + QSize(2, 2), QColor(160, 80, 56), 11, 4.5, seed)));
     QLinearGradient side(b.topLeft(), b.topRight());
     side.setColorAt(0, QColor(0, 0, 0, 30));
     side.setColorAt(0.5, QColor(0, 0, 0, 0));
@@ -510,7 +518,8 @@ void fireplace(QPainter &p, const QRectF &b, std::uint32_t seed)
     fire.setColorAt(1, QColor(120, 30, 10, 0));
     p.fillPath(opening, fire);
     p.setBrush(QColor(70, 46, 30));
-    p.drawRoundedRect(QRectF(box.left() + box.width() * 0.2, box.bottom() - 3, box.width() * 0.6, 2.4), 1, 1);
+    p.drawRoundedRect(
+        QRectF(box.left() + box.width() * 0.2, box.bottom() - 3, box.width() * 0.6, 2.4), 1, 1);
     // Mantel shelf and hearth.
     const QRectF mantel(b.left() - 4, b.bottom() - b.height() * 0.5, b.width() + 8, 4);
     p.fillRect(mantel.translated(0, 2), QColor(0, 0, 0, 60));
@@ -574,7 +583,8 @@ void chandelier(QPainter &p, const QPointF &hang, double size)
     p.drawLine(hang, hang + QPointF(0, size * 0.5));
     const QPointF hub = hang + QPointF(0, size * 0.55);
     for (int i = -2; i <= 2; ++i) {
-        const QPointF arm = hub + QPointF(i * size * 0.22, -size * 0.05 + std::abs(i) * size * 0.03);
+        const QPointF arm =
+            hub + QPointF(i * size * 0.22, -size * 0.05 + std::abs(i) * size * 0.03);
         p.setPen(QPen(QColor(120, 96, 50), 0.8));
         p.drawLine(hub, arm);
         QRadialGradient glow(arm - QPointF(0, size * 0.08), size * 0.22);
@@ -606,7 +616,8 @@ void bookshelf(QPainter &p, const QRectF &b, std::uint32_t seed)
         while (x < space.right() - 2) {
             const double w = rng.range(1.5, 3.2);
             const double h = space.height() * rng.range(0.7, 0.98);
-            const QColor spine = QColor::fromHsv(rng.below(360), 60 + rng.below(120), 90 + rng.below(120));
+            const QColor spine =
+                QColor::fromHsv(rng.below(360), 60 + rng.below(120), 90 + rng.below(120));
             p.fillRect(QRectF(x, space.bottom() - h, std::min(w, space.right() - x), h), spine);
             x += w + 0.3;
         }

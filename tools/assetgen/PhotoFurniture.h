@@ -33,8 +33,7 @@ void framedPicture(QPainter &p, const QRectF &frame, std::uint32_t seed);
 void valance(QPainter &p, const QRectF &bounds, const QColor &cloth, int scallops,
              std::uint32_t seed);
 void blind(QPainter &p, const QRectF &bounds, const QColor &slats);
-void curtain(QPainter &p, const QRectF &bounds, const QColor &cloth, int folds,
-             std::uint32_t seed);
+void curtain(QPainter &p, const QRectF &bounds, const QColor &cloth, int folds, std::uint32_t seed);
 void fireplace(QPainter &p, const QRectF &bounds, std::uint32_t seed);
 void bowlOfFruit(QPainter &p, const QPointF &centre, double size);
 void vase(QPainter &p, const QPointF &foot, double size, PhotoRandom &rng);

@@ -96,8 +96,7 @@ void hills(QPainter &p, double left, double right, double baseline, double heigh
     p.fillPath(path, g);
 }
 
-void tree(QPainter &p, const QPointF &foot, double height, const QColor &leaves,
-          PhotoRandom &rng)
+void tree(QPainter &p, const QPointF &foot, double height, const QColor &leaves, PhotoRandom &rng)
 {
     p.save();
     p.setPen(Qt::NoPen);
@@ -126,8 +125,8 @@ void conifer(QPainter &p, const QPointF &foot, double height, const QColor &need
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(80, 60, 45));
-    p.drawRect(QRectF(foot.x() - height * 0.03, foot.y() - height * 0.15, height * 0.06,
-                      height * 0.15));
+    p.drawRect(
+        QRectF(foot.x() - height * 0.03, foot.y() - height * 0.15, height * 0.06, height * 0.15));
     const int tiers = 6;
     for (int i = 0; i < tiers; ++i) {
         const double t = static_cast<double>(i) / tiers;
@@ -192,8 +191,7 @@ void lawn(QPainter &p, const QRectF &area, const QColor &grass, PhotoRandom &rng
     p.restore();
 }
 
-void water(QPainter &p, const QRectF &area, const QColor &far, const QColor &near,
-           PhotoRandom &rng)
+void water(QPainter &p, const QRectF &area, const QColor &far, const QColor &near, PhotoRandom &rng)
 {
     QLinearGradient g(area.topLeft(), area.bottomLeft());
     g.setColorAt(0, far);
@@ -224,8 +222,8 @@ View outdoorView(Outlook outlook, double horizon, std::uint32_t seed)
         // Seen from a lit room the outside is a little over-exposed.
         sky(p, QRectF(all.left(), all.top(), all.width(), horizon - all.top()),
             QColor(120, 170, 225), QColor(215, 232, 245));
-        clouds(p, QRectF(all.left(), all.top() + 10, all.width(), horizon - all.top() - 30), 4,
-               0.8, rng);
+        clouds(p, QRectF(all.left(), all.top() + 10, all.width(), horizon - all.top() - 30), 4, 0.8,
+               rng);
         const QRectF ground(all.left(), horizon, all.width(), all.bottom() - horizon);
         switch (outlook) {
         case Outlook::Garden:

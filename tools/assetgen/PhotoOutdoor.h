@@ -24,8 +24,7 @@ void treeLine(QPainter &p, double left, double right, double baseline, double he
               const QColor &colour, PhotoRandom &rng);
 void hills(QPainter &p, double left, double right, double baseline, double height,
            const QColor &colour, PhotoRandom &rng);
-void tree(QPainter &p, const QPointF &foot, double height, const QColor &leaves,
-          PhotoRandom &rng);
+void tree(QPainter &p, const QPointF &foot, double height, const QColor &leaves, PhotoRandom &rng);
 void conifer(QPainter &p, const QPointF &foot, double height, const QColor &needles,
              PhotoRandom &rng);
 void shrub(QPainter &p, const QRectF &area, const QColor &leaves, PhotoRandom &rng,

@@ -117,11 +117,12 @@ void paintRoom(QPainter &p, const PhotoRoom &room, const RoomLook &look, unsigne
     // The walls darken towards the camera, away from the windows.
     shadeQuad(p, room.leftWall(), QPointF(room.front.left(), 0), QPointF(room.back.left(), 0),
               QColor(0, 0, 0, 60), QColor(0, 0, 0, 0));
-    shadeQuad(p, room.rightWall(), QPointF(room.front.right(), 0),
-              QPointF(room.back.right(), 0), QColor(0, 0, 0, 75), QColor(0, 0, 0, 5));
+    shadeQuad(p, room.rightWall(), QPointF(room.front.right(), 0), QPointF(room.back.right(), 0),
+              QColor(0, 0, 0, 75), QColor(0, 0, 0, 5));
 
-    textureQuad(p, wallTex, QPolygonF{room.back.topLeft(), room.back.topRight(),
-                                      room.back.bottomRight(), room.back.bottomLeft()});
+    textureQuad(p, wallTex,
+                QPolygonF{room.back.topLeft(), room.back.topRight(), room.back.bottomRight(),
+                          room.back.bottomLeft()});
 
     if (!look.floorTexture.isNull())
         textureQuad(p, look.floorTexture, room.floor());
@@ -130,10 +131,10 @@ void paintRoom(QPainter &p, const PhotoRoom &room, const RoomLook &look, unsigne
 
     // Baseboards and a cornice tie the planes together.
     const double h = room.back.height();
-    trimBand(p, room.onLeftWall(),
-             QRectF(0, h - look.baseboard, room.depth, look.baseboard), look.trim);
-    trimBand(p, room.onRightWall(),
-             QRectF(0, h - look.baseboard, room.depth, look.baseboard), look.trim);
+    trimBand(p, room.onLeftWall(), QRectF(0, h - look.baseboard, room.depth, look.baseboard),
+             look.trim);
+    trimBand(p, room.onRightWall(), QRectF(0, h - look.baseboard, room.depth, look.baseboard),
+             look.trim);
     trimBand(p, QTransform(),
              QRectF(room.back.left(), room.back.bottom() - look.baseboard, room.back.width(),
                     look.baseboard),

@@ -16,9 +16,9 @@ namespace photo {
 
 struct PhotoRoom
 {
-    QRectF front;   // the room's opening, may reach past the picture
-    QRectF back;    // the back wall as seen
-    double depth;   // the room's depth in the back wall's units
+    QRectF front; // the room's opening, may reach past the picture
+    QRectF back;  // the back wall as seen
+    double depth; // the room's depth in the back wall's units
 
     QPolygonF leftWall() const;
     QPolygonF rightWall() const;
@@ -46,9 +46,9 @@ PhotoRoom roomAround(const QPointF &vanishing, double scale, const QRectF &front
 struct RoomLook
 {
     QColor wall = QColor(236, 228, 212);
-    QColor sideWall;             // defaults to a shaded wall colour
+    QColor sideWall; // defaults to a shaded wall colour
     QColor ceiling = QColor(246, 244, 238);
-    QImage floorTexture;         // laid over the floor plane
+    QImage floorTexture; // laid over the floor plane
     QColor trim = QColor(248, 246, 240);
     double baseboard = 7;
     double cornice = 4;

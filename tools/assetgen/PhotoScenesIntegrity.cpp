@@ -100,8 +100,8 @@ void sunroomBreakfast(QPainter &p, PhotoRandom &rng)
         drawWindow(p, QRectF(10, 8, 104, 100), glass, garden);
         p.restore();
     }
-    sunOnFloor(p, room, QPolygonF{QPointF(10, 10), QPointF(130, 10), QPointF(140, 110),
-                                  QPointF(0, 110)},
+    sunOnFloor(p, room,
+               QPolygonF{QPointF(10, 10), QPointF(130, 10), QPointF(140, 110), QPointF(0, 110)},
                40);
     diningChair(p, QRectF(70, 140, 22, 46), QColor(160, 110, 70), false);
     diningChair(p, QRectF(128, 140, 22, 46), QColor(160, 110, 70), false);
@@ -161,9 +161,8 @@ void doubleHungRow(QPainter &p, PhotoRandom &rng)
     const View garden = outdoorView(Outlook::Garden, vp.y(), 34);
     for (int i = 0; i < 4; ++i)
         drawWindow(p, QRectF(30 + i * 42, 52, 34, 88), look, garden);
-    sunOnFloor(p, room, QPolygonF{QPointF(10, 10), QPointF(180, 10), QPointF(190, 90),
-                                  QPointF(20, 90)},
-               40);
+    sunOnFloor(p, room,
+               QPolygonF{QPointF(10, 10), QPointF(180, 10), QPointF(190, 90), QPointF(20, 90)}, 40);
     rug(p, floorQuad(room, 24, 24, 164, 120), QColor(230, 220, 196), QColor(150, 120, 70), 35);
     sofa(p, QRectF(30, 140, 160, 52), QColor(236, 228, 212), 4, 36);
     floorLamp(p, QPointF(12, 200), 100, false);
@@ -207,8 +206,8 @@ void archedDoors(QPainter &p, PhotoRandom &rng)
     p.setBrush(QColor(200, 170, 90));
     p.drawRoundedRect(QRectF(103, 124, 5, 2), 0.8, 0.8);
     p.drawRoundedRect(QRectF(112, 124, 5, 2), 0.8, 0.8);
-    sunOnFloor(p, room, QPolygonF{QPointF(40, 0), QPointF(140, 0), QPointF(160, 80), QPointF(30, 80)},
-               50);
+    sunOnFloor(p, room,
+               QPolygonF{QPointF(40, 0), QPointF(140, 0), QPointF(160, 80), QPointF(30, 80)}, 50);
     pottedPlant(p, QPointF(36, 214), 70, rng, true);
     pottedPlant(p, QPointF(186, 214), 70, rng, true);
     p.save();
@@ -231,8 +230,9 @@ void inswingPorch(QPainter &p, PhotoRandom &rng)
     PhotoRandom out(40);
     treeLine(p, 40, 180, 128, 30, QColor(90, 140, 70), out);
     lawn(p, QRectF(0, 124, Width, 30), QColor(116, 168, 80), out);
-    textureQuad(p, woodBoards(QSize(120, 80), QColor(180, 160, 140), 8, 41),
-                QPolygonF{QPointF(40, 150), QPointF(180, 150), QPointF(200, 190), QPointF(20, 190)});
+    textureQuad(
+        p, woodBoards(QSize(120, 80), QColor(180, 160, 140), 8, 41),
+        QPolygonF{QPointF(40, 150), QPointF(180, 150), QPointF(200, 190), QPointF(20, 190)});
     // Rail, balusters and columns of the porch.
     p.setPen(Qt::NoPen);
     for (double x = 62; x < 160; x += 4)
@@ -254,12 +254,16 @@ void inswingPorch(QPainter &p, PhotoRandom &rng)
     p.fillRect(QRectF(56, 42, 108, 6), Cream);
     p.fillRect(QRectF(60, 184, 100, 3), QColor(150, 130, 100));
     // Each leaf swings into the room about its hinge.
-    const double floorLeft = (opening.left() - room.back.left()) / room.back.width() * room.floorPlane().width();
-    const double floorRight = (opening.right() - room.back.left()) / room.back.width() * room.floorPlane().width();
+    const double floorLeft =
+        (opening.left() - room.back.left()) / room.back.width() * room.floorPlane().width();
+    const double floorRight =
+        (opening.right() - room.back.left()) / room.back.width() * room.floorPlane().width();
     const double leafW = (floorRight - floorLeft) / 2;
     const double doorH = room.back.bottom() - opening.top();
     const double angle = 1.15;
-    const View wallBehind = [](QPainter &q) { q.fillRect(QRectF(0, 0, Width, Height), QColor(200, 190, 170)); };
+    const View wallBehind = [](QPainter &q) {
+        q.fillRect(QRectF(0, 0, Width, Height), QColor(200, 190, 170));
+    };
     WindowLook leaf;
     leaf.frame = Cream;
     leaf.units = {Sash::Fixed};
@@ -273,19 +277,20 @@ void inswingPorch(QPainter &p, PhotoRandom &rng)
         const double dir = side == 0 ? 1.0 : -1.0;
         const double freeX = hinge + dir * leafW * std::cos(angle);
         const double freeZ = leafW * std::sin(angle);
-        const QPolygonF quad = side == 0
-            ? QPolygonF{room.at(hinge, 0, doorH), room.at(freeX, freeZ, doorH),
-                        room.at(freeX, freeZ, 0), room.at(hinge, 0, 0)}
-            : QPolygonF{room.at(freeX, freeZ, doorH), room.at(hinge, 0, doorH),
-                        room.at(hinge, 0, 0), room.at(freeX, freeZ, 0)};
+        const QPolygonF quad =
+            side == 0 ? QPolygonF{room.at(hinge, 0, doorH), room.at(freeX, freeZ, doorH),
+                                  room.at(freeX, freeZ, 0), room.at(hinge, 0, 0)}
+                      : QPolygonF{room.at(freeX, freeZ, doorH), room.at(hinge, 0, doorH),
+                                  room.at(hinge, 0, 0), room.at(freeX, freeZ, 0)};
         floorShadow(p, QRectF(quad[2].x() - 20, quad[2].y() - 6, 40, 10), 60);
         p.save();
         p.setTransform(planeTransform(QSizeF(leafW, doorH), quad));
         drawWindow(p, QRectF(0, 0, leafW, doorH), leaf, wallBehind);
         p.restore();
     }
-    sunOnFloor(p, room, QPolygonF{QPointF(floorLeft, 0), QPointF(floorRight, 0),
-                                  QPointF(floorRight + 20, 120), QPointF(floorLeft - 10, 120)},
+    sunOnFloor(p, room,
+               QPolygonF{QPointF(floorLeft, 0), QPointF(floorRight, 0),
+                         QPointF(floorRight + 20, 120), QPointF(floorLeft - 10, 120)},
                55);
     pottedPlant(p, QPointF(24, 210), 66, rng, true);
     pottedPlant(p, QPointF(200, 216), 50, rng);
@@ -313,7 +318,8 @@ void gliderSeaRoom(QPainter &p, PhotoRandom &rng)
     glider.units = {Sash::Slider};
     drawWindow(p, QRectF(16, 8, 96, 100), glider, sea);
     p.restore();
-    sunOnFloor(p, room, QPolygonF{QPointF(10, 10), QPointF(150, 10), QPointF(160, 100), QPointF(0, 100)},
+    sunOnFloor(p, room,
+               QPolygonF{QPointF(10, 10), QPointF(150, 10), QPointF(160, 100), QPointF(0, 100)},
                45);
     armchair(p, QRectF(16, 150, 66, 70), QColor(240, 236, 226), 45);
     armchair(p, QRectF(128, 146, 60, 64), QColor(100, 150, 180), 46);
@@ -399,8 +405,8 @@ void slidingArchedWater(QPainter &p, PhotoRandom &rng)
     look.sashWidth = 5;
     look.sill = false;
     drawWindow(p, QRectF(46, 30, 128, 160), look, outdoorView(Outlook::Sea, vp.y(), 57));
-    sunOnFloor(p, room, QPolygonF{QPointF(20, 0), QPointF(140, 0), QPointF(160, 90), QPointF(20, 90)},
-               55);
+    sunOnFloor(p, room,
+               QPolygonF{QPointF(20, 0), QPointF(140, 0), QPointF(160, 90), QPointF(20, 90)}, 55);
     rug(p, floorQuad(room, 40, 40, 130, 110), QColor(120, 160, 190), QColor(240, 240, 236), 58);
     armchair(p, QRectF(150, 160, 64, 70), QColor(236, 230, 216), 59);
     pottedPlant(p, QPointF(28, 220), 70, rng, true);
@@ -429,8 +435,8 @@ void transomLake(QPainter &p, PhotoRandom &rng)
     p.setBrush(QColor(60, 56, 50));
     p.drawRoundedRect(QRectF(106, 126, 3, 8), 1, 1);
     p.drawRoundedRect(QRectF(111, 126, 3, 8), 1, 1);
-    sunOnFloor(p, room, QPolygonF{QPointF(20, 0), QPointF(170, 0), QPointF(180, 80), QPointF(10, 80)},
-               45);
+    sunOnFloor(p, room,
+               QPolygonF{QPointF(20, 0), QPointF(170, 0), QPointF(180, 80), QPointF(10, 80)}, 45);
     armchair(p, QRectF(0, 170, 60, 66), QColor(170, 190, 170), 62);
     pottedPlant(p, QPointF(198, 226), 66, rng, true);
     rug(p, floorQuad(room, 40, 30, 150, 110), QColor(210, 200, 170), QColor(90, 110, 90), 63);
@@ -441,9 +447,9 @@ void transomLake(QPainter &p, PhotoRandom &rng)
 QImage integrityPhoto(int index)
 {
     static const ScenePainter scenes[IntegrityPhotoCount] = {
-        fireplaceRoom, sunroomBreakfast, tallCasements, doubleHungRow,  archedDoors,
-        inswingPorch,  gliderSeaRoom,    woodFramedRoom, roundTopDining, slidingArchedWater,
-        transomLake,
+        fireplaceRoom,  sunroomBreakfast,   tallCasements, doubleHungRow,
+        archedDoors,    inswingPorch,       gliderSeaRoom, woodFramedRoom,
+        roundTopDining, slidingArchedWater, transomLake,
     };
     return paintPhoto(2000u + static_cast<std::uint32_t>(index),
                       scenes[std::clamp(index, 0, IntegrityPhotoCount - 1)]);

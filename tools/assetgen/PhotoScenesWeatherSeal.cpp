@@ -74,9 +74,15 @@ void titleTree(QPainter &p, PhotoRandom &rng)
         foliageCluster(p, QPointF(rng.range(-10, 230), rng.range(-10, 60)), rng.range(18, 30), 90,
                        shade(green, 0.85), rng);
     const std::array<std::array<double, 5>, 9> limbs{{
-        {104, 70, -5, 30, 9},  {128, 64, 225, 20, 8}, {110, 40, 20, -5, 6},
-        {124, 46, 200, -5, 6}, {102, 110, -10, 84, 10}, {132, 100, 232, 76, 10},
-        {114, 26, 70, -10, 4}, {120, 28, 160, -10, 4},  {134, 140, 232, 126, 8},
+        {104, 70, -5, 30, 9},
+        {128, 64, 225, 20, 8},
+        {110, 40, 20, -5, 6},
+        {124, 46, 200, -5, 6},
+        {102, 110, -10, 84, 10},
+        {132, 100, 232, 76, 10},
+        {114, 26, 70, -10, 4},
+        {120, 28, 160, -10, 4},
+        {134, 140, 232, 126, 8},
     }};
     for (const auto &l : limbs)
         branch(p, QPointF(l[0], l[1]), QPointF(l[2], l[3]), l[4], wood);
@@ -129,7 +135,8 @@ void titleTree(QPainter &p, PhotoRandom &rng)
     const QRectF tb = text.boundingRect();
     text.translate(Width / 2.0 - tb.center().x() + 8, 214 - tb.bottom());
     p.fillPath(text.translated(2, 2.5), QColor(0, 0, 0, 120));
-    QLinearGradient ink(QPointF(0, text.boundingRect().top()), QPointF(0, text.boundingRect().bottom()));
+    QLinearGradient ink(QPointF(0, text.boundingRect().top()),
+                        QPointF(0, text.boundingRect().bottom()));
     ink.setColorAt(0, QColor(255, 255, 255));
     ink.setColorAt(1, QColor(214, 236, 210));
     p.fillPath(text, ink);
@@ -144,7 +151,8 @@ void titleTree(QPainter &p, PhotoRandom &rng)
     p.setPen(QPen(QColor(40, 100, 40), 1));
     p.drawLine(base, base + QPointF(-6, -28));
     p.setPen(QPen(QColor(255, 255, 255, 200), 1.2));
-    p.drawLine(QPointF(placed.left(), placed.bottom() + 5), QPointF(placed.right(), placed.bottom() + 5));
+    p.drawLine(QPointF(placed.left(), placed.bottom() + 5),
+               QPointF(placed.right(), placed.bottom() + 5));
 }
 
 RoomLook warmLook(const PhotoRoom &room, const QColor &wall, const QColor &wood, std::uint32_t seed)
@@ -171,15 +179,15 @@ void awningRoom(QPainter &p, PhotoRandom &rng)
     drawWindow(p, window, look, outdoorView(Outlook::Garden, vp.y(), 21));
     // The stacked fixed lights above, so the awnings read as the lower row.
     valance(p, QRectF(40, 44, 142, 24), QColor(176, 52, 48), 5, 31);
-    sunOnFloor(p, room, QPolygonF{QPointF(40, 20), QPointF(130, 20), QPointF(150, 90),
-                                  QPointF(20, 90)},
-               38);
+    sunOnFloor(p, room,
+               QPolygonF{QPointF(40, 20), QPointF(130, 20), QPointF(150, 90), QPointF(20, 90)}, 38);
     p.save();
     p.setTransform(room.onLeftWall());
     framedPicture(p, QRectF(70, 40, 40, 32), 5);
     p.restore();
-    rug(p, QPolygonF{room.floorPoint(20, 40), room.floorPoint(150, 40), room.floorPoint(150, 130),
-                     room.floorPoint(20, 130)},
+    rug(p,
+        QPolygonF{room.floorPoint(20, 40), room.floorPoint(150, 40), room.floorPoint(150, 130),
+                  room.floorPoint(20, 130)},
         QColor(190, 170, 140), QColor(110, 50, 44), 41);
     sofa(p, QRectF(56, 128, 110, 56), QColor(226, 214, 188), 3, 51);
     table(p, QRectF(74, 200, 74, 12), 14, QColor(120, 80, 50), false);
@@ -209,8 +217,8 @@ void bayExterior(QPainter &p, PhotoRandom &rng)
     // The bay stands out from the wall and throws a shadow to its right.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 55));
-    p.drawPolygon(QPolygonF{QPointF(184, 80), QPointF(198, 84), QPointF(198, 184),
-                            QPointF(184, 180)});
+    p.drawPolygon(
+        QPolygonF{QPointF(184, 80), QPointF(198, 84), QPointF(198, 184), QPointF(184, 180)});
     // Bay walls: siding on the faces, shaded by how they turn from the sun.
     textureQuad(p, siding(QSize(40, 104), QColor(214, 206, 188), 6, 4), leftFace);
     textureQuad(p, siding(QSize(40, 104), QColor(190, 182, 166), 6, 5), rightFace);
@@ -247,7 +255,8 @@ void bayExterior(QPainter &p, PhotoRandom &rng)
     // The little hipped roof.
     const QPolygonF roofFront{QPointF(84, 44), QPointF(136, 44), QPointF(158, 70), QPointF(62, 70)};
     const QPolygonF roofLeft{QPointF(36, 54), QPointF(84, 44), QPointF(62, 70), QPointF(30, 77)};
-    const QPolygonF roofRight{QPointF(136, 44), QPointF(184, 54), QPointF(190, 77), QPointF(158, 70)};
+    const QPolygonF roofRight{QPointF(136, 44), QPointF(184, 54), QPointF(190, 77),
+                              QPointF(158, 70)};
     const QImage tiles = shingles(QSize(110, 40), QColor(92, 84, 82), 7);
     textureQuad(p, tiles, roofFront);
     textureQuad(p, tiles, roofLeft);
@@ -263,7 +272,8 @@ void bayExterior(QPainter &p, PhotoRandom &rng)
     p.setBrush(White);
     p.drawPolygon(QPolygonF{QPointF(30, 77), QPointF(62, 70), QPointF(62, 74), QPointF(30, 81)});
     p.drawPolygon(QPolygonF{QPointF(62, 70), QPointF(158, 70), QPointF(158, 74), QPointF(62, 74)});
-    p.drawPolygon(QPolygonF{QPointF(158, 70), QPointF(190, 77), QPointF(190, 81), QPointF(158, 74)});
+    p.drawPolygon(
+        QPolygonF{QPointF(158, 70), QPointF(190, 77), QPointF(190, 81), QPointF(158, 74)});
     QLinearGradient under(QPointF(0, 74), QPointF(0, 90));
     under.setColorAt(0, QColor(0, 0, 0, 80));
     under.setColorAt(1, QColor(0, 0, 0, 0));
@@ -326,15 +336,17 @@ void casementSeat(QPainter &p, PhotoRandom &rng)
     pottedPlant(p, QPointF(176, 130), 44, rng, true);
     pottedPlant(p, QPointF(122, 130), 22, rng);
     pottedPlant(p, QPointF(16, 228), 70, rng, true);
-    rug(p, QPolygonF{room.floorPoint(30, 30), room.floorPoint(150, 30), room.floorPoint(150, 120),
-                     room.floorPoint(30, 120)},
+    rug(p,
+        QPolygonF{room.floorPoint(30, 30), room.floorPoint(150, 30), room.floorPoint(150, 120),
+                  room.floorPoint(30, 120)},
         QColor(214, 204, 180), QColor(70, 96, 130), 17);
 }
 
 // A double patio door under an elliptical transom with spokes, garden chairs in front.
 void ellipseDoor(QPainter &p, PhotoRandom &rng)
 {
-    p.drawImage(QRectF(0, 0, Width, 180), bricks(QSize(Width, 180), QColor(170, 84, 60), 14, 5.5, 4));
+    p.drawImage(QRectF(0, 0, Width, 180),
+                bricks(QSize(Width, 180), QColor(170, 84, 60), 14, 5.5, 4));
     QLinearGradient top(QPointF(0, 0), QPointF(0, 40));
     top.setColorAt(0, QColor(0, 0, 0, 110));
     top.setColorAt(1, QColor(0, 0, 0, 0));
@@ -407,9 +419,10 @@ void fixedLake(QPainter &p, PhotoRandom &rng)
     // Daylight from the glass pools on the floor.
     for (std::size_t i = 0; i < xs.size(); ++i) {
         const double x = (xs[i] - 16) / 188.0 * 188;
-        sunOnFloor(p, room, QPolygonF{QPointF(x, 0), QPointF(x + 28, 0), QPointF(x + 40, 60),
-                                      QPointF(x + 8, 60)},
-                   45);
+        sunOnFloor(
+            p, room,
+            QPolygonF{QPointF(x, 0), QPointF(x + 28, 0), QPointF(x + 40, 60), QPointF(x + 8, 60)},
+            45);
     }
     armchair(p, QRectF(8, 168, 58, 60), QColor(196, 180, 150), 61);
     table(p, QRectF(74, 202, 34, 9), 14, QColor(90, 60, 40), true);
@@ -516,7 +529,8 @@ void cottageGarden(QPainter &p, PhotoRandom &rng)
     p.fillRect(QRectF(126, 138, 100, 3), shade(White, 0.9));
     lawn(p, QRectF(120, 150, 100, Height - 150), QColor(116, 168, 80), rng);
     // The house wall, pale yellow clapboards.
-    p.drawImage(QRectF(0, 0, 124, Height), siding(QSize(124, Height), QColor(236, 218, 160), 7, 10));
+    p.drawImage(QRectF(0, 0, 124, Height),
+                siding(QSize(124, Height), QColor(236, 218, 160), 7, 10));
     p.fillRect(QRectF(118, 0, 6, Height), White);
     QLinearGradient corner(QPointF(110, 0), QPointF(124, 0));
     corner.setColorAt(0, QColor(0, 0, 0, 0));
@@ -543,7 +557,8 @@ void cottageGarden(QPainter &p, PhotoRandom &rng)
     shrub(p, QRectF(-6, 184, 60, 30), QColor(70, 124, 60), rng, QColor(160, 110, 220));
     shrub(p, QRectF(56, 188, 70, 26), QColor(70, 124, 60), rng, QColor(250, 200, 60));
     textureQuad(p, paving(QSize(80, 80), QColor(190, 180, 164), 16, 6),
-                QPolygonF{QPointF(150, 160), QPointF(176, 160), QPointF(220, Height), QPointF(120, Height)});
+                QPolygonF{QPointF(150, 160), QPointF(176, 160), QPointF(220, Height),
+                          QPointF(120, Height)});
     shrub(p, QRectF(124, 200, 40, 30), QColor(80, 130, 60), rng, QColor(240, 80, 90));
     shrub(p, QRectF(186, 196, 40, 36), QColor(80, 130, 60), rng, QColor(250, 250, 250));
 }
@@ -563,7 +578,8 @@ void sunsetGrid(QPainter &p, PhotoRandom &rng)
         water(q, QRectF(0, 146, Width, 100), QColor(230, 150, 100), QColor(90, 60, 80), r);
     };
     // Dim wall, warm with the evening light.
-    p.fillRect(QRectF(0, 0, Width, Height), QBrush(plaster(QSize(Width, Height), QColor(150, 110, 90), 3)));
+    p.fillRect(QRectF(0, 0, Width, Height),
+               QBrush(plaster(QSize(Width, Height), QColor(150, 110, 90), 3)));
     WindowLook look;
     look.frame = QColor(236, 226, 210);
     look.units = {Sash::Fixed};
@@ -643,9 +659,11 @@ void patioFromDeck(QPainter &p, PhotoRandom &rng)
         p.drawEllipse(QPointF(x, 78), 12, 12);
     }
     // Deck boards running across, in perspective.
-    QImage boards = woodBoards(QSize(60, 260), QColor(150, 110, 76), 9, 12).transformed(QTransform().rotate(90));
-    textureQuad(p, boards, QPolygonF{QPointF(-40, 190), QPointF(260, 190), QPointF(420, Height + 40),
-                                     QPointF(-200, Height + 40)});
+    QImage boards = woodBoards(QSize(60, 260), QColor(150, 110, 76), 9, 12)
+                        .transformed(QTransform().rotate(90));
+    textureQuad(p, boards,
+                QPolygonF{QPointF(-40, 190), QPointF(260, 190), QPointF(420, Height + 40),
+                          QPointF(-200, Height + 40)});
     QLinearGradient shadowBand(QPointF(0, 190), QPointF(0, 205));
     shadowBand.setColorAt(0, QColor(0, 0, 0, 90));
     shadowBand.setColorAt(1, QColor(0, 0, 0, 0));
@@ -678,8 +696,9 @@ void pictureSliderRoom(QPainter &p, PhotoRandom &rng)
     p.setTransform(room.onRightWall());
     bookshelf(p, QRectF(40, 40, 50, 100), 19);
     p.restore();
-    rug(p, QPolygonF{room.floorPoint(10, 30), room.floorPoint(160, 30), room.floorPoint(160, 120),
-                     room.floorPoint(10, 120)},
+    rug(p,
+        QPolygonF{room.floorPoint(10, 30), room.floorPoint(160, 30), room.floorPoint(160, 120),
+                  room.floorPoint(10, 120)},
         QColor(226, 220, 200), QColor(60, 110, 120), 42);
     sofa(p, QRectF(44, 134, 130, 56), QColor(200, 196, 186), 3, 52);
     table(p, QRectF(70, 206, 80, 12), 12, QColor(60, 44, 34), false);
@@ -704,11 +723,11 @@ void sliderRoom(QPainter &p, PhotoRandom &rng)
     p.setTransform(room.onLeftWall());
     drawWindow(p, QRectF(30, 28, 80, 70), look, garden);
     p.restore();
-    sunOnFloor(p, room, QPolygonF{QPointF(20, 20), QPointF(120, 20), QPointF(140, 90),
-                                  QPointF(40, 90)},
-               50);
-    rug(p, QPolygonF{room.floorPoint(20, 30), room.floorPoint(140, 30), room.floorPoint(140, 120),
-                     room.floorPoint(20, 120)},
+    sunOnFloor(p, room,
+               QPolygonF{QPointF(20, 20), QPointF(120, 20), QPointF(140, 90), QPointF(40, 90)}, 50);
+    rug(p,
+        QPolygonF{room.floorPoint(20, 30), room.floorPoint(140, 30), room.floorPoint(140, 120),
+                  room.floorPoint(20, 120)},
         QColor(236, 228, 210), QColor(200, 140, 70), 44);
     armchair(p, QRectF(100, 138, 70, 72), QColor(230, 170, 90), 62);
     table(p, QRectF(56, 176, 36, 10), 20, QColor(240, 238, 232), true);
@@ -722,7 +741,8 @@ void houseBehindFence(QPainter &p, PhotoRandom &rng)
 {
     sky(p, QRectF(0, 0, Width, 40), QColor(90, 150, 220), QColor(190, 216, 240));
     tree(p, QPointF(10, 150), 160, QColor(80, 130, 60), rng);
-    p.drawImage(QRectF(0, 22, Width, 170), bricks(QSize(Width, 170), QColor(176, 96, 70), 13, 5, 16));
+    p.drawImage(QRectF(0, 22, Width, 170),
+                bricks(QSize(Width, 170), QColor(176, 96, 70), 13, 5, 16));
     p.fillRect(QRectF(0, 16, Width, 7), White);
     QLinearGradient eave(QPointF(0, 23), QPointF(0, 40));
     eave.setColorAt(0, QColor(0, 0, 0, 90));
@@ -753,7 +773,8 @@ void houseBehindFence(QPainter &p, PhotoRandom &rng)
     p.setPen(Qt::NoPen);
     p.drawEllipse(QPointF(105, 150), 1.5, 1.5);
     for (int i = 0; i < 3; ++i)
-        p.fillRect(QRectF(70 - i * 4, 180 + i * 5, 52 + i * 8, 5), shade(QColor(190, 186, 178), 1 - i * 0.08));
+        p.fillRect(QRectF(70 - i * 4, 180 + i * 5, 52 + i * 8, 5),
+                   shade(QColor(190, 186, 178), 1 - i * 0.08));
     lawn(p, QRectF(0, 192, Width, Height - 192), QColor(100, 150, 70), rng);
     shrub(p, QRectF(0, 168, 64, 30), QColor(50, 100, 50), rng);
     shrub(p, QRectF(128, 168, 92, 30), QColor(50, 100, 50), rng);
@@ -844,7 +865,8 @@ void halfRoundFitting(QPainter &p, PhotoRandom &rng)
     lawn(p, QRectF(0, 222, Width, 20), QColor(120, 140, 80), rng);
     p.fillRect(QRectF(0, 220, Width, 4), QColor(110, 90, 70));
     p.setBrush(QColor(230, 120, 30));
-    p.drawPolygon(QPolygonF{QPointF(16, 206), QPointF(36, 206), QPointF(34, 230), QPointF(18, 230)});
+    p.drawPolygon(
+        QPolygonF{QPointF(16, 206), QPointF(36, 206), QPointF(34, 230), QPointF(18, 230)});
     p.setBrush(QColor(200, 90, 20));
     p.drawEllipse(QRectF(16, 203, 20, 6));
     p.setBrush(QColor(240, 200, 30));
@@ -862,9 +884,9 @@ void halfRoundFitting(QPainter &p, PhotoRandom &rng)
 QImage weatherSealPhoto(int index)
 {
     static const ScenePainter scenes[WeatherSealPhotoCount] = {
-        titleTree,  awningRoom,       bayExterior,  casementSeat, ellipseDoor,
-        fixedLake,  hardwareDetail,   cottageGarden, sunsetGrid,  patioFromDeck,
-        pictureSliderRoom, sliderRoom, houseBehindFence, halfRoundFitting,
+        titleTree,         awningRoom,     bayExterior,      casementSeat,     ellipseDoor,
+        fixedLake,         hardwareDetail, cottageGarden,    sunsetGrid,       patioFromDeck,
+        pictureSliderRoom, sliderRoom,     houseBehindFence, halfRoundFitting,
     };
     return paintPhoto(1000u + static_cast<std::uint32_t>(index),
                       scenes[std::clamp(index, 0, WeatherSealPhotoCount - 1)]);

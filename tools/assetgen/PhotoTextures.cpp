@@ -84,8 +84,7 @@ double noise(double x, double y, std::uint32_t seed)
     const double tx = smooth(x - fx);
     const double ty = smooth(y - fy);
     const double top = lattice(ix, iy, seed) * (1 - tx) + lattice(ix + 1, iy, seed) * tx;
-    const double bottom =
-        lattice(ix, iy + 1, seed) * (1 - tx) + lattice(ix + 1, iy + 1, seed) * tx;
+    const double bottom = lattice(ix, iy + 1, seed) * (1 - tx) + lattice(ix + 1, iy + 1, seed) * tx;
     return top * (1 - ty) + bottom * ty;
 }
 
@@ -114,8 +113,7 @@ QImage woodBoards(QSize size, const QColor &base, double boardWidth, std::uint32
         for (int x = 0; x < size.width(); ++x) {
             const int board = std::min(static_cast<int>(x / boardWidth), boards - 1);
             // Each board is cut into lengths whose joints are staggered.
-            const double length =
-                pieceLength > 0 ? pieceLength : 90 + (hash(board, 7, seed) % 80);
+            const double length = pieceLength > 0 ? pieceLength : 90 + (hash(board, 7, seed) % 80);
             const double offset = hash(board, 3, seed) % 97;
             const int piece = static_cast<int>((y + offset) / length);
             const double tone = 1.0 + 0.09 * lattice(board, piece, seed + 11);
@@ -195,8 +193,8 @@ QImage shingles(QSize size, const QColor &base, std::uint32_t seed)
             const double tabWidth = 9 + (hash(row, static_cast<int>(shifted / 12), seed) % 5);
             const int tab = static_cast<int>(shifted / tabWidth);
             const double inTab = shifted - tab * tabWidth;
-            double f = 1.0 + 0.12 * lattice(tab, row, seed + 4) +
-                       0.06 * lattice(x, y, seed + 8) - 0.05 * (inRow / rowHeight);
+            double f = 1.0 + 0.12 * lattice(tab, row, seed + 4) + 0.06 * lattice(x, y, seed + 8) -
+                       0.05 * (inRow / rowHeight);
             if (inTab < 1.0)
                 f *= 0.45;
             if (inRow > rowHeight - 1.6)
@@ -218,8 +216,8 @@ QImage siding(QSize size, const QColor &base, double boardHeight, std::uint32_t 
         if (inBoard > 0.88)
             f = 0.72;
         for (int x = 0; x < size.width(); ++x) {
-            const double grain = 0.025 * fractalNoise(x * 0.05, y * 0.5, seed, 3) +
-                                 0.02 * lattice(x, y, seed + 2);
+            const double grain =
+                0.025 * fractalNoise(x * 0.05, y * 0.5, seed, 3) + 0.02 * lattice(x, y, seed + 2);
             line[x] = scaled(base, f + grain);
         }
     }
@@ -248,7 +246,8 @@ QImage bark(QSize size, const QColor &base, std::uint32_t seed)
         for (int x = 0; x < size.width(); ++x) {
             // Deep lengthwise furrows that wander, broken by cross cracks.
             const double wander = 4.0 * fractalNoise(x * 0.03, y * 0.008, seed + 1, 3);
-            const double phase = x * 0.3 + wander + 2.0 * fractalNoise(x * 0.1, y * 0.02, seed + 5, 2);
+            const double phase =
+                x * 0.3 + wander + 2.0 * fractalNoise(x * 0.1, y * 0.02, seed + 5, 2);
             const double ridge = std::abs(std::sin(phase));
             const double plates = fractalNoise(x * 0.12, y * 0.03, seed + 2, 4);
             const double fibre = 0.12 * fractalNoise(x * 0.8, y * 0.05, seed + 6, 2);

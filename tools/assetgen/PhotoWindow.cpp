@@ -58,8 +58,8 @@ void gridBars(QPainter &p, const QRectF &glass, int across, int down, const QCol
 void sash(QPainter &p, const QRectF &r, const WindowLook &look, const View &view)
 {
     bevelRect(p, r, look.frame);
-    const QRectF glass = r.adjusted(look.sashWidth, look.sashWidth, -look.sashWidth,
-                                    -look.sashWidth);
+    const QRectF glass =
+        r.adjusted(look.sashWidth, look.sashWidth, -look.sashWidth, -look.sashWidth);
     QPainterPath path;
     path.addRect(glass);
     glassPane(p, path, view, look.outside);
@@ -124,9 +124,10 @@ void unit(QPainter &p, const QRectF &r, Sash kind, bool open, const WindowLook &
             const double w = r.width();
             const double h = r.height();
             // Hinged at the top, the bottom swings out and up.
-            const QPolygonF quad{r.topLeft(), r.topRight(),
-                                 QPointF(r.right() - w * 0.05 * amount, r.bottom() - h * 0.3 * amount),
-                                 QPointF(r.left() + w * 0.05 * amount, r.bottom() - h * 0.3 * amount)};
+            const QPolygonF quad{
+                r.topLeft(), r.topRight(),
+                QPointF(r.right() - w * 0.05 * amount, r.bottom() - h * 0.3 * amount),
+                QPointF(r.left() + w * 0.05 * amount, r.bottom() - h * 0.3 * amount)};
             openSash(p, r, quad, look, view);
             p.setPen(QPen(look.hardware, 0.9));
             p.drawLine(QPointF(r.left() + w * 0.3, r.bottom()),
@@ -146,10 +147,10 @@ void unit(QPainter &p, const QRectF &r, Sash kind, bool open, const WindowLook &
             const double w = r.width();
             const double h = r.height();
             // Hinged at the left, the free edge swings out and narrows.
-            const QPolygonF quad{r.topLeft(),
-                                 QPointF(r.right() - w * 0.45 * amount, r.top() + h * 0.06 * amount),
-                                 QPointF(r.right() - w * 0.45 * amount, r.bottom() - h * 0.06 * amount),
-                                 r.bottomLeft()};
+            const QPolygonF quad{
+                r.topLeft(), QPointF(r.right() - w * 0.45 * amount, r.top() + h * 0.06 * amount),
+                QPointF(r.right() - w * 0.45 * amount, r.bottom() - h * 0.06 * amount),
+                r.bottomLeft()};
             openSash(p, r, quad, look, view);
         } else {
             sash(p, r, look, view);
@@ -159,16 +160,17 @@ void unit(QPainter &p, const QRectF &r, Sash kind, bool open, const WindowLook &
                   std::max(1.5, look.frameWidth * 0.5), look.hardware);
             p.setPen(Qt::NoPen);
             p.setBrush(look.hardware);
-            p.drawRoundedRect(QRectF(r.right() - 1.2, r.center().y() - r.height() * 0.05, 1.6,
-                                     r.height() * 0.1),
-                              0.6, 0.6);
+            p.drawRoundedRect(
+                QRectF(r.right() - 1.2, r.center().y() - r.height() * 0.05, 1.6, r.height() * 0.1),
+                0.6, 0.6);
         }
         break;
     }
     case Sash::DoubleHung: {
         const double rail = look.sashWidth;
         const QRectF upper(r.left(), r.top(), r.width(), r.height() / 2 + rail * 0.5);
-        const QRectF lower(r.left(), r.center().y() - rail * 0.5, r.width(), r.height() / 2 + rail * 0.5);
+        const QRectF lower(r.left(), r.center().y() - rail * 0.5, r.width(),
+                           r.height() / 2 + rail * 0.5);
         sash(p, upper, look, view);
         sash(p, lower, look, view);
         // The lower sash sits in front: its top rail casts a line of shadow.
@@ -217,7 +219,8 @@ void glassPane(QPainter &p, const QPainterPath &area, const View &view, bool out
     p.fillRect(b, outside ? QColor(30, 45, 60, 60) : QColor(190, 210, 225, 28));
     if (outside) {
         // Seen from outside, the upper glass mirrors the sky.
-        QLinearGradient mirror(QPointF(0, b.top()), QPointF(0, b.top() + std::max(20.0, b.height() * 0.6)));
+        QLinearGradient mirror(QPointF(0, b.top()),
+                               QPointF(0, b.top() + std::max(20.0, b.height() * 0.6)));
         mirror.setColorAt(0, QColor(190, 215, 240, 120));
         mirror.setColorAt(1, QColor(190, 215, 240, 0));
         p.fillRect(b, mirror);
@@ -335,8 +338,9 @@ void drawWindow(QPainter &p, const QRectF &bounds, const WindowLook &look, const
         }
         if (look.headLitesDown > 1) {
             const double f = 0.55;
-            const QRectF inner(hub.x() - box.width() / 2 * f, glassBase - (glassBase - box.top()) * f,
-                               box.width() * f, (glassBase - box.top()) * 2 * f);
+            const QRectF inner(hub.x() - box.width() / 2 * f,
+                               glassBase - (glassBase - box.top()) * f, box.width() * f,
+                               (glassBase - box.top()) * 2 * f);
             p.drawArc(inner, 0, 180 * 16);
         }
         if (look.spokes > 0) {

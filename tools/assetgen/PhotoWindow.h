@@ -29,13 +29,13 @@ struct WindowLook
     int litesAcross = 1;                  // grid of each glass
     int litesDown = 1;
     Head head = Head::Flat;
-    double rise = 0;   // height of the head above the rectangular part
-    int spokes = 0;    // bars of the head, fanning from the middle of its base
+    double rise = 0; // height of the head above the rectangular part
+    int spokes = 0;  // bars of the head, fanning from the middle of its base
     int headLitesDown = 1;
     double casing = 5; // the trim around the frame; 0 for none
     bool sill = true;
-    double open = 0;   // how far awning and casement sashes stand open, 0 to 1
-    int openUnit = -1; // which unit is open; -1 for all that can open
+    double open = 0;      // how far awning and casement sashes stand open, 0 to 1
+    int openUnit = -1;    // which unit is open; -1 for all that can open
     bool outside = false; // seen from outside: no crank handles, a darker glass
 };
 
