@@ -2,11 +2,9 @@
 
 PickListDelegate::PickListDelegate(int itemHeight, QObject *parent)
     : QStyledItemDelegate(parent), m_itemHeight(itemHeight)
-{
-}
+{}
 
-QSize PickListDelegate::sizeHint(const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+QSize PickListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     return {QStyledItemDelegate::sizeHint(option, index).width(), m_itemHeight};
 }

@@ -4,8 +4,7 @@
 
 PictureBoxAccessible::PictureBoxAccessible(PictureBox *box)
     : QAccessibleWidget(box, QAccessible::Graphic)
-{
-}
+{}
 
 QStringList PictureBoxAccessible::actionNames() const
 {

@@ -8,8 +8,7 @@ const QColor DefaultFrameColor(160, 150, 131);
 
 TFlatPanel::TFlatPanel(QWidget *parent)
     : QWidget(parent), m_colorHighLight(DefaultFrameColor), m_colorShadow(DefaultFrameColor)
-{
-}
+{}
 
 void TFlatPanel::setTransparent(bool transparent)
 {

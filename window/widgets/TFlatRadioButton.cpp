@@ -137,7 +137,7 @@ void TFlatRadioButton::paintEvent(QPaintEvent *)
     painter.drawEllipse(QRectF(CircleBox).adjusted(0.5, 0.5, -0.5, -0.5));
     if (m_checked) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(isEnabled() ? m_colorDot : palette().color(QPalette::Dark));
+        painter.setBrush(isEnabled() ? m_colorDot : buttonShadow());
         painter.drawEllipse(QRectF(DotBox));
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -147,9 +147,9 @@ void TFlatRadioButton::paintEvent(QPaintEvent *)
     if (isEnabled()) {
         painter.setPen(palette().color(QPalette::WindowText));
     } else {
-        painter.setPen(palette().color(QPalette::Light));
+        painter.setPen(palette().color(QPalette::Active, QPalette::Light));
         painter.drawText(textBox.translated(1, 1), flags, m_caption);
-        painter.setPen(palette().color(QPalette::Dark));
+        painter.setPen(buttonShadow());
     }
     painter.drawText(textBox, flags, m_caption);
 }
@@ -286,6 +286,13 @@ void TFlatRadioButton::focusNeighbour(int step)
     const int count = int(ring.size());
     const int next = (int(ring.indexOf(this)) + step + count) % count;
     ring[next]->setFocus(Qt::OtherFocusReason);
+}
+
+QColor TFlatRadioButton::buttonShadow() const
+{
+    // The shade of an enabled palette: the disabled one may fade it to
+    // almost nothing on a light face.
+    return palette().color(QPalette::Active, QPalette::Dark);
 }
 
 void TFlatRadioButton::updateFocusPolicy()

@@ -66,6 +66,7 @@ private:
     QList<TFlatRadioButton *> groupSiblings() const;
     void finishClick(bool emitFirst);
     void focusNeighbour(int step);
+    QColor buttonShadow() const;
     void updateFocusPolicy();
     void endPress();
 

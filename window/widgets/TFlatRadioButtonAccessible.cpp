@@ -4,8 +4,7 @@
 
 TFlatRadioButtonAccessible::TFlatRadioButtonAccessible(TFlatRadioButton *button)
     : QAccessibleWidget(button, QAccessible::RadioButton)
-{
-}
+{}
 
 QString TFlatRadioButtonAccessible::text(QAccessible::Text t) const
 {

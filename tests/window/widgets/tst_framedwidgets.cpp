@@ -142,9 +142,10 @@ void TestFramedWidgets::panelBevels_data()
     QTest::addColumn<int>("faceFrom");  // first pixel of plain face
 
     // d: dark, l: light, f: face
-    QTest::newRow("raised outer only") << Panel::Bevel::Raised << Panel::Bevel::None << "ld ff" << 1;
-    QTest::newRow("lowered inner only") << Panel::Bevel::None << Panel::Bevel::Lowered << "dl ff"
-                                        << 1;
+    QTest::newRow("raised outer only")
+        << Panel::Bevel::Raised << Panel::Bevel::None << "ld ff" << 1;
+    QTest::newRow("lowered inner only")
+        << Panel::Bevel::None << Panel::Bevel::Lowered << "dl ff" << 1;
     QTest::newRow("raised outside, lowered inside")
         << Panel::Bevel::Raised << Panel::Bevel::Lowered << "ld dl" << 2;
     QTest::newRow("none") << Panel::Bevel::None << Panel::Bevel::None << "ff ff" << 0;

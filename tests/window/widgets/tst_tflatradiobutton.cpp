@@ -25,9 +25,8 @@ public:
         auto *button = new TFlatRadioButton(this);
         button->setCaption(caption);
         button->setGeometry(geometry);
-        connect(button, &TFlatRadioButton::clicked, this, [this, caption] {
-            log << caption + ":" + checkMarks();
-        });
+        connect(button, &TFlatRadioButton::clicked, this,
+                [this, caption] { log << caption + ":" + checkMarks(); });
         return button;
     }
 
@@ -261,7 +260,7 @@ void TestTFlatRadioButton::checkedDotTurnsShadowWhenDisabled()
     const QPoint dotCentre(6, 8);
     QCOMPARE(QColor(feet->grab().toImage().pixel(dotCentre)), QColor(0, 0, 255));
     feet->setEnabled(false);
-    const QColor shadow = feet->palette().color(QPalette::Dark).rgb();
+    const QColor shadow = feet->palette().color(QPalette::Active, QPalette::Dark).rgb();
     QCOMPARE(QColor(feet->grab().toImage().pixel(dotCentre)), shadow);
     QCOMPARE(QColor(m_box->mm->grab().toImage().pixel(dotCentre)), QColor(Qt::white));
 }
