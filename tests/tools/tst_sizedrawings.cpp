@@ -30,6 +30,8 @@ const QSet<QString> withLetterE = {
     "ImageListSL/11", "ImageListSL/13", "ImageListSL/14",
 };
 
+const QSet<QString> withSecondArc = {"ImagelistEl/4", "ImageListHL/5", "ImageListIRT/0"};
+
 const QSet<QString> withGreyGlass = {
     "ImageListICA/4", "ImageListICA/5",  "ImageListIDH/8",  "ImageListIDH/12",
     "ImageListISL/5", "ImageListISL/6",  "ImageListISL/7",  "ImageListISL/8",
@@ -155,6 +157,8 @@ private slots:
     void largerSizesAreDrawnLarger();
     void letterEOnlyWhereListed_data();
     void letterEOnlyWhereListed();
+    void secondArcOnlyWhereListed_data();
+    void secondArcOnlyWhereListed();
     void greyGlassOnlyWhereListed_data();
     void greyGlassOnlyWhereListed();
 };
@@ -385,6 +389,30 @@ void TestSizeDrawings::letterEOnlyWhereListed()
     QCOMPARE(darkRunsDown(image, letter.left(), letter), 1);
     QCOMPARE(darkRunsDown(image, letter.left() + letter.width() * 3 / 4, letter), 3);
     QCOMPARE(darkRunsDown(image, letter.right(), letter), 2);
+}
+
+void TestSizeDrawings::secondArcOnlyWhereListed_data()
+{
+    addDrawingRows();
+}
+
+void TestSizeDrawings::secondArcOnlyWhereListed()
+{
+    QFETCH(int, position);
+    const SizeDrawingSpec &spec = sizeDrawingSpecs()[std::size_t(position)];
+    SizeDrawingSpec withoutArc = spec;
+    withoutArc.secondArc = false;
+    const QRect arc = differenceBounds(imageOf(spec), SizeDrawingPainter::paint(withoutArc));
+    if (!withSecondArc.contains(keyOf(spec))) {
+        QVERIFY2(arc.isEmpty(), "has a second arc");
+        return;
+    }
+    // An arc inside the window, standing on its base and spanning much of its width.
+    const QRect window = drawnBounds(imageOf(spec));
+    QVERIFY(window.contains(arc));
+    QVERIFY(arc.width() > window.width() / 3);
+    QVERIFY(arc.width() > arc.height());
+    QVERIFY(std::abs(arc.center().x() - window.center().x()) <= 2);
 }
 
 void TestSizeDrawings::greyGlassOnlyWhereListed_data()
