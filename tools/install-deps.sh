@@ -5,7 +5,7 @@ set -euo pipefail
 
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev
             libgtest-dev libbenchmark-dev fonts-liberation2 fonts-nanum
-            xvfb xauth xdotool poppler-utils)
+            xvfb xauth xdotool poppler-utils imagemagick)
 
 missing=()
 for p in "${build_pkgs[@]}"; do

@@ -1,0 +1,34 @@
+// Start-up: the application object, its title, the one main window, and the
+// event loop until that window closes.
+#include "assets/Assets.h"
+#include "catalogue/vendor.h"
+#include "window/Fonts.h"
+#include "window/HeaderUnit.h"
+#include "window/widgets/WidgetAccessibility.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <QStyleFactory>
+
+int main(int, char *argv[])
+{
+    // The program takes no arguments, not even the toolkit's own.
+    int argumentCount = 1;
+    QApplication application(argumentCount, argv);
+    // One style and palette everywhere, so the fixed layout looks the same on
+    // every desktop.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(QApplication::style()->standardPalette());
+    fonts::registerFontFiles();
+    installWidgetAccessibility();
+    QApplication::setWindowIcon(assets::applicationIcon());
+
+    // Names the program to the desktop; the title bar shows the window's own
+    // caption alone.
+    QApplication::setApplicationName(QString::fromUtf8(vendor::ApplicationTitle.data(),
+                                                       qsizetype(vendor::ApplicationTitle.size())));
+
+    THeaderForm HeaderForm;
+    HeaderForm.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,577 @@
+#include "window/HeaderUnit.h"
+
+#include "assets/Assets.h"
+#include "assets/ImageList.h"
+#include "catalogue/vendor.h"
+#include "window/Fonts.h"
+#include "window/MenuMnemonics.h"
+#include "window/widgets/Bevel.h"
+#include "window/widgets/Panel.h"
+#include "window/widgets/PickList.h"
+#include "window/widgets/PictureBox.h"
+#include "window/widgets/Shape.h"
+#include "window/widgets/TFlatPanel.h"
+#include "window/widgets/TFlatRadioButton.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <climits>
+#include <string>
+
+namespace {
+
+// The module flag of the screen flow.
+std::uint8_t StartScreenActive = 0;
+
+using catalogue::PictureRef;
+
+constexpr std::string_view TitleList = "ImageListAWS";
+// Where the list captions end, in flatpnWindow's coordinates (x 375 in the window).
+constexpr int CaptionRightEdge = 383;
+const QColor MoneyGreen(192, 220, 192);
+const QColor Silver(192, 192, 192);
+const QColor Grey(128, 128, 128);
+
+QString text(std::string_view utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// The start screen's notes: the vendor's lines, indented by blanks. They live
+// as long as the program so that the view can refer to them.
+const catalogue::Notes &startNotes()
+{
+    static const std::string address = std::string(6, ' ') + std::string(vendor::PostalAddress);
+    static const std::string telephone = std::string(15, ' ') + std::string(vendor::TelephoneLine);
+    static const std::string fax = std::string(15, ' ') + std::string(vendor::FaxLine);
+    static const catalogue::Notes notes = {address, std::string_view(), telephone, fax};
+    return notes;
+}
+
+template <typename Control>
+Control *place(QWidget *parent, const char *name, int x, int y, int width, int height)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(x, y, width, height);
+    return control;
+}
+
+// A label that paints a face of its own behind its text, as opposed to the
+// transparent ones that show whatever lies beneath.
+void makeOpaque(QLabel *label, const QColor &face)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, face);
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+}
+
+// Sizes an auto-sized label to its text, keeping the edge its alignment
+// anchors: the right edge for right-aligned captions, else the left one. A
+// left-anchored label that would run past rightLimit moves left instead.
+void fitToText(QLabel *label, int rightLimit = INT_MAX)
+{
+    const QFontMetrics metrics(label->font());
+    const int width = metrics.horizontalAdvance(label->text());
+    const int height = std::max(label->height(), metrics.height());
+    QRect box = label->geometry();
+    if (label->alignment() & Qt::AlignRight)
+        box.setLeft(box.right() + 1 - width);
+    else
+        box.setWidth(width);
+    if (box.x() + box.width() > rightLimit)
+        box.moveRight(rightLimit - 1);
+    box.setHeight(height);
+    label->setGeometry(box);
+}
+
+void setAutoSizedText(QLabel *label, const QString &caption)
+{
+    label->setText(caption);
+    fitToText(label);
+}
+
+void setFlatColours(TFlatRadioButton *button, const QColor &face, const QColor &ring,
+                    const QColor &dot)
+{
+    button->setColor(face);
+    button->setColorBorder(ring);
+    button->setColorDot(dot);
+}
+
+// A list picture drawn into a box the way an image list draws: into the box's
+// bitmap of that size, or a fresh white one.
+void drawListPicture(PictureBox *box, const PictureRef &ref)
+{
+    if (const ImageList *list = assets::imageList(ref.list))
+        box->drawListPicture(*list, ref.index);
+}
+
+} // namespace
+
+std::uint8_t startScreenActive()
+{
+    return StartScreenActive;
+}
+
+THeaderForm::THeaderForm(QWidget *parent) : QMainWindow(parent)
+{
+    // The window is created once per run, with the flag at its start value.
+    StartScreenActive = 0;
+
+    setObjectName(QStringLiteral("HeaderForm"));
+    setWindowTitle(text(vendor::BrandWord));
+    setWindowIcon(assets::applicationIcon());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(fonts::windowFont());
+
+    createControls();
+    createMenu();
+    connectHandlers();
+
+    // The client area is fixed; the window is as tall as the menu bar needs
+    // on top of it.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_view.typeItems = {std::string_view()};
+    m_view.sizeItems = {std::string_view()};
+    m_view.typePicture = PictureRef{TitleList, 0};
+    m_view.notes = startNotes();
+
+    rbmm->setFocus();
+}
+
+THeaderForm::~THeaderForm() = default;
+
+void THeaderForm::createControls()
+{
+    const QColor buttonFace = palette().color(QPalette::Button);
+
+    client = new QWidget(this);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    {
+        QPalette face = client->palette();
+        face.setColor(QPalette::Window, buttonFace);
+        client->setPalette(face);
+        client->setAutoFillBackground(true);
+    }
+    setCentralWidget(client);
+
+    // Children of the window. The picture holders are not controls here:
+    // their pictures are reached by holder name through the asset library.
+    Image1 = place<PictureBox>(client, "Image1", 0, 0, 513, 486);
+    flatpnWindow = place<TFlatPanel>(client, "flatpnWindow", -8, -3, 425, 505);
+    panelHelp = place<Panel>(client, "panelHelp", 379, 115, 370, 351);
+
+    // Children of flatpnWindow: first what paints in listed order, then the
+    // windowed controls, which lie above all of it.
+    lbCompany = place<QLabel>(flatpnWindow, "lbCompany", 328, 122, 55, 14);
+    lbType = place<QLabel>(flatpnWindow, "lbType", 356, 159, 27, 14);
+    lbSize = place<QLabel>(flatpnWindow, "lbSize", 360, 195, 23, 14);
+    Label1 = place<QLabel>(flatpnWindow, "Label1", 270, 234, 112, 14);
+    Label8 = place<QLabel>(flatpnWindow, "Label8", 71, 320, 114, 17);
+    Bevel1 = place<Bevel>(flatpnWindow, "Bevel1", 14, 7, 223, 241);
+    Image2 = place<PictureBox>(flatpnWindow, "Image2", 15, 8, 220, 239);
+    Bevel2 = place<Bevel>(flatpnWindow, "Bevel2", 244, 8, 136, 114);
+    Shape1 = place<Shape>(flatpnWindow, "Shape1", 246, 9, 132, 111);
+    Image3 = place<PictureBox>(flatpnWindow, "Image3", 245, 9, 134, 113);
+    cboCompany = place<PickList>(flatpnWindow, "cboCompany", 244, 136, 141, 22);
+    cboType = place<PickList>(flatpnWindow, "cboType", 244, 172, 141, 22);
+    cboSize = place<PickList>(flatpnWindow, "cboSize", 244, 209, 141, 22);
+    Panel1 = place<Panel>(flatpnWindow, "Panel1", 243, 252, 140, 23);
+    Panel2 = place<Panel>(flatpnWindow, "Panel2", 14, 254, 222, 63);
+    FlatPanel1 = place<TFlatPanel>(flatpnWindow, "FlatPanel1", 243, 307, 139, 21);
+    Button1 = place<QPushButton>(flatpnWindow, "Button1", 242, 279, 142, 24);
+
+    lbResult = place<QLabel>(Panel1, "lbResult", 1, 5, 137, 13);
+
+    desc3 = place<QLabel>(Panel2, "desc3", 2, 27, 216, 12);
+    desc2 = place<QLabel>(Panel2, "desc2", 118, 6, 101, 16);
+    desc4 = place<QLabel>(Panel2, "desc4", 2, 41, 217, 12);
+    desc1 = place<QLabel>(Panel2, "desc1", 2, 9, 202, 14);
+
+    rbInch = place<TFlatRadioButton>(FlatPanel1, "rbInch", 53, 3, 51, 17);
+    rbFeet = place<TFlatRadioButton>(FlatPanel1, "rbFeet", 5, 3, 42, 17);
+    rbmm = place<TFlatRadioButton>(FlatPanel1, "rbmm", 102, 3, 49, 17);
+
+    Image4 = place<PictureBox>(panelHelp, "Image4", 1, 1, 368, 349);
+
+    // Looks.
+    flatpnWindow->setTransparent(true);
+    flatpnWindow->setColorHighLight(buttonFace);
+    flatpnWindow->setColorShadow(buttonFace);
+
+    panelHelp->setBevelOuter(Panel::Bevel::Raised);
+    panelHelp->setBevelInner(Panel::Bevel::None);
+    panelHelp->setColor(buttonFace);
+    panelHelp->hide();
+    // The about picture fills the panel's inside at whatever size the panel has.
+    auto *helpLayout = new QHBoxLayout(panelHelp);
+    helpLayout->setContentsMargins(1, 1, 1, 1);
+    helpLayout->setSpacing(0);
+    helpLayout->addWidget(Image4);
+    Image4->setPicture(assets::holderPicture("Image4"));
+    Image4->setAccessibleName(tr("About %1").arg(text(vendor::BrandWord)));
+
+    Image1->setStretch(true);
+    Image1->setAccessibleName(tr("Background"));
+
+    const QFont captionFont = fonts::arial(11, true);
+    for (QLabel *caption : {lbCompany, lbType, lbSize, Label1})
+        caption->setFont(captionFont);
+    lbCompany->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lbType->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    lbSize->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoSizedText(lbCompany, QStringLiteral("COMPANY"));
+    setAutoSizedText(lbType, QStringLiteral("TYPE"));
+    setAutoSizedText(lbSize, QStringLiteral("SIZE"));
+    // The caption starts at x 262 where the face is narrow enough; a wider face
+    // would push it out of the window, so then it ends with the captions above.
+    Label1->setText(QStringLiteral("ROUGH OPENING SIZE"));
+    fitToText(Label1, CaptionRightEdge);
+    lbCompany->setBuddy(cboCompany);
+    lbType->setBuddy(cboType);
+    lbSize->setBuddy(cboSize);
+
+    Label8->setFont(fonts::arial(15, false, true));
+    Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoSizedText(Label8, text(vendor::HomeHost));
+
+    Image2->setPicture(assets::holderPicture("Image2"));
+    Image2->setCursor(Qt::PointingHandCursor);
+    Image2->setAccessibleName(tr("Window picture"));
+
+    Shape1->setBrushColor(Qt::white);
+    Shape1->setPenColor(Qt::white);
+
+    Image3->setCenter(true);
+    Image3->setTransparent(true);
+    Image3->setPicture(assets::holderPicture("Image3"));
+    Image3->setAccessibleName(tr("Size drawing"));
+
+    const QFont listFont = fonts::arial(11);
+    for (PickList *list : {cboCompany, cboType, cboSize}) {
+        list->setFont(listFont);
+        list->addItem(QString());
+        list->setCurrentIndex(-1);
+    }
+
+    Panel1->setBevelInner(Panel::Bevel::Lowered);
+    Panel1->setBevelOuter(Panel::Bevel::None);
+    Panel1->setColor(MoneyGreen);
+    lbResult->setFont(fonts::arial(12, true));
+    lbResult->setAlignment(Qt::AlignCenter);
+    makeOpaque(lbResult, MoneyGreen);
+
+    Panel2->setBevelInner(Panel::Bevel::Lowered);
+    Panel2->setBevelOuter(Panel::Bevel::None);
+    Panel2->setColor(buttonFace);
+    for (QLabel *note : {desc1, desc2, desc3, desc4}) {
+        note->setFont(listFont);
+        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        makeOpaque(note, buttonFace);
+    }
+
+    FlatPanel1->setTransparent(true);
+
+    Button1->setText(QStringLiteral("Enter"));
+    Button1->setFont(fonts::arial(12, true));
+    Button1->setDefault(false);
+    // Like a desktop push button, Enter or Space presses it while it has the focus.
+    Button1->setAutoDefault(true);
+    Button1->setEnabled(false);
+
+    const QFont unitFont = fonts::windowFont();
+    rbInch->setCaption(QStringLiteral("Inch"));
+    rbFeet->setCaption(QStringLiteral("Feet"));
+    rbmm->setCaption(QStringLiteral("mm"));
+    for (TFlatRadioButton *unit : {rbInch, rbFeet, rbmm}) {
+        unit->setFont(unitFont);
+        unit->setTransparent(true);
+        unit->setGroupIndex(0);
+    }
+    setFlatColours(rbInch, Silver, Grey, Grey);
+    setFlatColours(rbFeet, Qt::white, Qt::black, Qt::black);
+    setFlatColours(rbmm, Qt::white, Qt::black, Qt::black);
+    rbInch->setEnabled(false);
+    rbFeet->setChecked(true);
+
+    setStartNotes();
+}
+
+void THeaderForm::createMenu()
+{
+    QMenuBar *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    bar->setNativeMenuBar(false);
+    setMenuBar(bar);
+
+    auto addMenu = [this](QMenuBar *parentBar, QMenu *parentMenu, const char *name,
+                          const QString &caption) {
+        QMenu *menu = parentBar ? parentBar->addMenu(caption) : parentMenu->addMenu(caption);
+        menu->setObjectName(QLatin1String(name));
+        menu->menuAction()->setObjectName(QLatin1String(name));
+        menu->setFont(font());
+        return menu;
+    };
+    auto addItem = [](QMenu *menu, const char *name, const QString &caption) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+
+    File1 = addMenu(bar, nullptr, "File1", QStringLiteral("File"));
+    Print1 = addItem(File1, "Print1", QStringLiteral("Print"));
+    Print1->setEnabled(false);
+    File1->addSeparator()->setObjectName(QStringLiteral("N1"));
+    Exit1 = addItem(File1, "Exit1", QStringLiteral("Exit"));
+
+    Option1 = addMenu(bar, nullptr, "Option1", QStringLiteral("Option"));
+    s1 = addMenu(nullptr, Option1, "s1", QStringLiteral("Background"));
+    Wood1 = addItem(s1, "Wood1", QStringLiteral("None"));
+    DouglasFir1 = addItem(s1, "DouglasFir1", QStringLiteral("Douglas Fir"));
+    HemFir1 = addItem(s1, "HemFir1", QStringLiteral("Hem Fir"));
+    SprucePineFir1 = addItem(s1, "SprucePineFir1", QStringLiteral("Spruce Pine Fir"));
+    RedCedar1 = addItem(s1, "RedCedar1", QStringLiteral("Red Cedar"));
+    WhiteOak1 = addItem(s1, "WhiteOak1", QStringLiteral("White Oak"));
+    EngelmannSpruce1 = addItem(s1, "EngelmannSpruce1", QStringLiteral("EngelmannSpruce"));
+
+    Link1 = addMenu(bar, nullptr, "Link1", QStringLiteral("Link"));
+    HomePage1 = addItem(Link1, "HomePage1", text(vendor::HomeHost));
+    IntegritySite1 = addItem(Link1, "IntegritySite1", text(vendor::IntegrityHost));
+    WeatherSealSite1 = addItem(Link1, "WeatherSealSite1", text(vendor::WeatherSealHost));
+
+    Help1 = addMenu(bar, nullptr, "Help1", QStringLiteral("Help"));
+    About1 = addItem(Help1, "About1", QStringLiteral("About.."));
+
+    // File's items keep their captions as they are.
+    assignMnemonics(bar->actions());
+    assignMnemonics(Option1->actions());
+    assignMnemonics(s1->actions());
+    assignMnemonics(Link1->actions());
+    assignMnemonics(Help1->actions());
+}
+
+void THeaderForm::connectHandlers()
+{
+    connect(Image2, &PictureBox::clicked, this, [this] { Image2Click(Image2); });
+    connect(Image2, &PictureBox::mouseUp, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos) {
+                Image2MouseUp(Image2, button, shift, pos);
+            });
+    connect(Image4, &PictureBox::clicked, this, [this] { Image4Click(Image4); });
+    connect(cboCompany, &PickList::change, this, [this] { cboCompanyChange(cboCompany); });
+    connect(cboType, &PickList::change, this, [this] { cboTypeChange(cboType); });
+    connect(cboSize, &PickList::change, this, [this] { cboSizeChange(cboSize); });
+    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
+    connect(rbFeet, &TFlatRadioButton::clicked, this, [this] { Button1Click(rbFeet); });
+    connect(rbmm, &TFlatRadioButton::clicked, this, [this] { Button1Click(rbmm); });
+    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(Exit1); });
+    connect(About1, &QAction::triggered, this, [this] { About1Click(About1); });
+}
+
+void THeaderForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (event->spontaneous())
+        return;
+    if (!m_centred) {
+        m_centred = true;
+        const QRect available = screen()->availableGeometry();
+        // The frame is known here only where the platform draws it itself; a
+        // window manager's frame arrives later and shifts it by half its size.
+        const QSize frame = frameGeometry().size();
+        move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+    FormShow(this);
+}
+
+// ---- Screen flow ----------------------------------------------------------
+
+void THeaderForm::FormShow(QObject *)
+{
+    putTitlePicture(0);
+    StartScreenActive = 1;
+    Shape1->hide();
+}
+
+void THeaderForm::Image2Click(QObject *)
+{
+    Shape1->show();
+    if (StartScreenActive != 1)
+        return;
+    putTitlePicture(1);
+    cboCompany->clear();
+    for (const catalogue::BrandEntry &line : catalogue::Brands())
+        cboCompany->addItem(text(line.brand));
+    cboCompany->setCurrentIndex(0);
+    cboCompanyChange(cboCompany);
+    lbCompany->setText(QStringLiteral("COMPANY"));
+    lbSize->setText(QStringLiteral("SIZE"));
+    StartScreenActive = 0;
+    Button1->setEnabled(true);
+}
+
+void THeaderForm::Image2MouseUp(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+{
+    Image2->setCursor(StartScreenActive == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void THeaderForm::About1Click(QObject *)
+{
+    panelHelp->show();
+    panelHelp->setGeometry(client->rect());
+    StartScreenActive = 1;
+}
+
+void THeaderForm::Image4Click(QObject *)
+{
+    panelHelp->hide();
+    Shape1->hide();
+    setStartNotes();
+    putTitlePicture(0);
+    Image3->setTransparent(true);
+    Image3->setPicture(assets::holderPicture("ImageAddr"));
+    // Taking the selections off raises no change: the lists keep their entries
+    // and no catalogue step runs.
+    cboCompany->setCurrentIndex(-1);
+    m_view.brandText.clear();
+    cboType->setCurrentIndex(-1);
+    m_view.typeIndex = -1;
+    cboSize->setCurrentIndex(-1);
+    m_view.sizeIndex = -1;
+}
+
+void THeaderForm::Exit1Click(QObject *)
+{
+    close();
+}
+
+void THeaderForm::Button1Click(QObject *sender)
+{
+    m_view.resultText = {};
+    showResult();
+    if (StartScreenActive == 1) {
+        Image2Click(sender);
+        return;
+    }
+    catalogue::ShowRoughOpening(m_view, rbFeet->isChecked() ? catalogue::LengthUnit::Feet
+                                                            : catalogue::LengthUnit::mm);
+    showResult();
+}
+
+// ---- Catalogue steps ------------------------------------------------------
+
+void THeaderForm::cboCompanyChange(QObject *)
+{
+    m_view.brandText = cboCompany->currentText().toStdString();
+    catalogue::SelectBrand(m_view);
+    showView();
+}
+
+void THeaderForm::cboTypeChange(QObject *)
+{
+    m_view.typeIndex = cboType->currentIndex();
+    catalogue::SelectType(m_view);
+    showView();
+}
+
+void THeaderForm::cboSizeChange(QObject *)
+{
+    m_view.sizeIndex = cboSize->currentIndex();
+    catalogue::SelectSize(m_view);
+    showView();
+}
+
+// ---- Showing the view -----------------------------------------------------
+
+namespace {
+
+// Lists are refilled only when their entries differ, so that a list the user
+// is working in keeps its state; a selection set here raises no change.
+void showEntries(PickList *list, const std::vector<std::string_view> &items, int index)
+{
+    bool same = list->count() == qsizetype(items.size());
+    for (int i = 0; same && i < list->count(); ++i)
+        same = list->itemText(i) == text(items[std::size_t(i)]);
+    if (!same) {
+        list->clear();
+        for (std::string_view item : items)
+            list->addItem(text(item));
+    }
+    list->setCurrentIndex(index);
+}
+
+} // namespace
+
+void THeaderForm::showView()
+{
+    showEntries(cboType, m_view.typeItems, m_view.typeIndex);
+    showEntries(cboSize, m_view.sizeItems, m_view.sizeIndex);
+    showResult();
+    showTypePicture();
+    showSizePicture();
+    showNotes();
+}
+
+void THeaderForm::showTypePicture()
+{
+    const catalogue::PictureSlot &slot = m_view.typePicture;
+    if (const PictureRef *ref = std::get_if<PictureRef>(&slot))
+        drawListPicture(Image2, *ref);
+    else if (std::holds_alternative<catalogue::NoImage>(slot))
+        Image2->setPicture(assets::holderPicture("noimage"));
+    else
+        Image2->clear();
+}
+
+void THeaderForm::showSizePicture()
+{
+    // Every size step builds the drawing afresh on white, opaque.
+    Image3->setTransparent(false);
+    Image3->clear();
+    const catalogue::PictureSlot &slot = m_view.sizePicture;
+    if (const PictureRef *ref = std::get_if<PictureRef>(&slot))
+        drawListPicture(Image3, *ref);
+    else if (std::holds_alternative<catalogue::NoImage>(slot))
+        Image3->setPicture(assets::holderPicture("noimage"));
+}
+
+void THeaderForm::showNotes()
+{
+    setAutoSizedText(desc1, text(m_view.notes[0]));
+    desc2->setText(text(m_view.notes[1]));
+    desc3->setText(text(m_view.notes[2]));
+    desc4->setText(text(m_view.notes[3]));
+}
+
+void THeaderForm::showResult()
+{
+    lbResult->setText(text(m_view.resultText));
+}
+
+void THeaderForm::putTitlePicture(int index)
+{
+    const PictureRef title{TitleList, index};
+    m_view.typePicture = title;
+    drawListPicture(Image2, title);
+}
+
+void THeaderForm::setStartNotes()
+{
+    m_view.notes = startNotes();
+    showNotes();
+}
