@@ -311,7 +311,9 @@ QImage woodTexture(const WoodSpec &wood)
             }
             const double phase = rings - std::floor(rings);
             // Earlywood lightens slowly, latewood comes as a darker band that ends sharply.
-            const double late = std::pow(phase, wood.sharpness);
+            // The sharp end falls over about one pixel so the ring edges do not stair-step.
+            const double edge = std::clamp((1 - phase) * wood.ringSpacing, 0.0, 1.0);
+            const double late = std::pow(phase, wood.sharpness) * edge;
             QColor colour = mix(wood.earlywood, wood.latewood, late);
 
             const double fibre = wood.fibres * noise.fractal(gx * 0.9, y * 0.045, 3);
