@@ -1,5 +1,6 @@
 // Start-up: the application object, its title, the one main window, and the
 // event loop until that window closes.
+#include "app/StartupGuard.h"
 #include "assets/Assets.h"
 #include "catalogue/vendor.h"
 #include "window/Fonts.h"
@@ -12,6 +13,7 @@
 
 int main(int, char *argv[])
 {
+    StartupGuard::install("quorvel");
     // The program takes no arguments, not even the toolkit's own.
     int argumentCount = 1;
     QApplication application(argumentCount, argv);
