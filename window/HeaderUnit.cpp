@@ -275,6 +275,9 @@ void THeaderForm::createControls()
     lbResult->setFont(fonts::arial(12, true));
     lbResult->setAlignment(Qt::AlignCenter);
     makeOpaque(lbResult, MoneyGreen);
+    // A label's accessible name is its text, so the box around it says what
+    // that text is; the caption above is not tied to it for a screen reader.
+    Panel1->setAccessibleName(Label1->text());
 
     Panel2->setBevelInner(Panel::Bevel::Lowered);
     Panel2->setBevelOuter(Panel::Bevel::None);
@@ -284,6 +287,7 @@ void THeaderForm::createControls()
         note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         makeOpaque(note, buttonFace);
     }
+    Panel2->setAccessibleName(tr("Notes"));
 
     FlatPanel1->setTransparent(true);
 
@@ -308,6 +312,12 @@ void THeaderForm::createControls()
     setFlatColours(rbmm, Qt::white, Qt::black, Qt::black);
     rbInch->setEnabled(false);
     rbFeet->setChecked(true);
+
+    // Tab visits the unit box before Enter, as the layout reads; creation
+    // order alone would put Enter first.
+    QWidget *chain[] = {cboCompany, cboType, cboSize, rbInch, rbFeet, rbmm, Button1};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
 
     setStartNotes();
 }

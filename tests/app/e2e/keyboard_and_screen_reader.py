@@ -1,0 +1,360 @@
+#!/usr/bin/python3
+"""The real quorvel on a virtual X server, driven by real key presses and read
+through the accessibility tree, the way a keyboard or screen-reader user meets
+it.
+
+After one click on the title picture (the only way in while Enter is still
+disabled) everything is done with keys: Tab through the controls in their
+documented order, arrow keys, type-ahead and the drop-down popup to choose
+INTEGRITY, DOUBLE HUNG and IDH3048, Space on Enter. The result, the lists'
+entries and the notes are read back from AT-SPI, as a screen reader reads them.
+
+Usage: keyboard_and_screen_reader.py <path to quorvel>
+Exit status 77 (skipped) only when no accessibility bus can be started.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+SKIP = 77
+SESSION_MARK = "QUORVEL_E2E_IN_SESSION"
+
+
+def skip(reason):
+    print(f"SKIP: {reason}", file=sys.stderr)
+    sys.exit(SKIP)
+
+
+# The test needs a private session bus, so that the accessibility bus it
+# starts is its own and not a desktop's that happens to be around.
+if os.environ.get(SESSION_MARK) != "1":
+    if shutil.which("dbus-run-session") is None:
+        skip("dbus-run-session is not installed, so no session bus for the accessibility bus")
+    env = dict(os.environ, **{SESSION_MARK: "1"})
+    os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv], env)
+
+import gi  # noqa: E402
+
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio, GLib  # noqa: E402
+
+try:
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                          GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, 10000, None)
+    if not reply.unpack()[0]:
+        skip("the accessibility bus launcher gave no address")
+except GLib.Error as error:
+    skip(f"the accessibility bus cannot start: {error.message}")
+
+import pyatspi  # noqa: E402
+
+PROGRAM = os.path.abspath(sys.argv[1])
+
+INTEGRITY_TYPES = ["AWNING", "CASEMENT", "CASEMENT PICTURE", "DOUBLE HUNG", "ELLIPSE",
+                   "INSWING DOOR", "SLIDER(GLIDER)", "DOUBLE HUNG PICTURE", "ROUND TOP",
+                   "SLIDING PATIO DOOR", "TRANSOM"]
+DOUBLE_HUNG_SIZES = ["IDH2636", "IDH2648", "IDH2660", "IDH3036", "IDH3048", "IDH3060", "IDH3636",
+                     "IDH3648", "IDH3660", "IDH3848", "IDH4236", "IDH4248", "IDH4260"]
+INTEGRITY_NOTES = ["1. Low-E glass II 사용", "2. Algon Gas주입",
+                   "3. 단열유리 사용 - 에너지 효율성 우수", "4. ULTREX소재 사용"]
+IDH3048_FEET = "2'-6 1/2\" x 4'-0 1/4\""
+IDH3048_MM = "775 x 1,226"
+
+failures = []
+
+
+class Failed(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=10.0):
+    """Polls probe() until it returns something true; fails naming what was awaited
+    and what probe() last returned."""
+    deadline = time.monotonic() + timeout
+    last = None
+    while True:
+        try:
+            last = probe()
+        except Exception as error:  # a node can vanish while the tree changes
+            last = error
+        if last and not isinstance(last, Exception):
+            return last
+        if time.monotonic() > deadline:
+            raise Failed(f"{what}: still {last!r} after {timeout:g} s")
+        time.sleep(0.05)
+
+
+def check(what, probe, expected, timeout=10.0):
+    got = []
+
+    def matches():
+        try:
+            got[:] = [probe()]
+        except Failed as error:
+            got[:] = [str(error)]
+            return False
+        return got[0] == expected
+
+    try:
+        wait_for(what, matches, timeout)
+    except Failed:
+        raise Failed(f"{what}: expected {expected!r}, got {got[0] if got else None!r}")
+
+
+# --- the accessibility tree --------------------------------------------------
+
+def descendants(node):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Quorvel":
+            return app
+    return None
+
+
+def find(role, name):
+    for node in descendants(app):
+        if node.getRoleName() == role and node.name == name:
+            return node
+    return None
+
+
+def the(role, name):
+    node = find(role, name)
+    if node is None:
+        raise Failed(f"no {role} named {name!r} in the accessibility tree")
+    return node
+
+
+def labelled_by(label_text):
+    """A list's accessible name is its current entry; its caption comes in
+    through the labelled-by relation."""
+    for node in descendants(app):
+        if node.getRoleName() != "combo box":
+            continue
+        for relation in node.getRelationSet():
+            if relation.getRelationType() != pyatspi.RELATION_LABELLED_BY:
+                continue
+            if any(relation.getTarget(i).name == label_text
+                   for i in range(relation.getNTargets())):
+                return node
+    raise Failed(f"no list labelled {label_text!r}")
+
+
+def entries(combo):
+    items = []
+    for node in descendants(combo):
+        if node.getRoleName() == "list item":
+            items.append(node.name)
+    return items
+
+
+def has(node, state):
+    return node.getState().contains(state)
+
+
+CONTROLS = ("combo box", "push button", "radio button")
+
+
+def focused():
+    """The control holding the keyboard focus. A closed list's entries may keep
+    a focused state of their own, so only controls count."""
+    for node in descendants(app):
+        if node.getRoleName() in CONTROLS and has(node, pyatspi.STATE_FOCUSED):
+            return (node.getRoleName(), node.name)
+    return None
+
+
+def result_text():
+    box = the("filler", "ROUGH OPENING SIZE")
+    labels = [node.name for node in descendants(box) if node.getRoleName() == "label"]
+    return labels[0] if len(labels) == 1 else labels
+
+
+def notes():
+    box = the("filler", "Notes")
+    return sorted(node.name for node in descendants(box) if node.getRoleName() == "label")
+
+
+# --- the keyboard and the one click ------------------------------------------
+
+def keys(*names):
+    for name in names:
+        subprocess.run(["xdotool", "key", name], check=True)
+
+
+def click_centre_of(node):
+    box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(box.x + box.width // 2),
+                    str(box.y + box.height // 2), "click", "1"], check=True)
+
+
+# --- the scenario ------------------------------------------------------------
+
+def start_screen():
+    check("first focus", focused, ("radio button", "mm"))
+    check("Enter is disabled at start", lambda: has(the("push button", "Enter"),
+                                                    pyatspi.STATE_ENABLED), False)
+    check("Feet is checked at start", lambda: has(the("radio button", "Feet"),
+                                                  pyatspi.STATE_CHECKED), True)
+    check("COMPANY at start", lambda: entries(labelled_by("COMPANY")), [""])
+
+
+def begin_catalogue_screen():
+    click_centre_of(the("image", "Window picture"))
+    check("Enter enabled by the title picture", lambda: has(the("push button", "Enter"),
+                                                            pyatspi.STATE_ENABLED), True)
+    check("COMPANY entries", lambda: entries(labelled_by("COMPANY")),
+          ["WEATHER SEAL", "INTEGRITY"])
+    check("COMPANY choice", lambda: labelled_by("COMPANY").name, "WEATHER SEAL")
+
+
+def choose_with_keys():
+    # The click leaves the focus where it was, on mm, which comes before the
+    # now enabled Enter; from there Tab starts over at the lists.
+    keys("Tab")
+    check("Tab from mm", focused, ("push button", "Enter"))
+    keys("Tab")
+    check("Tab from Enter", focused, ("combo box", "WEATHER SEAL"))
+    keys("Down")
+    check("Down in COMPANY", lambda: labelled_by("COMPANY").name, "INTEGRITY")
+    check("TYPE entries of INTEGRITY", lambda: entries(labelled_by("TYPE")), INTEGRITY_TYPES)
+    check("TYPE choice after COMPANY", lambda: labelled_by("TYPE").name, "AWNING")
+    check("notes of INTEGRITY", notes, sorted(INTEGRITY_NOTES))
+
+    keys("Tab")
+    check("Tab to TYPE", focused, ("combo box", "AWNING"))
+    keys("Down", "Down")
+    check("two Downs in TYPE", lambda: labelled_by("TYPE").name, "CASEMENT PICTURE")
+    # Type-ahead: the first entry after the current one that starts with D.
+    keys("d")
+    check("typing D in TYPE", lambda: labelled_by("TYPE").name, "DOUBLE HUNG")
+    check("SIZE entries of DOUBLE HUNG", lambda: entries(labelled_by("SIZE")), DOUBLE_HUNG_SIZES)
+    check("SIZE choice after TYPE", lambda: labelled_by("SIZE").name, "IDH2636")
+
+    keys("Tab")
+    check("Tab to SIZE", focused, ("combo box", "IDH2636"))
+    # The popup, as a mouse user would open it, but from the keyboard.
+    keys("alt+Down")
+    wait_for("SIZE popup open", lambda: any(
+        node.getRoleName() == "list" and has(node, pyatspi.STATE_SHOWING)
+        for node in descendants(labelled_by("SIZE"))))
+    keys("Down", "Down", "Down", "Down", "Return")
+    check("SIZE chosen in the popup", lambda: labelled_by("SIZE").name, "IDH3048")
+    check("focus back on SIZE", focused, ("combo box", "IDH3048"))
+
+
+def look_up_with_keys():
+    check("no result before Enter", result_text, "")
+    keys("Tab")
+    check("Tab to the unit box", focused, ("radio button", "Feet"))
+    keys("Tab")
+    check("Tab to Enter", focused, ("push button", "Enter"))
+    keys("space")
+    check("result in feet after Space on Enter", result_text, IDH3048_FEET)
+
+
+def unit_buttons():
+    keys("shift+Tab")
+    check("Shift+Tab back to the unit box", focused, ("radio button", "Feet"))
+    keys("Right")
+    check("Right moves to mm", focused, ("radio button", "mm"))
+    check("keys never check a unit button", lambda: has(the("radio button", "Feet"),
+                                                        pyatspi.STATE_CHECKED), True)
+    check("result unchanged by moving the focus", result_text, IDH3048_FEET)
+
+    # A screen reader presses the button through its action.
+    mm = the("radio button", "mm")
+    action = mm.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise Failed(f"mm offers the actions {names}, no Press")
+    action.doAction(names.index("Press"))
+    check("mm checked by its action", lambda: has(the("radio button", "mm"),
+                                                  pyatspi.STATE_CHECKED), True)
+    check("result in mm", result_text, IDH3048_MM)
+
+    keys("Tab")
+    check("Tab from the unit box to Enter", focused, ("push button", "Enter"))
+    keys("Return")
+    check("Return on Enter looks up again", result_text, IDH3048_MM)
+
+
+def back_to_weather_seal():
+    keys("Tab")
+    check("Tab from Enter wraps to COMPANY", focused, ("combo box", "INTEGRITY"))
+    keys("Up")
+    check("Up in COMPANY", lambda: labelled_by("COMPANY").name, "WEATHER SEAL")
+    check("TYPE back to WEATHER SEAL", lambda: labelled_by("TYPE").name, "AWNING")
+    check("SIZE back to WEATHER SEAL", lambda: labelled_by("SIZE").name, "2016")
+    check("a new line empties the result", result_text, "")
+
+
+STEPS = [start_screen, begin_catalogue_screen, choose_with_keys, look_up_with_keys,
+         unit_buttons, back_to_weather_seal]
+
+
+def start_x_server():
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+                               "-nolisten", "tcp"], pass_fds=[write_end],
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as pipe:
+        number = pipe.readline().strip()
+    if not number:
+        server.kill()
+        raise Failed("Xvfb did not start")
+    return server, f":{number}"
+
+
+def main():
+    global app
+    server, display = start_x_server()
+    os.environ["DISPLAY"] = display
+    program = None
+    try:
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   QT_ACCESSIBILITY="1")
+        program = subprocess.Popen([PROGRAM], env=env)
+        app = wait_for("quorvel on the accessibility bus", application, timeout=30)
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                                 "^Tevrin$"], capture_output=True, text=True, timeout=30,
+                                check=True).stdout.split()[0]
+        # There is no window manager to hand the new window the focus.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+
+        for step in STEPS:
+            try:
+                step()
+                print(f"ok   {step.__name__}")
+            except Failed as failure:
+                print(f"FAIL {step.__name__}: {failure}")
+                failures.append(step.__name__)
+                break  # later steps start from where this one should have ended
+        if program.poll() is not None:
+            failures.append(f"quorvel ended early with status {program.returncode}")
+    finally:
+        if program is not None and program.poll() is None:
+            program.terminate()
+            program.wait(timeout=10)
+        server.terminate()
+        server.wait(timeout=10)
+    return 1 if failures else 0
+
+
+app = None
+if __name__ == "__main__":
+    sys.exit(main())
