@@ -5,6 +5,7 @@
 #include "catalogue/vendor.h"
 #include "window/Fonts.h"
 #include "window/MenuMnemonics.h"
+#include "window/UrlLauncher.h"
 #include "window/widgets/Bevel.h"
 #include "window/widgets/Panel.h"
 #include "window/widgets/PickList.h"
@@ -19,6 +20,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -154,6 +156,11 @@ THeaderForm::THeaderForm(QWidget *parent) : QMainWindow(parent)
 
 THeaderForm::~THeaderForm() = default;
 
+void THeaderForm::setUrlLauncher(std::unique_ptr<UrlLauncher> launcher)
+{
+    m_launcher = std::move(launcher);
+}
+
 void THeaderForm::createControls()
 {
     const QColor buttonFace = palette().color(QPalette::Button);
@@ -249,6 +256,8 @@ void THeaderForm::createControls()
     Label8->setFont(fonts::arial(15, false, true));
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoSizedText(Label8, text(vendor::HomeHost));
+    Label8->setMouseTracking(true);
+    Label8->installEventFilter(this);
 
     Image2->setPicture(assets::holderPicture("Image2"));
     Image2->setCursor(Qt::PointingHandCursor);
@@ -391,6 +400,54 @@ void THeaderForm::connectHandlers()
     connect(rbmm, &TFlatRadioButton::clicked, this, [this] { Button1Click(rbmm); });
     connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(Exit1); });
     connect(About1, &QAction::triggered, this, [this] { About1Click(About1); });
+    connect(Wood1, &QAction::triggered, this, [this] { Wood1Click(Wood1); });
+    connect(DouglasFir1, &QAction::triggered, this, [this] { DouglasFir1Click(DouglasFir1); });
+    connect(HemFir1, &QAction::triggered, this, [this] { HemFir1Click(HemFir1); });
+    connect(SprucePineFir1, &QAction::triggered, this,
+            [this] { SprucePineFir1Click(SprucePineFir1); });
+    connect(RedCedar1, &QAction::triggered, this, [this] { RedCedar1Click(RedCedar1); });
+    connect(WhiteOak1, &QAction::triggered, this, [this] { WhiteOak1Click(WhiteOak1); });
+    connect(EngelmannSpruce1, &QAction::triggered, this,
+            [this] { EngelmannSpruce1Click(EngelmannSpruce1); });
+    connect(HomePage1, &QAction::triggered, this, [this] { HomePage1Click(HomePage1); });
+    connect(IntegritySite1, &QAction::triggered, this,
+            [this] { IntegritySite1Click(IntegritySite1); });
+    connect(WeatherSealSite1, &QAction::triggered, this,
+            [this] { WeatherSealSite1Click(WeatherSealSite1); });
+}
+
+// The web label is a plain label; its click, pointer moves and leaving are
+// taken from its events here.
+bool THeaderForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Label8)
+        return QMainWindow::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        auto *move = static_cast<QMouseEvent *>(event);
+        Label8MouseMove(Label8, move->modifiers(), move->position().toPoint());
+        break;
+    }
+    case QEvent::Leave:
+        Label8MouseLeave(Label8);
+        break;
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+            m_label8Pressed = true;
+        break;
+    case QEvent::MouseButtonRelease: {
+        auto *release = static_cast<QMouseEvent *>(event);
+        if (release->button() == Qt::LeftButton && m_label8Pressed) {
+            m_label8Pressed = false;
+            if (Label8->rect().contains(release->position().toPoint()))
+                Label8Click(Label8);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void THeaderForm::showEvent(QShowEvent *event)
@@ -584,4 +641,108 @@ void THeaderForm::setStartNotes()
 {
     m_view.notes = startNotes();
     showNotes();
+}
+
+// ---- Backgrounds ----------------------------------------------------------
+
+void THeaderForm::Wood1Click(QObject *)
+{
+    // The picture stays in the box, undrawn.
+    Image1->hide();
+    flatRepaint();
+}
+
+void THeaderForm::DouglasFir1Click(QObject *)
+{
+    showWood("DouglasFir");
+}
+
+void THeaderForm::HemFir1Click(QObject *)
+{
+    showWood("HemFir");
+}
+
+void THeaderForm::SprucePineFir1Click(QObject *)
+{
+    showWood("SprucePineFir");
+}
+
+void THeaderForm::RedCedar1Click(QObject *)
+{
+    showWood("RedCedar");
+}
+
+void THeaderForm::WhiteOak1Click(QObject *)
+{
+    showWood("WhiteOak");
+}
+
+void THeaderForm::EngelmannSpruce1Click(QObject *)
+{
+    showWood("EngelmannSpruce");
+}
+
+void THeaderForm::showWood(std::string_view holder)
+{
+    Image1->setPicture(assets::holderPicture(holder));
+    Image1->show();
+    flatRepaint();
+}
+
+// The transparent flat controls draw what lies beneath them only when they
+// are repainted themselves.
+void THeaderForm::flatRepaint()
+{
+    FlatPanel1->repaint();
+    rbFeet->repaint();
+    rbInch->repaint();
+    rbmm->repaint();
+    flatpnWindow->repaint();
+}
+
+// ---- Links ----------------------------------------------------------------
+
+void THeaderForm::HomePage1Click(QObject *)
+{
+    openPage(vendor::HomeHost);
+}
+
+void THeaderForm::IntegritySite1Click(QObject *)
+{
+    openPage(vendor::IntegrityHost);
+}
+
+void THeaderForm::WeatherSealSite1Click(QObject *)
+{
+    openPage(vendor::WeatherSealHost);
+}
+
+void THeaderForm::Label8Click(QObject *)
+{
+    openPage(vendor::HomeHost);
+}
+
+void THeaderForm::Label8MouseMove(QObject *, Qt::KeyboardModifiers, QPoint)
+{
+    QPalette palette = Label8->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label8->setPalette(palette);
+    Label8->setCursor(Qt::PointingHandCursor);
+}
+
+void THeaderForm::Label8MouseLeave(QObject *)
+{
+    QPalette palette = Label8->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 0));
+    Label8->setPalette(palette);
+    Label8->setCursor(Qt::ArrowCursor);
+}
+
+void THeaderForm::openPage(std::string_view host)
+{
+    if (!m_launcher)
+        return;
+    m_launcher->shellExecute(QStringLiteral("open"), text(BrowserProgram),
+                             QStringLiteral("http://") + text(host), QString(),
+                             UrlLauncher::ShowCommand::Normal);
 }

@@ -9,6 +9,8 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
+#include <string_view>
 
 class Bevel;
 class Panel;
@@ -21,6 +23,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+class UrlLauncher;
 
 // 1 while the start screen or the about panel is armed, 0 once the catalogue
 // screen has begun.
@@ -39,8 +42,14 @@ public:
 
     const catalogue::CatalogueView &view() const { return m_view; }
 
+    // The program the Link items and the web label start with a page address.
+    static constexpr std::string_view BrowserProgram = "xdg-open";
+    // Replaces the launcher that opens web pages (the window owns it).
+    void setUrlLauncher(std::unique_ptr<UrlLauncher> launcher);
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -60,6 +69,24 @@ private:
     void cboTypeChange(QObject *sender);
     void cboSizeChange(QObject *sender);
 
+    // Backgrounds and links.
+    void Wood1Click(QObject *sender);
+    void DouglasFir1Click(QObject *sender);
+    void HemFir1Click(QObject *sender);
+    void SprucePineFir1Click(QObject *sender);
+    void RedCedar1Click(QObject *sender);
+    void WhiteOak1Click(QObject *sender);
+    void EngelmannSpruce1Click(QObject *sender);
+    void flatRepaint();
+    void showWood(std::string_view holder);
+    void HomePage1Click(QObject *sender);
+    void IntegritySite1Click(QObject *sender);
+    void WeatherSealSite1Click(QObject *sender);
+    void Label8Click(QObject *sender);
+    void Label8MouseMove(QObject *sender, Qt::KeyboardModifiers shift, QPoint pos);
+    void Label8MouseLeave(QObject *sender);
+    void openPage(std::string_view host);
+
     // Mirroring the catalogue view into the controls.
     void showView();
     void showTypePicture();
@@ -71,6 +98,8 @@ private:
 
     catalogue::CatalogueView m_view;
     bool m_centred = false;
+    std::unique_ptr<UrlLauncher> m_launcher;
+    bool m_label8Pressed = false;
 
     QWidget *client = nullptr;
     PictureBox *Image1 = nullptr;

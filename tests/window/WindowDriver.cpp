@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -133,10 +134,23 @@ QImage WindowDriver::grab() const
 
 QColor WindowDriver::pixelAt(const QImage &grabbed, QPoint clientPos, const QWidget *client)
 {
-    const QPoint inWindow = client->mapTo(client->window(), clientPos);
-    const qreal ratio = grabbed.devicePixelRatio();
+    return pixelOf(grabbed, client->mapTo(client->window(), clientPos));
+}
+
+QColor WindowDriver::pixelOf(const QImage &widgetGrab, QPoint pos)
+{
+    const qreal ratio = widgetGrab.devicePixelRatio();
     // The first device pixel of the logical one: 1-pixel lines drawn on a
     // scaled screen cover it whichever way their pen is rounded.
-    const QPoint device(int(inWindow.x() * ratio), int(inWindow.y() * ratio));
-    return grabbed.pixelColor(device);
+    return widgetGrab.pixelColor(QPoint(int(pos.x() * ratio), int(pos.y() * ratio)));
+}
+
+void WindowDriver::keep(const QImage &image, const QString &name)
+{
+    const QString dir = qEnvironmentVariable("QUORVEL_GRAB_DIR");
+    if (dir.isEmpty())
+        return;
+    QDir().mkpath(dir);
+    const QString scale = QString::number(image.devicePixelRatio());
+    image.save(QDir(dir).filePath(name + QStringLiteral("@") + scale + QStringLiteral("x.png")));
 }

@@ -55,6 +55,11 @@ public:
     QImage grab() const;
     // The colour at a point of the client area, at any device pixel ratio.
     static QColor pixelAt(const QImage &grabbed, QPoint clientPos, const QWidget *client);
+    // Saves a grabbed screen as <name>@<scale>x.png in $QUORVEL_GRAB_DIR, when set,
+    // for a person to look at.
+    static void keep(const QImage &image, const QString &name);
+    // The colour at a point of a single widget's own grab.
+    static QColor pixelOf(const QImage &widgetGrab, QPoint pos);
 
 private:
     std::unique_ptr<THeaderForm> m_window;

@@ -7,7 +7,6 @@
 #include "ScreenProbe.h"
 #include "WindowDriver.h"
 
-#include <QDir>
 #include <QTest>
 
 using namespace probe;
@@ -16,16 +15,6 @@ namespace {
 
 const QColor MoneyGreen(192, 220, 192);
 const QColor UnitFrame(160, 150, 131);
-
-void keep(const QImage &image, const QString &name)
-{
-    const QString dir = qEnvironmentVariable("QUORVEL_GRAB_DIR");
-    if (dir.isEmpty())
-        return;
-    QDir().mkpath(dir);
-    const QString scale = QString::number(image.devicePixelRatio());
-    image.save(QDir(dir).filePath(name + QStringLiteral("@") + scale + QStringLiteral("x.png")));
-}
 
 } // namespace
 
@@ -44,7 +33,7 @@ void WindowPixelsTest::startScreen()
 {
     WindowDriver driver;
     const QImage shot = driver.grab();
-    keep(shot, QStringLiteral("start-screen"));
+    WindowDriver::keep(shot, QStringLiteral("start-screen"));
     QWidget *client = driver.clientArea();
     const QColor face = client->palette().color(QPalette::Window);
 
@@ -75,7 +64,7 @@ void WindowPixelsTest::catalogueScreen()
     driver.clickTitlePicture();
     driver.click("rbmm");
     const QImage shot = driver.grab();
-    keep(shot, QStringLiteral("catalogue-screen"));
+    WindowDriver::keep(shot, QStringLiteral("catalogue-screen"));
     QWidget *client = driver.clientArea();
 
     // The white backdrop stands behind the size drawing, and the drawing's
@@ -93,7 +82,7 @@ void WindowPixelsTest::aboutPanel()
     WindowDriver driver;
     driver.chooseMenu({"Help", "About.."});
     const QImage shot = driver.grab();
-    keep(shot, QStringLiteral("about-panel"));
+    WindowDriver::keep(shot, QStringLiteral("about-panel"));
     QWidget *client = driver.clientArea();
     const QColor face = client->palette().color(QPalette::Button);
 

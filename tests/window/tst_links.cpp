@@ -1,0 +1,131 @@
+// The Link menu and the web label: each opens exactly one page by starting the
+// browser program with the page address as its only argument; a missing
+// browser leaves the window working. The label's hover look.
+#include "RecordingLauncher.h"
+#include "ScreenProbe.h"
+#include "WindowDriver.h"
+
+#include "catalogue/vendor.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace probe;
+
+namespace {
+
+// Whether any pixel of the label's text is drawn in this colour.
+bool labelDrawnIn(const WindowDriver &driver, const QColor &colour)
+{
+    QWidget *label = driver.widget("Label8");
+    const QImage shot = label->grab().toImage();
+    for (int y = 0; y < shot.height(); ++y) {
+        for (int x = 0; x < shot.width(); ++x) {
+            if (shot.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+class LinksTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachLinkOpensOnePage_data();
+    void eachLinkOpensOnePage();
+    void missingBrowserLeavesWindowWorking();
+    void labelHoverLook();
+};
+
+void LinksTest::eachLinkOpensOnePage_data()
+{
+    QTest::addColumn<QStringList>("menuPath"); // empty: click the web label
+    QTest::addColumn<QString>("address");
+
+    const QString home = QStringLiteral("http://") + qs(vendor::HomeHost);
+    QTest::newRow("HomePage1") << QStringList{"Link", qs(vendor::HomeHost)} << home;
+    QTest::newRow("IntegritySite1") << QStringList{"Link", qs(vendor::IntegrityHost)}
+                                    << QStringLiteral("http://") + qs(vendor::IntegrityHost);
+    QTest::newRow("WeatherSealSite1") << QStringList{"Link", qs(vendor::WeatherSealHost)}
+                                      << QStringLiteral("http://") + qs(vendor::WeatherSealHost);
+    QTest::newRow("Label8") << QStringList{} << home;
+}
+
+void LinksTest::eachLinkOpensOnePage()
+{
+    QFETCH(QStringList, menuPath);
+    QFETCH(QString, address);
+
+    QList<RecordingLauncher::Call> calls;
+    WindowDriver driver;
+    driver.window().setUrlLauncher(std::make_unique<RecordingLauncher>(calls));
+    if (menuPath.isEmpty())
+        driver.click("Label8");
+    else
+        driver.chooseMenu(menuPath);
+
+    QCOMPARE(calls.size(), 1);
+    const RecordingLauncher::Call &call = calls.first();
+    QCOMPARE(call.operation, QStringLiteral("open"));
+    QCOMPARE(call.file, QStringLiteral("xdg-open"));
+    QCOMPARE(call.parameters, address);
+    QCOMPARE(call.directory, QString());
+    QCOMPARE(call.show, UrlLauncher::ShowCommand::Normal);
+}
+
+void LinksTest::missingBrowserLeavesWindowWorking()
+{
+    // A PATH on which no browser program can be found.
+    QTemporaryDir emptyDir;
+    QVERIFY(emptyDir.isValid());
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", emptyDir.path().toLocal8Bit());
+
+    WindowDriver driver; // with the real launcher
+    QElapsedTimer clock;
+    clock.start();
+    driver.click("Label8");
+    driver.chooseMenu({"Link", qs(vendor::IntegrityHost)});
+    const qint64 elapsed = clock.elapsed();
+    qputenv("PATH", path);
+
+    // Nothing waited for the missing program, and nothing was shown.
+    QVERIFY2(elapsed < 5000, qPrintable(QString::number(elapsed)));
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY(!(window->isVisible() && window->inherits("QDialog")));
+    driver.clickTitlePicture();
+    QCOMPARE(startScreenActive(), std::uint8_t(0));
+}
+
+void LinksTest::labelHoverLook()
+{
+    WindowDriver driver;
+    auto *label = driver.control<QLabel>("Label8");
+    const QColor blue(0, 0, 255);
+    const QColor black(0, 0, 0);
+    QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!labelDrawnIn(driver, blue));
+
+    QTest::mouseMove(label, label->rect().center());
+    QTRY_COMPARE(label->palette().color(QPalette::WindowText), blue);
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(labelDrawnIn(driver, blue));
+
+    QTest::mouseMove(driver.widget("Image2"), QPoint(10, 10));
+    QTRY_COMPARE(label->palette().color(QPalette::WindowText), black);
+    QCOMPARE(label->cursor().shape(), Qt::ArrowCursor);
+    QVERIFY(!labelDrawnIn(driver, blue));
+    QVERIFY(labelDrawnIn(driver, black));
+
+    QTest::mouseMove(label, label->rect().center() + QPoint(3, 0));
+    QTRY_COMPARE(label->palette().color(QPalette::WindowText), blue);
+}
+
+QTEST_MAIN(LinksTest)
+#include "tst_links.moc"
