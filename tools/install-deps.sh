@@ -6,7 +6,7 @@ set -euo pipefail
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev
             libgtest-dev libbenchmark-dev fonts-liberation2 fonts-nanum
             dpkg-dev desktop-file-utils appstream dbus at-spi2-core python3-pyatspi
-            xvfb xauth xdotool poppler-utils imagemagick)
+            xvfb xauth xdotool poppler-utils imagemagick time clang libclang-rt-14-dev)
 
 missing=()
 for p in "${build_pkgs[@]}"; do
