@@ -125,7 +125,8 @@ std::uint8_t startScreenActive()
     return StartScreenActive;
 }
 
-THeaderForm::THeaderForm(QWidget *parent) : QMainWindow(parent)
+THeaderForm::THeaderForm(QWidget *parent)
+    : QMainWindow(parent), m_launcher(std::make_unique<UrlLauncher>())
 {
     // The window is created once per run, with the flag at its start value.
     StartScreenActive = 0;
