@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Runs the real program on a private X server and follows every link (the web
+# label, then the three Link items). First with a stand-in opener on its PATH,
+# which must be handed exactly the four page addresses; then with no opener at
+# all, where nothing else may appear, the program must keep running and the
+# window must still answer: a click on the title picture begins the catalogue
+# screen, and File > Exit ends the program with status 0.
+# Usage: links_without_browser.sh <path to quorvel>
+set -u
+program=$1
+work=$(mktemp -d)
+xpid=
+app=
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$app" ] && wait "$app" 2>/dev/null
+    [ -n "$xpid" ] && kill "$xpid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    [ -s "$work/err" ] && { echo "--- its standard error:" >&2; cat "$work/err" >&2; }
+    exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xpid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || fail "no X server"
+export DISPLAY=:$(cat "$work/display")
+
+keep=()
+for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [ -n "${!name:-}" ] && keep+=("$name=${!name}")
+done
+
+# Follows the four links and checks the program through, with `$1` as PATH.
+run_case() {
+env -i PATH="$1" HOME="$work" DISPLAY="$DISPLAY" "${keep[@]}" "$program" 2>"$work/err" &
+app=$!
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -1)
+[ -n "$window" ] || fail "the window did not appear"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The client area is the bottom 377 x 337 of the window, under the menu bar.
+top=$((HEIGHT - 337))
+at() { xdotool mousemove --window "$window" "$1" $((top + $2)); }
+shot() { import -window "$window" -crop 220x239+7+$((top + 5)) +repage "$work/$1.png"; }
+visible_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+
+shot before
+
+# The web label, then the Link menu's three items (menu bar first, then down
+# the menu line by line).
+at 120 325 && xdotool click 1
+sleep 0.5
+# A menu opened by its key has its first item highlighted.
+for item in 0 1 2; do
+    xdotool key --window "$window" alt+l 2>/dev/null
+    sleep 0.3
+    for _ in $(seq "$item"); do xdotool key Down; done
+    xdotool key Return
+    sleep 0.3
+done
+xdotool key Escape
+sleep 0.5
+
+kill -0 "$app" 2>/dev/null || fail "the program ended after following the links"
+[ "$(visible_windows)" -eq 1 ] || fail "$(visible_windows) windows are showing, not just the main window"
+
+# Still answering: the title picture begins the catalogue screen.
+at 117 125 && xdotool click 1
+sleep 1
+shot after
+difference=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)
+[ "${difference%% *}" -gt 1000 ] 2>/dev/null ||
+    fail "the picture did not change after a click on it (differing pixels: $difference)"
+
+# File > Exit by keyboard ends the program with status 0.
+xdotool key --window "$window" alt+f
+sleep 0.3
+xdotool key Up Return
+for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$app" 2>/dev/null && fail "File > Exit did not end the program"
+wait "$app"
+status=$?
+app=
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+}
+
+mkdir -p "$work/bin"
+printf '#!/bin/sh\necho "$*" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+run_case "$work/bin"
+sleep 0.5
+# The openers run on their own, so they may write in any order.
+expected="http://www.integrity-windows.example
+http://www.tevrin.example
+http://www.tevrin.example
+http://www.weatherseal-windows.example"
+[ "$(sort "$work/opened" 2>/dev/null)" = "$expected" ] ||
+    fail "the opener was handed: $(tr '\n' ' ' <"$work/opened" 2>/dev/null)"
+echo "ok: with an opener, the four links asked for the three known pages"
+
+rm -f "$work/opened"
+run_case /nonexistent
+echo "ok: without an opener, the links showed nothing, the window kept working and Exit ended it"
