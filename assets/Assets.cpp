@@ -84,48 +84,57 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// A picture that is missing from the build shows as fully masked, so drawing
-// it leaves the target as it was instead of failing.
-QImage listPicture(const ListSpec &spec, int index)
+// "pictures/HemFir.jpg" at scale 2 is "pictures/HemFir@2x.jpg".
+QString atScale(const QString &relative, int scale)
 {
-    const QString relative = QStringLiteral("lists/%1/%2.png").arg(toQString(spec.name)).arg(index);
-    QImage picture = QImage::fromData(readResource(relative), "PNG");
-    if (picture.size() != spec.size) {
-        if (!picture.isNull())
-            qWarning("assets: %s is not %dx%d", qPrintable(relative), spec.size.width(),
-                     spec.size.height());
-        picture = QImage(spec.size, QImage::Format_ARGB32);
-        picture.fill(Qt::transparent);
-    }
-    return picture.convertToFormat(QImage::Format_ARGB32);
+    if (scale == 1)
+        return relative;
+    const qsizetype dot = relative.lastIndexOf(QLatin1Char('.'));
+    return relative.left(dot) + QStringLiteral("@%1x").arg(scale) + relative.mid(dot);
 }
 
+// The image list stands in for a picture that is missing or of the wrong size.
+QImage listPicture(const ListSpec &spec, int index, int scale)
+{
+    const QString relative =
+        atScale(QStringLiteral("lists/%1/%2.png").arg(toQString(spec.name)).arg(index), scale);
+    QImage picture = QImage::fromData(readResource(relative), "PNG");
+    if (!picture.isNull() && picture.size() != spec.size * scale)
+        qWarning("assets: %s is not %dx%d", qPrintable(relative), spec.size.width() * scale,
+                 spec.size.height() * scale);
+    return picture;
+}
+
+// Only the pictures asked for are decoded, so the start screen costs one
+// photograph, not a whole list.
 std::unique_ptr<ImageList> loadList(const ListSpec &spec)
 {
-    std::vector<QImage> pictures;
-    pictures.reserve(std::size_t(spec.count));
-    for (int i = 0; i < spec.count; ++i)
-        pictures.push_back(listPicture(spec, i));
-    return std::make_unique<ImageList>(toQString(spec.name), spec.size, std::move(pictures));
+    return std::make_unique<ImageList>(
+        toQString(spec.name), spec.size, spec.count,
+        [spec](int index, int scale) { return listPicture(spec, index, scale); });
 }
 
-QImage loadHolder(const HolderSpec &spec)
+QImage loadHolder(const HolderSpec &spec, int scale)
 {
+    const QString relative = atScale(QStringLiteral("pictures/") + toQString(spec.file), scale);
+    QImage picture;
     switch (spec.source) {
     case Source::Jpeg:
-        return JpegDecoder::decode(
-            readResource(QStringLiteral("pictures/") + toQString(spec.file)));
+        picture = JpegDecoder::decode(readResource(relative));
+        break;
     case Source::Bitmap:
-        return QImage::fromData(readResource(QStringLiteral("pictures/") + toQString(spec.file)),
-                                "PNG")
-            .convertToFormat(QImage::Format_RGB32);
+        picture =
+            QImage::fromData(readResource(relative), "PNG").convertToFormat(QImage::Format_RGB32);
+        break;
     case Source::TitlePicture:
         // A 24-bit bitmap carries the colours of the list picture, not its mask.
         if (const ImageList *list = imageList("ImageListAWS"))
-            return list->picture(0).convertToFormat(QImage::Format_RGB32);
-        return {};
+            picture = list->picture(0, scale).convertToFormat(QImage::Format_RGB32);
+        break;
     }
-    return {};
+    if (!picture.isNull())
+        picture.setDevicePixelRatio(scale);
+    return picture;
 }
 
 // Pictures are decoded on first use and kept; the window reaches them from
@@ -136,9 +145,10 @@ std::map<std::string_view, std::unique_ptr<ImageList>> &loadedLists()
     return lists;
 }
 
-std::map<std::string_view, QImage> &loadedHolders()
+// Keyed by holder name and scale.
+std::map<std::pair<std::string_view, int>, QImage> &loadedHolders()
 {
-    static std::map<std::string_view, QImage> holders;
+    static std::map<std::pair<std::string_view, int>, QImage> holders;
     return holders;
 }
 
@@ -165,16 +175,29 @@ QStringList imageListNames()
     return names;
 }
 
-QImage holderPicture(std::string_view holder)
+QImage holderPicture(std::string_view holder, int scale)
 {
+    scale = scale == 2 ? 2 : 1;
     for (const HolderSpec &spec : Holders) {
         if (spec.holder != holder)
             continue;
         auto &holders = loadedHolders();
-        auto found = holders.find(spec.holder);
+        const std::pair key(spec.holder, scale);
+        auto found = holders.find(key);
         if (found == holders.end())
-            found = holders.emplace(spec.holder, loadHolder(spec)).first;
+            found = holders.emplace(key, loadHolder(spec, scale)).first;
         return found->second;
+    }
+    return {};
+}
+
+QImage sharperPicture(const QImage &picture, int scale)
+{
+    if (picture.isNull() || scale != 2)
+        return {};
+    for (const auto &[key, held] : loadedHolders()) {
+        if (key.second == 1 && held.cacheKey() == picture.cacheKey())
+            return holderPicture(key.first, scale);
     }
     return {};
 }

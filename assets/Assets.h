@@ -21,9 +21,16 @@ QStringList imageListNames();
 // "RedCedar", "WhiteOak", "EngelmannSpruce", "noimage" (JPEG, decoded with
 // libjpeg), "ImageAddr" (the product-line logos), "Image2" (the title
 // picture), "Image3" (the logos again), "Image4" (the about picture).
-// A null QImage for an unknown name.
-QImage holderPicture(std::string_view holder);
+// At scale 2 the picture painted at twice the size, with a device pixel
+// ratio of 2. A null QImage for an unknown name.
+QImage holderPicture(std::string_view holder, int scale = 1);
 QStringList holderNames();
+
+// The scale-times picture of a holder picture as this library handed it out
+// (and as long as nobody has changed it), so a picture box given the 1x one
+// can draw sharply on a high-density display. A null QImage for any other
+// picture, or for a scale other than 2.
+QImage sharperPicture(const QImage &picture, int scale);
 
 // The window icon (48 x 48) and the program icon (32 x 32), plus the
 // scalable design, in one QIcon.

@@ -2,25 +2,73 @@
 
 #include <QPainter>
 
-ImageList::ImageList(QString name, QSize imageSize, std::vector<QImage> pictures)
-    : m_name(std::move(name)), m_imageSize(imageSize), m_pictures(std::move(pictures))
+namespace {
+
+int supportedScale(int scale)
 {
-    for (QImage &picture : m_pictures) {
+    return scale == 2 ? 2 : 1;
+}
+
+// Every pixel becomes a block of two by two, so masked pixels stay masked and
+// nothing is blended.
+QImage doubled(const QImage &picture)
+{
+    QImage big = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    big.setDevicePixelRatio(2);
+    return big;
+}
+
+} // namespace
+
+ImageList::ImageList(QString name, QSize imageSize, std::vector<QImage> pictures)
+    : m_name(std::move(name)), m_imageSize(imageSize), m_count(int(pictures.size()))
+{
+    m_pictures[0] = std::move(pictures);
+    for (QImage &picture : m_pictures[0]) {
         if (picture.format() != QImage::Format_ARGB32)
             picture = picture.convertToFormat(QImage::Format_ARGB32);
     }
+    m_pictures[1].resize(m_pictures[0].size());
 }
 
-QImage ImageList::picture(int i) const
+ImageList::ImageList(QString name, QSize imageSize, int count, Loader load)
+    : m_name(std::move(name)), m_imageSize(imageSize), m_count(count), m_load(std::move(load))
+{
+    for (auto &pictures : m_pictures)
+        pictures.resize(std::size_t(count));
+}
+
+QImage ImageList::picture(int i, int scale) const
 {
     if (i < 0 || i >= count())
         return {};
-    return m_pictures[std::size_t(i)];
+    scale = supportedScale(scale);
+    QImage &picture = m_pictures[std::size_t(scale - 1)][std::size_t(i)];
+    if (picture.isNull())
+        picture = load(i, scale);
+    return picture;
 }
 
-QImage ImageList::mask(int i) const
+QImage ImageList::load(int i, int scale) const
 {
-    const QImage source = picture(i);
+    QImage loaded = m_load ? m_load(i, scale) : QImage();
+    if (loaded.size() == m_imageSize * scale) {
+        loaded = loaded.convertToFormat(QImage::Format_ARGB32);
+        loaded.setDevicePixelRatio(scale);
+        return loaded;
+    }
+    if (scale == 2)
+        return doubled(picture(i, 1));
+    // A picture missing from the build shows as fully masked, so drawing it
+    // leaves the target as it was instead of failing.
+    QImage blank(m_imageSize, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    return blank;
+}
+
+QImage ImageList::mask(int i, int scale) const
+{
+    const QImage source = picture(i, scale);
     if (source.isNull())
         return {};
     QImage bits(source.size(), QImage::Format_Mono);
@@ -30,17 +78,28 @@ QImage ImageList::mask(int i) const
         for (int x = 0; x < source.width(); ++x)
             bits.setPixel(x, y, qAlpha(line[x]) == 0 ? 1 : 0);
     }
+    bits.setDevicePixelRatio(source.devicePixelRatio());
     return bits;
 }
 
 void ImageList::draw(QImage &target, int i) const
 {
-    const QImage source = picture(i);
-    if (source.isNull() || target.isNull())
+    if (target.isNull())
+        return;
+    const QImage source = picture(i, target.devicePixelRatio() > 1 ? 2 : 1);
+    if (source.isNull())
         return;
     // The alpha is 0 or 255 only, so source-over copies the opaque pixels
-    // exactly and leaves the masked ones as the target held them.
-    QPainter painter(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.drawImage(0, 0, source);
+    // exactly and leaves the masked ones as the target held them. Drawing in
+    // device pixels keeps a 2x picture on a 2x target unscaled.
+    const qreal ratio = target.devicePixelRatio();
+    target.setDevicePixelRatio(1);
+    {
+        QPainter painter(&target);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        QImage pixels = source;
+        pixels.setDevicePixelRatio(1);
+        painter.drawImage(0, 0, pixels);
+    }
+    target.setDevicePixelRatio(ratio);
 }

@@ -46,7 +46,7 @@ void TestPhotographs::initTestCase()
 {
     m_jobs = photographJobs();
     for (const PictureJob &job : m_jobs)
-        m_images.push_back(job.paint());
+        m_images.push_back(job.paint(1));
 }
 
 void TestPhotographs::pathsAndOrder()
@@ -128,7 +128,7 @@ void TestPhotographs::everyPictureIsItsOwn()
 void TestPhotographs::paintingTwiceGivesTheSamePixels()
 {
     for (std::size_t i = 0; i < m_jobs.size(); ++i)
-        QVERIFY2(m_jobs[i].paint() == m_images[i], qPrintable(m_jobs[i].path));
+        QVERIFY2(m_jobs[i].paint(1) == m_images[i], qPrintable(m_jobs[i].path));
 }
 
 QTEST_MAIN(TestPhotographs)

@@ -64,19 +64,22 @@ void tst_Regeneration::initTestCase()
 void tst_Regeneration::pictureMatchesCommittedFile_data()
 {
     QTest::addColumn<int>("job");
+    QTest::addColumn<int>("scale");
     const std::vector<PictureJob> jobs = allJobs();
     for (int i = 0; i < int(jobs.size()); ++i)
-        QTest::newRow(qPrintable(jobs[std::size_t(i)].path)) << i;
+        for (int scale : jobs[std::size_t(i)].scales())
+            QTest::newRow(qPrintable(jobs[std::size_t(i)].pathAt(scale))) << i << scale;
 }
 
 void tst_Regeneration::pictureMatchesCommittedFile()
 {
     QFETCH(int, job);
+    QFETCH(int, scale);
     const PictureJob picture = allJobs()[std::size_t(job)];
-    const QByteArray stored = committedBytes(picture.path);
+    const QByteArray stored = committedBytes(picture.pathAt(scale));
     QVERIFY2(!stored.isEmpty(), "not committed; run the regenerate-assets target");
 
-    const QImage painted = picture.paint();
+    const QImage painted = picture.paint(scale);
     if (picture.path.endsWith(QLatin1String(".jpg"))) {
         // libjpeg at a fixed quality gives the same bytes for the same pixels.
         QVERIFY(JpegEncoder::encode(painted) == stored);
@@ -100,7 +103,8 @@ void tst_Regeneration::everyCommittedPictureHasAPainter()
 {
     QStringList painted{ScalableIconPath};
     for (const PictureJob &job : allJobs())
-        painted << job.path;
+        for (int scale : job.scales())
+            painted << job.pathAt(scale);
     for (const char *folder : {"lists", "pictures", "icons"}) {
         QDirIterator it(QDir(Committed).filePath(QLatin1String(folder)), QDir::Files,
                         QDirIterator::Subdirectories);

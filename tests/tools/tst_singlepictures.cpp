@@ -69,7 +69,7 @@ void tst_SinglePictures::initTestCase()
     QVERIFY(painterfonts::registerFonts());
     for (const PictureJob &job : singlePictureJobs()) {
         QVERIFY2(!m_pictures.count(job.path), qPrintable(job.path));
-        m_pictures[job.path] = job.paint();
+        m_pictures[job.path] = job.paint(1);
     }
 }
 

@@ -52,7 +52,7 @@ const QImage &jobImage(const QString &path)
         QImage image;
         for (const PictureJob &job : sizeDrawingJobs()) {
             if (job.path == path)
-                image = job.paint();
+                image = job.paint(1);
         }
         found = images.emplace(path, image).first;
     }

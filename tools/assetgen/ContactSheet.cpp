@@ -25,7 +25,7 @@ QString caption(const QString &path)
 // JPEG pictures are shown as they will be decoded, artefacts and all.
 QImage asStored(const PictureJob &job)
 {
-    QImage image = job.paint();
+    QImage image = job.paint(1);
     if (job.path.endsWith(QLatin1String(".jpg")))
         image = QImage::fromData(JpegEncoder::encode(image), "JPEG");
     return image;

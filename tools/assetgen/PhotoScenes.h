@@ -8,9 +8,9 @@ namespace photo {
 inline constexpr int WeatherSealPhotoCount = 14;
 inline constexpr int IntegrityPhotoCount = 11;
 
-// The title picture (0) and the WEATHER SEAL type photographs.
-QImage weatherSealPhoto(int index);
-// The INTEGRITY type photographs.
-QImage integrityPhoto(int index);
+// The title picture (0) and the WEATHER SEAL type photographs, at scale 1 or 2.
+QImage weatherSealPhoto(int index, int scale = 1);
+// The INTEGRITY type photographs, at scale 1 or 2.
+QImage integrityPhoto(int index, int scale = 1);
 
 } // namespace photo

@@ -444,7 +444,7 @@ void transomLake(QPainter &p, PhotoRandom &rng)
 
 } // namespace
 
-QImage integrityPhoto(int index)
+QImage integrityPhoto(int index, int scale)
 {
     static const ScenePainter scenes[IntegrityPhotoCount] = {
         fireplaceRoom,  sunroomBreakfast,   tallCasements, doubleHungRow,
@@ -452,7 +452,7 @@ QImage integrityPhoto(int index)
         roundTopDining, slidingArchedWater, transomLake,
     };
     return paintPhoto(2000u + static_cast<std::uint32_t>(index),
-                      scenes[std::clamp(index, 0, IntegrityPhotoCount - 1)]);
+                      scenes[std::clamp(index, 0, IntegrityPhotoCount - 1)], scale);
 }
 
 } // namespace photo

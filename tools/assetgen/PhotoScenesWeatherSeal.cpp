@@ -881,7 +881,7 @@ void halfRoundFitting(QPainter &p, PhotoRandom &rng)
 
 } // namespace
 
-QImage weatherSealPhoto(int index)
+QImage weatherSealPhoto(int index, int scale)
 {
     static const ScenePainter scenes[WeatherSealPhotoCount] = {
         titleTree,         awningRoom,     bayExterior,      casementSeat,     ellipseDoor,
@@ -889,7 +889,7 @@ QImage weatherSealPhoto(int index)
         pictureSliderRoom, sliderRoom,     houseBehindFence, halfRoundFitting,
     };
     return paintPhoto(1000u + static_cast<std::uint32_t>(index),
-                      scenes[std::clamp(index, 0, WeatherSealPhotoCount - 1)]);
+                      scenes[std::clamp(index, 0, WeatherSealPhotoCount - 1)], scale);
 }
 
 } // namespace photo

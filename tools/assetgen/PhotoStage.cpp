@@ -8,10 +8,13 @@
 
 namespace photo {
 
-QImage paintPhoto(std::uint32_t seed, const ScenePainter &scene)
+QImage paintPhoto(std::uint32_t seed, const ScenePainter &scene, int scale)
 {
-    QImage image(Width, Height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(Width * scale, Height * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
+    // The device pixel ratio scales the whole scene, under any transform a
+    // scene sets for itself.
+    image.setDevicePixelRatio(scale);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
@@ -19,6 +22,7 @@ QImage paintPhoto(std::uint32_t seed, const ScenePainter &scene)
         PhotoRandom rng(seed);
         scene(p, rng);
     }
+    image.setDevicePixelRatio(1);
     finishPhoto(image, seed ^ 0x5EEDu);
     return image.convertToFormat(QImage::Format_ARGB32);
 }

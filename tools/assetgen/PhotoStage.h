@@ -15,8 +15,9 @@ namespace photo {
 
 using ScenePainter = std::function<void(QPainter &, PhotoRandom &)>;
 
-// An opaque 220 x 239 picture painted by the scene, with grain and vignette.
-QImage paintPhoto(std::uint32_t seed, const ScenePainter &scene);
+// An opaque 220 x 239 picture painted by the scene, with grain and vignette;
+// at scale 2 the scene is painted on twice as many pixels each way.
+QImage paintPhoto(std::uint32_t seed, const ScenePainter &scene, int scale = 1);
 
 // A room whose back wall is the given rectangle, seen from the vanishing point;
 // the smaller the scale, the deeper the side walls reach towards the camera.

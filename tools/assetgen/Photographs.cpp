@@ -13,27 +13,33 @@ namespace {
 constexpr int IntegrityMaskedPhoto = 5;
 constexpr int IntegrityMaskedPixels = 461;
 
-void clearPixel(QImage &image, int x, int y)
+// Clears the mask over one picture pixel; at scale 2 that is a block of two by
+// two, so the 2x mask is the 1x mask with its pixels doubled.
+void clearPixel(QImage &image, int x, int y, int scale)
 {
-    image.setPixel(x, y, image.pixel(x, y) & 0x00FFFFFFu);
+    for (int dy = 0; dy < scale; ++dy)
+        for (int dx = 0; dx < scale; ++dx) {
+            const int px = x * scale + dx, py = y * scale + dy;
+            image.setPixel(px, py, image.pixel(px, py) & 0x00FFFFFFu);
+        }
 }
 
-QImage titlePicture()
+QImage titlePicture(int scale)
 {
-    QImage image = photo::weatherSealPhoto(0);
-    clearPixel(image, 0, image.height() - 1);
+    QImage image = photo::weatherSealPhoto(0, scale);
+    clearPixel(image, 0, image.height() / scale - 1, scale);
     return image;
 }
 
-QImage sprinkled(QImage image)
+QImage sprinkled(QImage image, int scale)
 {
     PhotoRandom rng(461);
     std::set<std::pair<int, int>> chosen;
     while (static_cast<int>(chosen.size()) < IntegrityMaskedPixels) {
-        const int x = rng.below(image.width());
-        const int y = rng.below(image.height());
+        const int x = rng.below(image.width() / scale);
+        const int y = rng.below(image.height() / scale);
         if (chosen.insert({x, y}).second)
-            clearPixel(image, x, y);
+            clearPixel(image, x, y, scale);
     }
     return image;
 }
@@ -48,14 +54,16 @@ std::vector<PictureJob> photographJobs()
         if (i == 0)
             jobs.push_back({path, titlePicture});
         else
-            jobs.push_back({path, [i] { return photo::weatherSealPhoto(i); }});
+            jobs.push_back({path, [i](int scale) { return photo::weatherSealPhoto(i, scale); }});
     }
     for (int i = 0; i < photo::IntegrityPhotoCount; ++i) {
         const QString path = QStringLiteral("lists/ImageListINTE/%1.png").arg(i);
         if (i == IntegrityMaskedPhoto)
-            jobs.push_back({path, [i] { return sprinkled(photo::integrityPhoto(i)); }});
+            jobs.push_back({path, [i](int scale) {
+                                return sprinkled(photo::integrityPhoto(i, scale), scale);
+                            }});
         else
-            jobs.push_back({path, [i] { return photo::integrityPhoto(i); }});
+            jobs.push_back({path, [i](int scale) { return photo::integrityPhoto(i, scale); }});
     }
     return jobs;
 }

@@ -99,10 +99,11 @@ void paintIntegrityLogo(QPainter &p, const QRect &box)
                QStringLiteral("WINDOWS & DOORS"));
 }
 
-QImage productLineLogos()
+QImage productLineLogos(int scale)
 {
-    QImage image(117, 108, QImage::Format_RGB32);
+    QImage image(117 * scale, 108 * scale, QImage::Format_RGB32);
     image.fill(LogoGround);
+    image.setDevicePixelRatio(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -148,31 +149,33 @@ void paintBrandWord(QPainter &p, const QPointF &centre, int pixelSize)
 
 // ---------------------------------------------------------------- about picture
 
-QImage aboutPicture()
+QImage aboutPicture(int scale)
 {
     // The box that shows this picture cuts off its bottom 19 rows.
     constexpr int VisibleHeight = 335;
-    QImage image(371, 354, QImage::Format_RGB32);
+    constexpr int Width = 371;
+    QImage image(Width * scale, 354 * scale, QImage::Format_RGB32);
     image.fill(QColor(236, 233, 216));
+    image.setDevicePixelRatio(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
 
-    const qreal middle = image.width() / 2.0;
+    const qreal middle = Width / 2.0;
     paintBrandWord(p, QPointF(middle, 142), 64);
     p.setPen(QPen(QColor(170, 160, 130), 1));
     p.drawLine(QPointF(middle - 110, 190.5), QPointF(middle + 110, 190.5));
 
     p.setFont(painterfonts::sans(15));
     p.setPen(QColor(50, 50, 50));
-    p.drawText(QRectF(0, 204, image.width(), 20), Qt::AlignHCenter | Qt::AlignVCenter,
+    p.drawText(QRectF(0, 204, Width, 20), Qt::AlignHCenter | Qt::AlignVCenter,
                text(vendor::TelephoneLine));
-    p.drawText(QRectF(0, 226, image.width(), 20), Qt::AlignHCenter | Qt::AlignVCenter,
+    p.drawText(QRectF(0, 226, Width, 20), Qt::AlignHCenter | Qt::AlignVCenter,
                text(vendor::FaxLine));
 
     p.setFont(painterfonts::gothic(13, true));
     p.setPen(QColor(0, 120, 40));
-    p.drawText(QRectF(0, VisibleHeight - 30, image.width(), 18),
+    p.drawText(QRectF(0, VisibleHeight - 30, Width, 18),
                Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, text(vendor::AboutNote));
     return image;
 }
@@ -265,7 +268,7 @@ int channel(double v)
 }
 
 // Short dark streaks along the grain, one chance per cell of 3 x 14 pixels.
-double poreShade(const Noise &noise, const WoodSpec &wood, double gx, int y)
+double poreShade(const Noise &noise, const WoodSpec &wood, double gx, double y)
 {
     if (wood.pores <= 0)
         return 0;
@@ -282,15 +285,19 @@ double poreShade(const Noise &noise, const WoodSpec &wood, double gx, int y)
     return 1 - across / 0.9;
 }
 
-QImage woodTexture(const WoodSpec &wood)
+// At scale 2 each device pixel samples the wood at its own centre, between the
+// board's pixel centres, so the finer picture carries finer grain, not bigger pixels.
+QImage woodTexture(const WoodSpec &wood, int scale)
 {
     const Noise noise(wood.seed);
     const double w = wood.size.width(), h = wood.size.height();
     const double tau = 2 * std::numbers::pi;
-    QImage image(wood.size, QImage::Format_RGB32);
-    for (int y = 0; y < wood.size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < wood.size.width(); ++x) {
+    QImage image(wood.size * scale, QImage::Format_RGB32);
+    for (int py = 0; py < image.height(); ++py) {
+        const double y = (py + 0.5) / scale - 0.5;
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(py));
+        for (int px = 0; px < image.width(); ++px) {
+            const double x = (px + 0.5) / scale - 0.5;
             const double drift = wood.turbulence * noise.fractal(x * 0.035, y * 0.006, 4);
             const double wave =
                 wood.waveAmplitude * std::sin(tau * y / wood.waveLength + x * 0.021 +
@@ -328,7 +335,7 @@ QImage woodTexture(const WoodSpec &wood)
                 g += (wood.poreColour.green() - g) * pore * 0.85;
                 b += (wood.poreColour.blue() - b) * pore * 0.85;
             }
-            line[x] = qRgb(channel(r), channel(g), channel(b));
+            line[px] = qRgb(channel(r), channel(g), channel(b));
         }
     }
     return image;
@@ -336,7 +343,7 @@ QImage woodTexture(const WoodSpec &wood)
 
 const QSize BoardSize(169, 291);
 
-QImage douglasFir()
+QImage douglasFir(int scale)
 {
     return woodTexture({BoardSize,
                         0x0d0c1a5u,
@@ -351,10 +358,11 @@ QImage douglasFir()
                         0.08,
                         0,
                         {},
-                        0.06});
+                        0.06},
+                       scale);
 }
 
-QImage hemFir()
+QImage hemFir(int scale)
 {
     return woodTexture({BoardSize,
                         0x4e3f17u,
@@ -369,10 +377,11 @@ QImage hemFir()
                         0.06,
                         0,
                         {},
-                        0.04});
+                        0.04},
+                       scale);
 }
 
-QImage sprucePineFir()
+QImage sprucePineFir(int scale)
 {
     return woodTexture({BoardSize,
                         0x5bf1u,
@@ -387,10 +396,11 @@ QImage sprucePineFir()
                         0.05,
                         0,
                         {},
-                        0.04});
+                        0.04},
+                       scale);
 }
 
-QImage redCedar()
+QImage redCedar(int scale)
 {
     return woodTexture({BoardSize,
                         0xced4u,
@@ -405,17 +415,19 @@ QImage redCedar()
                         0.09,
                         0,
                         {},
-                        0.16});
+                        0.16},
+                       scale);
 }
 
-QImage whiteOak()
+QImage whiteOak(int scale)
 {
     return woodTexture({BoardSize, 0x0a4u, QColor(218, 190, 144), QColor(186, 152, 106),
                         Figure::Straight, 13, 1.5, 240, 4, 2.4, 0.06, 0.22, QColor(104, 76, 46),
-                        0.06});
+                        0.06},
+                       scale);
 }
 
-QImage engelmannSpruce()
+QImage engelmannSpruce(int scale)
 {
     return woodTexture({QSize(212, 400),
                         0xe9e1u,
@@ -430,21 +442,23 @@ QImage engelmannSpruce()
                         0.035,
                         0,
                         {},
-                        0.03});
+                        0.03},
+                       scale);
 }
 
 // ---------------------------------------------------------------- placeholder
 
-QImage noPicture()
+QImage noPicture(int scale)
 {
-    QImage image(258, 374, QImage::Format_RGB32);
+    constexpr int Width = 258;
+    QImage image(Width * scale, 374 * scale, QImage::Format_RGB32);
     image.fill(Qt::white);
+    image.setDevicePixelRatio(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(painterfonts::gothic(16, true));
     p.setPen(QColor(48, 48, 48));
-    p.drawText(QRectF(0, 110, image.width(), 24),
-               Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+    p.drawText(QRectF(0, 110, Width, 24), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
                text(vendor::NoPictureNote));
     return image;
 }
@@ -493,8 +507,8 @@ std::vector<PictureJob> singlePictureJobs()
         {QStringLiteral("pictures/WhiteOak.jpg"), whiteOak},
         {QStringLiteral("pictures/EngelmannSpruce.jpg"), engelmannSpruce},
         {QStringLiteral("pictures/noimage.jpg"), noPicture},
-        {QStringLiteral("icons/quorvel-48.png"), [] { return icon(48); }},
-        {QStringLiteral("icons/quorvel-32.png"), [] { return icon(32); }},
+        {QStringLiteral("icons/quorvel-48.png"), [](int) { return icon(48); }, false},
+        {QStringLiteral("icons/quorvel-32.png"), [](int) { return icon(32); }, false},
     };
 }
 

@@ -133,23 +133,35 @@ QRect SizeDrawingPainter::drawingArea(const SizeDrawingSpec &spec)
     return {(imageWidth - w) / 2, (imageHeight - h) / 2, w, h};
 }
 
-QImage SizeDrawingPainter::paint(const SizeDrawingSpec &spec)
+QImage SizeDrawingPainter::paint(const SizeDrawingSpec &spec, int scale)
 {
-    QImage image(imageWidth, imageHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage image(imageWidth * scale, imageHeight * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    image.setDevicePixelRatio(scale);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         SizeDrawingPainter drawing(painter, spec);
         drawing.paintDesign(QRectF(drawingArea(spec)).adjusted(0.5, 0.5, -0.5, -0.5));
     }
+    image.setDevicePixelRatio(1);
     return thresholdAlpha(image);
 }
 
 SizeDrawingPainter::SizeDrawingPainter(QPainter &painter, const SizeDrawingSpec &spec)
     : m_painter(painter), m_spec(spec), m_scale(listScale(spec.list)),
+      m_lineWidth(painter.deviceTransform().m11()),
       m_glass(spec.greyGlass ? greyGlassColour : whiteGlassColour)
 {}
+
+// One drawing pixel wide at any scale: a line through a pixel centre then
+// covers whole device pixels and stays crisp.
+QPen SizeDrawingPainter::linePen(const QColor &colour) const
+{
+    QPen pen(colour, m_lineWidth);
+    pen.setCosmetic(true);
+    return pen;
+}
 
 void SizeDrawingPainter::paintDesign(const QRectF &outer)
 {
@@ -344,8 +356,7 @@ void SizeDrawingPainter::arch(const QRectF &outer)
         return path;
     };
     auto stroke = [&](const QPainterPath &path, const QColor &colour) {
-        QPen pen(colour, 1);
-        pen.setCosmetic(true);
+        QPen pen = linePen(colour);
         m_painter.setPen(pen);
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawPath(path);
@@ -447,8 +458,7 @@ void SizeDrawingPainter::bay(const QRectF &outer)
 
 void SizeDrawingPainter::strokePolygon(const QPolygonF &polygon, const QColor &colour)
 {
-    QPen pen(colour, 1);
-    pen.setCosmetic(true);
+    QPen pen = linePen(colour);
     pen.setJoinStyle(Qt::MiterJoin);
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
@@ -496,8 +506,7 @@ void SizeDrawingPainter::fillArea(const QRectF &lineRect, const QColor &colour)
 
 void SizeDrawingPainter::outline(const QRectF &lineRect, const QColor &colour)
 {
-    QPen pen(colour, 1);
-    pen.setCosmetic(true);
+    QPen pen = linePen(colour);
     pen.setJoinStyle(Qt::MiterJoin);
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
@@ -506,8 +515,7 @@ void SizeDrawingPainter::outline(const QRectF &lineRect, const QColor &colour)
 
 void SizeDrawingPainter::line(const QPointF &from, const QPointF &to, const QColor &colour)
 {
-    QPen pen(colour, 1);
-    pen.setCosmetic(true);
+    QPen pen = linePen(colour);
     pen.setCapStyle(Qt::SquareCap);
     m_painter.setPen(pen);
     m_painter.drawLine(from, to);

@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPen>
 #include <QPolygonF>
 #include <QRect>
 #include <QRectF>
@@ -18,7 +19,8 @@ public:
     static constexpr int imageHeight = 107;
 
     // The whole drawing as the image list holds it: alpha 0 on the ground, 255 on the drawing.
-    static QImage paint(const SizeDrawingSpec &spec);
+    // At scale 2 the same drawing on twice as many pixels each way.
+    static QImage paint(const SizeDrawingSpec &spec, int scale = 1);
 
     // Pixels per inch shared by every drawing of the list, so that larger sizes look larger.
     static double listScale(const QString &list);
@@ -52,9 +54,11 @@ private:
     void line(const QPointF &from, const QPointF &to, const QColor &colour);
     int lightsAlong(double pixels) const;
     int pixels(double inches, int least, int most) const;
+    QPen linePen(const QColor &colour) const;
 
     QPainter &m_painter;
     const SizeDrawingSpec &m_spec;
     double m_scale;
+    double m_lineWidth; // device pixels per drawing pixel
     QColor m_glass;
 };

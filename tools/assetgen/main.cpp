@@ -2,8 +2,9 @@
 // quorvel-assetgen --contact-sheet <file.png>
 //
 // Paints every picture of the program. The first form writes them under
-// <outdir> (normally the repository's assets/ folder); the second lays them
-// all out on one sheet for review.
+// <outdir> (normally the repository's assets/ folder), each also at twice the
+// size as name@2x.png or name@2x.jpg for high-density displays; the second
+// lays the display-size pictures out on one sheet for review.
 #include "ContactSheet.h"
 #include "JpegEncoder.h"
 #include "PainterFonts.h"
@@ -47,10 +48,12 @@ int writeAll(const QString &outDir)
 {
     int failures = 0;
     for (const PictureJob &job : allJobs()) {
-        const QString path = QDir(outDir).filePath(job.path);
-        if (!writePicture(job.paint(), path)) {
-            std::fprintf(stderr, "quorvel-assetgen: cannot write %s\n", qPrintable(path));
-            ++failures;
+        for (int scale : job.scales()) {
+            const QString path = QDir(outDir).filePath(job.pathAt(scale));
+            if (!writePicture(job.paint(scale), path)) {
+                std::fprintf(stderr, "quorvel-assetgen: cannot write %s\n", qPrintable(path));
+                ++failures;
+            }
         }
     }
     const QString svgPath = QDir(outDir).filePath(ScalableIconPath);

@@ -1,18 +1,19 @@
 #include "window/widgets/PictureBox.h"
 
+#include "assets/Assets.h"
 #include "assets/ImageList.h"
 
+#include <QGuiApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
-// The picture with every pixel of its bottom-left pixel's colour see-through.
-QImage cutOutColourKey(const QImage &picture)
+// The picture with every pixel of the key colour see-through.
+QImage cutOutColourKey(const QImage &picture, QRgb key)
 {
     QImage cut = picture.convertToFormat(QImage::Format_ARGB32);
-    const QRgb key = cut.pixel(0, cut.height() - 1);
     for (int y = 0; y < cut.height(); ++y) {
         auto *line = reinterpret_cast<QRgb *>(cut.scanLine(y));
         for (int x = 0; x < cut.width(); ++x) {
@@ -35,6 +36,28 @@ bool isPaletted(const QImage &image)
     }
 }
 
+// Pictures at twice the size are kept only while some display needs them, so
+// a desktop at ratio 1 decodes and stores nothing extra.
+bool wantsSharpPictures()
+{
+    return qGuiApp->devicePixelRatio() > 1;
+}
+
+QImage doubledPixels(const QImage &picture)
+{
+    QImage big = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    big.setDevicePixelRatio(2);
+    return big;
+}
+
+QImage whiteBitmap(QSize size, int scale)
+{
+    QImage bitmap(size * scale, QImage::Format_RGB32);
+    bitmap.fill(Qt::white);
+    bitmap.setDevicePixelRatio(scale);
+    return bitmap;
+}
+
 } // namespace
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
@@ -44,6 +67,14 @@ void PictureBox::setPicture(const QImage &picture)
     // QImage shares its pixels until written; detach so the box holds a
     // copy of its own whatever the caller does with theirs.
     m_picture = picture.copy();
+    m_sharp = QImage();
+    if (!picture.isNull() && wantsSharpPictures()) {
+        m_sharp = assets::sharperPicture(picture, 2);
+        if (m_sharp.isNull())
+            m_sharp = doubledPixels(m_picture);
+        else
+            m_sharp = m_sharp.copy();
+    }
     pictureChanged();
 }
 
@@ -52,19 +83,34 @@ void PictureBox::clear()
     if (m_picture.isNull())
         return;
     m_picture = QImage();
+    m_sharp = QImage();
     pictureChanged();
 }
 
 void PictureBox::drawListPicture(const ImageList &list, int index)
 {
     const QSize size = list.imageSize();
-    if (m_picture.size() != size || m_picture.isNull()) {
-        m_picture = QImage(size, QImage::Format_RGB32);
-        m_picture.fill(Qt::white);
+    const bool keep = !m_picture.isNull() && m_picture.size() == size;
+    if (!keep) {
+        m_picture = whiteBitmap(size, 1);
     } else if (isPaletted(m_picture)) {
         m_picture = m_picture.convertToFormat(QImage::Format_RGB32);
     }
+    // The 2x bitmap follows the same rules: kept when the box kept its
+    // bitmap, else a new white one.
+    if (!wantsSharpPictures()) {
+        m_sharp = QImage();
+    } else if (!keep) {
+        m_sharp = whiteBitmap(size, 2);
+    } else if (m_sharp.size() != size * 2) {
+        m_sharp = doubledPixels(m_picture);
+    }
+    if (!m_sharp.isNull() && m_sharp.format() != QImage::Format_RGB32 &&
+        m_sharp.format() != QImage::Format_ARGB32)
+        m_sharp = m_sharp.convertToFormat(QImage::Format_RGB32);
     list.draw(m_picture, index);
+    if (!m_sharp.isNull())
+        list.draw(m_sharp, index);
     pictureChanged();
 }
 
@@ -112,14 +158,26 @@ void PictureBox::paintEvent(QPaintEvent *)
     if (m_drawn.isNull())
         return;
     QPainter painter(this);
+    if (devicePixelRatioF() > 1 && !m_sharpDrawn.isNull()) {
+        // At ratio 2 this maps pixel to pixel; at other ratios the larger
+        // picture is scaled down, which stays sharp.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !m_stretch);
+        drawImage(painter, m_sharpDrawn);
+    } else {
+        drawImage(painter, m_drawn);
+    }
+}
+
+void PictureBox::drawImage(QPainter &painter, const QImage &image) const
+{
     if (m_stretch) {
-        painter.drawImage(rect(), m_drawn);
+        painter.drawImage(rect(), image);
         return;
     }
     QPoint at(0, 0);
     if (m_center)
-        at = QPoint((width() - m_drawn.width()) / 2, (height() - m_drawn.height()) / 2);
-    painter.drawImage(at, m_drawn);
+        at = QPoint((width() - m_picture.width()) / 2, (height() - m_picture.height()) / 2);
+    painter.drawImage(QRect(at, m_picture.size()), image);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)
@@ -142,10 +200,15 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 
 void PictureBox::pictureChanged()
 {
-    if (m_picture.isNull())
-        m_drawn = QImage();
-    else
-        m_drawn = m_transparent ? cutOutColourKey(m_picture) : m_picture;
+    m_drawn = QImage();
+    m_sharpDrawn = QImage();
+    if (!m_picture.isNull()) {
+        // The 2x picture leaves out the same colour as the picture itself.
+        const QRgb key = m_picture.pixel(0, m_picture.height() - 1);
+        m_drawn = m_transparent ? cutOutColourKey(m_picture, key) : m_picture;
+        if (!m_sharp.isNull())
+            m_sharpDrawn = m_transparent ? cutOutColourKey(m_sharp, key) : m_sharp;
+    }
     updateGeometry();
     update();
 }

@@ -1,6 +1,10 @@
 // Holds a copy of a picture and draws it unscaled from the top-left corner,
 // unscaled and centred, or stretched to the box; optionally leaves out the
 // colour of the picture's bottom-left pixel. Paints nothing while empty.
+//
+// On a high-density display the box also keeps the picture at twice the size
+// (the compiled-in 2x picture where there is one, else the pixels doubled) and
+// draws that in device pixels, so pictures stay as sharp as the text.
 #pragma once
 
 #include <QImage>
@@ -15,7 +19,12 @@ class PictureBox : public QWidget
 public:
     explicit PictureBox(QWidget *parent = nullptr);
 
+    // The picture at its own size, whatever the display.
     QImage picture() const { return m_picture; }
+    // What the box draws on a display of device pixel ratio above 1: the
+    // picture at twice the size with a device pixel ratio of 2, or a null
+    // image while the box is empty or every display is at ratio 1.
+    QImage sharpPicture() const { return m_sharp; }
     // A null image empties the box.
     void setPicture(const QImage &picture);
     void clear();
@@ -50,9 +59,12 @@ protected:
 
 private:
     void pictureChanged();
+    void drawImage(QPainter &painter, const QImage &image) const;
 
     QImage m_picture;
-    QImage m_drawn; // m_picture with the colour key cut out when transparent
+    QImage m_sharp;
+    QImage m_drawn;      // m_picture with the colour key cut out when transparent
+    QImage m_sharpDrawn; // the same for m_sharp
     bool m_transparent = false;
     bool m_center = false;
     bool m_stretch = false;

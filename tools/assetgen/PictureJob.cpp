@@ -1,0 +1,14 @@
+#include "Painters.h"
+
+QString PictureJob::pathAt(int scale) const
+{
+    if (scale == 1)
+        return path;
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+}
+
+std::vector<int> PictureJob::scales() const
+{
+    return doubled ? std::vector<int>{1, 2} : std::vector<int>{1};
+}
