@@ -3,6 +3,7 @@
 #include "ImageList.h"
 #include "JpegDecoder.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
@@ -79,6 +80,17 @@ QByteArray readResource(const QString &relative)
     return file.readAll();
 }
 
+// Qt's own PNG reader, told the format outright: left to guess, Qt loads
+// every image-format plugin (and the SVG library with them) to ask each one.
+QImage decodePng(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -98,7 +110,7 @@ QImage listPicture(const ListSpec &spec, int index, int scale)
 {
     const QString relative =
         atScale(QStringLiteral("lists/%1/%2.png").arg(toQString(spec.name)).arg(index), scale);
-    QImage picture = QImage::fromData(readResource(relative), "PNG");
+    QImage picture = decodePng(readResource(relative));
     if (!picture.isNull() && picture.size() != spec.size * scale)
         qWarning("assets: %s is not %dx%d", qPrintable(relative), spec.size.width() * scale,
                  spec.size.height() * scale);
@@ -123,8 +135,7 @@ QImage loadHolder(const HolderSpec &spec, int scale)
         picture = JpegDecoder::decode(readResource(relative));
         break;
     case Source::Bitmap:
-        picture =
-            QImage::fromData(readResource(relative), "PNG").convertToFormat(QImage::Format_RGB32);
+        picture = decodePng(readResource(relative)).convertToFormat(QImage::Format_RGB32);
         break;
     case Source::TitlePicture:
         // A 24-bit bitmap carries the colours of the list picture, not its mask.
@@ -213,18 +224,15 @@ QStringList holderNames()
 QIcon applicationIcon()
 {
     // Built on demand rather than kept: an icon's pixmaps must not outlive the
-    // application object. The painted sizes are used as they are; larger
-    // sizes come from the scalable design.
+    // application object. Every size is a painted bitmap, decoded here: an
+    // icon built from file names looks for icon-engine plugins, and rendering
+    // the scalable design would load the SVG libraries at every start.
     QIcon icon;
-    icon.addFile(resourcePath(QStringLiteral("icons/quorvel-32.png")), QSize(32, 32));
-    icon.addFile(resourcePath(QStringLiteral("icons/quorvel-48.png")), QSize(48, 48));
-    QImageReader scalable(resourcePath(QStringLiteral("icons/quorvel.svg")));
-    for (int side : {64, 128, 256}) {
-        scalable.setFileName(resourcePath(QStringLiteral("icons/quorvel.svg")));
-        scalable.setScaledSize(QSize(side, side));
-        const QImage large = scalable.read();
-        if (!large.isNull())
-            icon.addPixmap(QPixmap::fromImage(large));
+    for (int side : {32, 48, 64, 128, 256}) {
+        const QImage picture =
+            decodePng(readResource(QStringLiteral("icons/quorvel-%1.png").arg(side)));
+        if (!picture.isNull())
+            icon.addPixmap(QPixmap::fromImage(picture));
     }
     return icon;
 }

@@ -337,7 +337,7 @@ void tst_Assets::applicationIcon()
         QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
                  QImage::fromData(file.readAll()).convertToFormat(QImage::Format_ARGB32));
     }
-    // Larger sizes are rendered from the scalable design.
+    // Larger sizes come painted as well.
     QVERIFY(icon.availableSizes().contains(QSize(256, 256)));
     const QImage large = icon.pixmap(256, 256).toImage();
     QCOMPARE(large.size(), QSize(256, 256));

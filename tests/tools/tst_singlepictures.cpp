@@ -88,6 +88,9 @@ void tst_SinglePictures::sizesAndFormats_data()
     QTest::newRow("pictures/noimage.jpg") << QSize(258, 374);
     QTest::newRow("icons/quorvel-48.png") << QSize(48, 48);
     QTest::newRow("icons/quorvel-32.png") << QSize(32, 32);
+    QTest::newRow("icons/quorvel-64.png") << QSize(64, 64);
+    QTest::newRow("icons/quorvel-128.png") << QSize(128, 128);
+    QTest::newRow("icons/quorvel-256.png") << QSize(256, 256);
 }
 
 void tst_SinglePictures::sizesAndFormats()
@@ -100,7 +103,7 @@ void tst_SinglePictures::sizesAndFormats()
     // Bitmaps and JPEGs hold no transparency; only the icons have their own.
     if (path.startsWith(QLatin1String("pictures/")))
         QVERIFY(!picture.hasAlphaChannel());
-    QCOMPARE(int(m_pictures.size()), 11);
+    QCOMPARE(int(m_pictures.size()), 14);
 }
 
 void tst_SinglePictures::logosStandOnPlainSilver()
@@ -208,6 +211,9 @@ void tst_SinglePictures::iconsShowTheBrandInTwoColouredLines_data()
     QTest::addColumn<int>("side");
     QTest::newRow("icons/quorvel-48.png") << 48;
     QTest::newRow("icons/quorvel-32.png") << 32;
+    QTest::newRow("icons/quorvel-64.png") << 64;
+    QTest::newRow("icons/quorvel-128.png") << 128;
+    QTest::newRow("icons/quorvel-256.png") << 256;
 }
 
 void tst_SinglePictures::iconsShowTheBrandInTwoColouredLines()

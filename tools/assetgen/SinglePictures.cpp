@@ -481,7 +481,7 @@ QImage icon(int size)
                       size / 6.0);
 
     const QString brand = text(vendor::BrandWord);
-    const int pixelSize = size == 32 ? 13 : 19;
+    const int pixelSize = size == 32 ? 13 : int(std::lround(size * 19.0 / 48));
     p.setFont(painterfonts::sans(pixelSize, true));
     const qreal half = size / 2.0;
     p.setPen(BrandBlue);
@@ -509,6 +509,11 @@ std::vector<PictureJob> singlePictureJobs()
         {QStringLiteral("pictures/noimage.jpg"), noPicture},
         {QStringLiteral("icons/quorvel-48.png"), [](int) { return icon(48); }, false},
         {QStringLiteral("icons/quorvel-32.png"), [](int) { return icon(32); }, false},
+        // Painted, not rendered from the SVG at run time: a program that
+        // shows its icon then needs no SVG support to start.
+        {QStringLiteral("icons/quorvel-64.png"), [](int) { return icon(64); }, false},
+        {QStringLiteral("icons/quorvel-128.png"), [](int) { return icon(128); }, false},
+        {QStringLiteral("icons/quorvel-256.png"), [](int) { return icon(256); }, false},
     };
 }
 

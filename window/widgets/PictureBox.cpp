@@ -64,16 +64,15 @@ PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
 
 void PictureBox::setPicture(const QImage &picture)
 {
-    // QImage shares its pixels until written; detach so the box holds a
-    // copy of its own whatever the caller does with theirs.
-    m_picture = picture.copy();
+    // QImage shares its pixels until one side writes to them, and the
+    // writer gets the copy: the box keeps its picture whatever the caller
+    // does with theirs, without copying every picture it is given.
+    m_picture = picture;
     m_sharp = QImage();
     if (!picture.isNull() && wantsSharpPictures()) {
         m_sharp = assets::sharperPicture(picture, 2);
         if (m_sharp.isNull())
             m_sharp = doubledPixels(m_picture);
-        else
-            m_sharp = m_sharp.copy();
     }
     pictureChanged();
 }
