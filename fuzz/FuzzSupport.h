@@ -25,10 +25,7 @@ public:
 
     bool atEnd() const { return m_pos >= m_size; }
 
-    std::uint8_t byte()
-    {
-        return atEnd() ? 0 : m_data[m_pos++];
-    }
+    std::uint8_t byte() { return atEnd() ? 0 : m_data[m_pos++]; }
 
     std::string text()
     {
@@ -76,16 +73,15 @@ inline std::string Printable(std::string_view text)
 [[noreturn]] inline void Fail(const char *what, const char *file, int line,
                               const std::string &context)
 {
-    std::fprintf(stderr, "%s:%d: check failed: %s\n  with %s\n", file, line, what,
-                 context.c_str());
+    std::fprintf(stderr, "%s:%d: check failed: %s\n  with %s\n", file, line, what, context.c_str());
     std::abort();
 }
 
 // The caller defines `context()`, a text naming the inputs of the failed check.
-#define FUZZ_CHECK(cond)                                                                   \
-    do {                                                                                   \
-        if (!(cond))                                                                       \
-            ::fuzz::Fail(#cond, __FILE__, __LINE__, context());                            \
+#define FUZZ_CHECK(cond)                                                                           \
+    do {                                                                                           \
+        if (!(cond))                                                                               \
+            ::fuzz::Fail(#cond, __FILE__, __LINE__, context());                                    \
     } while (0)
 
 // Pictures per image list, as the picture assets hold them.

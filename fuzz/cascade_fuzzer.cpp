@@ -23,14 +23,13 @@ std::string context()
 {
     std::string out = "step " + g_step;
     if (g_view) {
-        out += ", brand " + fuzz::Printable(g_view->brandText) + ", type " +
-               fuzz::Printable(g_view->typeText()) + " (index " +
-               std::to_string(g_view->typeIndex) + " of " +
-               std::to_string(g_view->typeItems.size()) + "), size " +
-               fuzz::Printable(g_view->sizeText()) + " (index " +
-               std::to_string(g_view->sizeIndex) + " of " +
-               std::to_string(g_view->sizeItems.size()) + "), result " +
-               fuzz::Printable(g_view->resultText);
+        out +=
+            ", brand " + fuzz::Printable(g_view->brandText) + ", type " +
+            fuzz::Printable(g_view->typeText()) + " (index " + std::to_string(g_view->typeIndex) +
+            " of " + std::to_string(g_view->typeItems.size()) + "), size " +
+            fuzz::Printable(g_view->sizeText()) + " (index " + std::to_string(g_view->sizeIndex) +
+            " of " + std::to_string(g_view->sizeItems.size()) + "), result " +
+            fuzz::Printable(g_view->resultText);
     }
     return out;
 }
@@ -129,10 +128,9 @@ void CheckBrandStep(const CatalogueView &view)
 // The fields a step promises to leave alone, compared by value.
 bool SameExceptSizePicture(const CatalogueView &a, const CatalogueView &b)
 {
-    return a.brandText == b.brandText && a.typeItems == b.typeItems &&
-           a.typeIndex == b.typeIndex && a.sizeItems == b.sizeItems &&
-           a.sizeIndex == b.sizeIndex && a.resultText == b.resultText &&
-           a.typePicture == b.typePicture && a.notes == b.notes;
+    return a.brandText == b.brandText && a.typeItems == b.typeItems && a.typeIndex == b.typeIndex &&
+           a.sizeItems == b.sizeItems && a.sizeIndex == b.sizeIndex &&
+           a.resultText == b.resultText && a.typePicture == b.typePicture && a.notes == b.notes;
 }
 
 int Choose(std::uint8_t byte, const std::vector<std::string_view> &items)
@@ -198,7 +196,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const RoughOpeningRow *row = fuzz::ScanRows(RoughOpeningRows(), view.brandText,
                                                         view.typeText(), view.sizeText());
             const RoughOpening *opening = row ? &row->opening : nullptr;
-            FUZZ_CHECK(view.resultText == (!opening                  ? std::string_view()
+            FUZZ_CHECK(view.resultText == (!opening                   ? std::string_view()
                                            : unit == LengthUnit::Feet ? opening->feetInches
                                                                       : opening->millimetres));
             CatalogueView expected = view;

@@ -17,8 +17,8 @@ std::string g_brand, g_type, g_size;
 
 std::string context()
 {
-    return "brand " + fuzz::Printable(g_brand) + ", type " + fuzz::Printable(g_type) +
-           ", size " + fuzz::Printable(g_size);
+    return "brand " + fuzz::Printable(g_brand) + ", type " + fuzz::Printable(g_type) + ", size " +
+           fuzz::Printable(g_size);
 }
 
 template <typename Row> const Row *RowOf(std::span<const Row> rows, const RoughOpening *opening)

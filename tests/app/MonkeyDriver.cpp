@@ -96,8 +96,8 @@ bool MonkeyDriver::start()
 
     // Every run of Button1Click, whichever control raised it.
     auto countRun = [this] { ++m_lookupRuns; };
-    connect(qobject_cast<QPushButton *>(control(QStringLiteral("Button1"))),
-            &QPushButton::clicked, this, countRun);
+    connect(qobject_cast<QPushButton *>(control(QStringLiteral("Button1"))), &QPushButton::clicked,
+            this, countRun);
     for (const char *unit : {"rbFeet", "rbmm"}) {
         connect(qobject_cast<TFlatRadioButton *>(control(QLatin1String(unit))),
                 &TFlatRadioButton::clicked, this, countRun);
@@ -279,8 +279,7 @@ void MonkeyDriver::playMenu(const MonkeyEvent &event)
         return;
     closePopups();
     QMenuBar *bar = m_form->menuBar();
-    click(toWindow(bar, bar->actionGeometry(path.first()->menuAction()).center()),
-          Qt::LeftButton);
+    click(toWindow(bar, bar->actionGeometry(path.first()->menuAction()).center()), Qt::LeftButton);
     settle();
     // Down the submenus to the item, each by a click on its own line.
     for (int i = 0; i < path.size(); ++i) {
@@ -435,7 +434,8 @@ QString MonkeyDriver::checkResult() const
     const std::string brand = boxText("cboCompany");
     const std::string type = boxText("cboType");
     const std::string size = boxText("cboSize");
-    const bool feet = qobject_cast<TFlatRadioButton *>(control(QStringLiteral("rbFeet")))->isChecked();
+    const bool feet =
+        qobject_cast<TFlatRadioButton *>(control(QStringLiteral("rbFeet")))->isChecked();
     const catalogue::RoughOpening *opening = catalogue::FindRoughOpening(brand, type, size);
     const QString expected =
         !opening ? QString() : text(feet ? opening->feetInches : opening->millimetres);

@@ -70,11 +70,11 @@ private:
     QPointer<QWidget> m_client;
     QSize m_windowSize;
     QStringList m_openedPages;
-    int m_lookupRuns = 0;       // Button1Click runs during the current event
-    int m_flagBefore = 0;       // StartScreenActive when the event began
+    int m_lookupRuns = 0; // Button1Click runs during the current event
+    int m_flagBefore = 0; // StartScreenActive when the event began
     bool m_lookupExpected = false;
     bool m_exited = false;
-    bool m_begun = false;        // the catalogue screen has been shown at least once
-    bool m_feetBefore = true;    // rbFeet's check mark when the event began
+    bool m_begun = false;     // the catalogue screen has been shown at least once
+    bool m_feetBefore = true; // rbFeet's check mark when the event began
     bool m_keyEvent = false;
 };

@@ -25,18 +25,18 @@ constexpr Named Keys[] = {
 
 // Clicks aimed at the controls that do something, so that they are hit far
 // more often than a click anywhere would hit them.
-const char *const Controls[] = {"Image2", "Image4",  "Button1", "rbFeet", "rbmm",
+const char *const Controls[] = {"Image2", "Image4", "Button1", "rbFeet", "rbmm",
                                 "rbInch", "Label8", "Image3",  "Panel1", "FlatPanel1"};
 const char *const Lists[] = {"cboCompany", "cboType", "cboSize"};
-const char *const MenuItems[] = {"About1",    "Wood1",          "DouglasFir1",
-                                 "HemFir1",   "SprucePineFir1", "RedCedar1",
-                                 "WhiteOak1", "EngelmannSpruce1", "HomePage1",
-                                 "IntegritySite1", "WeatherSealSite1", "Print1"};
+const char *const MenuItems[] = {
+    "About1",         "Wood1",          "DouglasFir1",      "HemFir1",
+    "SprucePineFir1", "RedCedar1",      "WhiteOak1",        "EngelmannSpruce1",
+    "HomePage1",      "IntegritySite1", "WeatherSealSite1", "Print1"};
 
 constexpr Named Kinds[] = {
-    {int(MonkeyEvent::Kind::Click), "click"},   {int(MonkeyEvent::Kind::DoubleClick), "dclick"},
-    {int(MonkeyEvent::Kind::Drag), "drag"},     {int(MonkeyEvent::Kind::Move), "move"},
-    {int(MonkeyEvent::Kind::Wheel), "wheel"},   {int(MonkeyEvent::Kind::Key), "key"},
+    {int(MonkeyEvent::Kind::Click), "click"},     {int(MonkeyEvent::Kind::DoubleClick), "dclick"},
+    {int(MonkeyEvent::Kind::Drag), "drag"},       {int(MonkeyEvent::Kind::Move), "move"},
+    {int(MonkeyEvent::Kind::Wheel), "wheel"},     {int(MonkeyEvent::Kind::Key), "key"},
     {int(MonkeyEvent::Kind::Control), "control"}, {int(MonkeyEvent::Kind::Choose), "choose"},
     {int(MonkeyEvent::Kind::Menu), "menu"},
 };
@@ -74,7 +74,11 @@ QString MonkeyEvent::toText() const
     switch (kind) {
     case Kind::Click:
     case Kind::DoubleClick:
-        return QStringLiteral("%1 %2 %3 %4").arg(kindName).arg(x).arg(y).arg(nameOf(Buttons, value));
+        return QStringLiteral("%1 %2 %3 %4")
+            .arg(kindName)
+            .arg(x)
+            .arg(y)
+            .arg(nameOf(Buttons, value));
     case Kind::Drag:
         return QStringLiteral("%1 %2 %3 %4 %5 %6")
             .arg(kindName)

@@ -16,8 +16,8 @@ public:
     {
         if (operation != QLatin1String("open") || file.isEmpty() || !directory.isEmpty() ||
             show != ShowCommand::Normal)
-            m_pages->append(QStringLiteral("(%1 %2 in \"%3\") %4")
-                                .arg(operation, file, directory, parameters));
+            m_pages->append(
+                QStringLiteral("(%1 %2 in \"%3\") %4").arg(operation, file, directory, parameters));
         else
             m_pages->append(parameters);
     }

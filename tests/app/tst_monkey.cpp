@@ -45,8 +45,7 @@ int g_played = 0;
     if (!g_events)
         return;
     std::fprintf(stderr, "monkey: the window crashed with seed %u at event %d of:\n%s\n", g_seed,
-                 g_played + 1,
-                 qPrintable(sequenceToText(g_events->mid(0, g_played + 1))));
+                 g_played + 1, qPrintable(sequenceToText(g_events->mid(0, g_played + 1))));
 }
 
 // The offscreen platform says so whenever a popup would grab the keyboard or
@@ -174,7 +173,8 @@ void TestMonkey::randomSequences()
     QRandomGenerator random(seed);
     MonkeySequence sequence;
     for (int i = 0; i < events; ++i)
-        sequence << MonkeyEvent::random(random, THeaderForm::ClientWidth, THeaderForm::ClientHeight);
+        sequence << MonkeyEvent::random(random, THeaderForm::ClientWidth,
+                                        THeaderForm::ClientHeight);
 
     g_seed = seed;
     g_events = &sequence;
