@@ -24,6 +24,19 @@ const ImageList &list(const char *name)
     return *found;
 }
 
+// The JPEG holders and their sizes, as rows of a "size" column.
+void addJpegHolderRows()
+{
+    const QSize board(169, 291);
+    QTest::newRow("DouglasFir") << board;
+    QTest::newRow("HemFir") << board;
+    QTest::newRow("SprucePineFir") << board;
+    QTest::newRow("RedCedar") << board;
+    QTest::newRow("WhiteOak") << board;
+    QTest::newRow("EngelmannSpruce") << QSize(212, 400);
+    QTest::newRow("noimage") << QSize(258, 374);
+}
+
 } // namespace
 
 class tst_Assets : public QObject
@@ -181,14 +194,7 @@ void tst_Assets::maskMatchesAlpha()
 void tst_Assets::holders_data()
 {
     QTest::addColumn<QSize>("size");
-    const QSize board(169, 291);
-    QTest::newRow("DouglasFir") << board;
-    QTest::newRow("HemFir") << board;
-    QTest::newRow("SprucePineFir") << board;
-    QTest::newRow("RedCedar") << board;
-    QTest::newRow("WhiteOak") << board;
-    QTest::newRow("EngelmannSpruce") << QSize(212, 400);
-    QTest::newRow("noimage") << QSize(258, 374);
+    addJpegHolderRows();
     QTest::newRow("ImageAddr") << QSize(117, 108);
     QTest::newRow("Image2") << QSize(220, 239);
     QTest::newRow("Image3") << QSize(117, 108);
@@ -284,14 +290,7 @@ void tst_Assets::drawOutsideTheListDrawsNothing()
 void tst_Assets::jpegsDecodeThroughLibjpeg_data()
 {
     QTest::addColumn<QSize>("size");
-    const QSize board(169, 291);
-    QTest::newRow("DouglasFir") << board;
-    QTest::newRow("HemFir") << board;
-    QTest::newRow("SprucePineFir") << board;
-    QTest::newRow("RedCedar") << board;
-    QTest::newRow("WhiteOak") << board;
-    QTest::newRow("EngelmannSpruce") << QSize(212, 400);
-    QTest::newRow("noimage") << QSize(258, 374);
+    addJpegHolderRows();
 }
 
 void tst_Assets::jpegsDecodeThroughLibjpeg()
