@@ -18,7 +18,7 @@
 namespace assets {
 namespace {
 
-struct ListSpec
+struct ListEntry
 {
     std::string_view name;
     QSize size;
@@ -28,7 +28,7 @@ struct ListSpec
 constexpr QSize TypePhotograph(220, 239);
 constexpr QSize SizeDrawing(116, 107);
 
-constexpr std::array<ListSpec, 21> Lists = {{
+constexpr std::array<ListEntry, 21> Lists = {{
     {"ImageListAWS", TypePhotograph, 14}, {"ImageListINTE", TypePhotograph, 11},
     {"ImageListAw", SizeDrawing, 4},      {"ImageListCa", SizeDrawing, 4},
     {"ImagelistEl", SizeDrawing, 5},      {"ImageListFx", SizeDrawing, 17},
@@ -44,14 +44,14 @@ constexpr std::array<ListSpec, 21> Lists = {{
 
 enum class Source { Bitmap, Jpeg, TitlePicture };
 
-struct HolderSpec
+struct HolderEntry
 {
     std::string_view holder;
     Source source;
     std::string_view file; // under :/assets/pictures/
 };
 
-constexpr std::array<HolderSpec, 11> Holders = {{
+constexpr std::array<HolderEntry, 11> Holders = {{
     {"DouglasFir", Source::Jpeg, "DouglasFir.jpg"},
     {"HemFir", Source::Jpeg, "HemFir.jpg"},
     {"SprucePineFir", Source::Jpeg, "SprucePineFir.jpg"},
@@ -91,11 +91,6 @@ QImage decodePng(const QByteArray &data)
     return reader.read();
 }
 
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // "pictures/HemFir.jpg" at scale 2 is "pictures/HemFir@2x.jpg".
 QString atScale(const QString &relative, int scale)
 {
@@ -106,31 +101,32 @@ QString atScale(const QString &relative, int scale)
 }
 
 // The image list stands in for a picture that is missing or of the wrong size.
-QImage listPicture(const ListSpec &spec, int index, int scale)
+QImage listPicture(const ListEntry &entry, int index, int scale)
 {
-    const QString relative =
-        atScale(QStringLiteral("lists/%1/%2.png").arg(toQString(spec.name)).arg(index), scale);
+    const QString relative = atScale(
+        QStringLiteral("lists/%1/%2.png").arg(QString::fromUtf8(entry.name)).arg(index), scale);
     QImage picture = decodePng(readResource(relative));
-    if (!picture.isNull() && picture.size() != spec.size * scale)
-        qWarning("assets: %s is not %dx%d", qPrintable(relative), spec.size.width() * scale,
-                 spec.size.height() * scale);
+    if (!picture.isNull() && picture.size() != entry.size * scale)
+        qWarning("assets: %s is not %dx%d", qPrintable(relative), entry.size.width() * scale,
+                 entry.size.height() * scale);
     return picture;
 }
 
 // Only the pictures asked for are decoded, so the start screen costs one
 // photograph, not a whole list.
-std::unique_ptr<ImageList> loadList(const ListSpec &spec)
+std::unique_ptr<ImageList> loadList(const ListEntry &entry)
 {
     return std::make_unique<ImageList>(
-        toQString(spec.name), spec.size, spec.count,
-        [spec](int index, int scale) { return listPicture(spec, index, scale); });
+        QString::fromUtf8(entry.name), entry.size, entry.count,
+        [entry](int index, int scale) { return listPicture(entry, index, scale); });
 }
 
-QImage loadHolder(const HolderSpec &spec, int scale)
+QImage loadHolder(const HolderEntry &entry, int scale)
 {
-    const QString relative = atScale(QStringLiteral("pictures/") + toQString(spec.file), scale);
+    const QString relative =
+        atScale(QStringLiteral("pictures/") + QString::fromUtf8(entry.file), scale);
     QImage picture;
-    switch (spec.source) {
+    switch (entry.source) {
     case Source::Jpeg:
         picture = JpegDecoder::decode(readResource(relative));
         break;
@@ -167,12 +163,12 @@ std::map<std::pair<std::string_view, int>, QImage> &loadedHolders()
 
 const ImageList *imageList(std::string_view name)
 {
-    for (const ListSpec &spec : Lists) {
-        if (spec.name != name)
+    for (const ListEntry &entry : Lists) {
+        if (entry.name != name)
             continue;
-        std::unique_ptr<ImageList> &list = loadedLists()[spec.name];
+        std::unique_ptr<ImageList> &list = loadedLists()[entry.name];
         if (!list)
-            list = loadList(spec);
+            list = loadList(entry);
         return list.get();
     }
     return nullptr;
@@ -181,22 +177,22 @@ const ImageList *imageList(std::string_view name)
 QStringList imageListNames()
 {
     QStringList names;
-    for (const ListSpec &spec : Lists)
-        names << toQString(spec.name);
+    for (const ListEntry &entry : Lists)
+        names << QString::fromUtf8(entry.name);
     return names;
 }
 
 QImage holderPicture(std::string_view holder, int scale)
 {
     scale = scale == 2 ? 2 : 1;
-    for (const HolderSpec &spec : Holders) {
-        if (spec.holder != holder)
+    for (const HolderEntry &entry : Holders) {
+        if (entry.holder != holder)
             continue;
         auto &holders = loadedHolders();
-        const std::pair key(spec.holder, scale);
+        const std::pair key(entry.holder, scale);
         auto found = holders.find(key);
         if (found == holders.end())
-            found = holders.emplace(key, loadHolder(spec, scale)).first;
+            found = holders.emplace(key, loadHolder(entry, scale)).first;
         return found->second;
     }
     return {};
@@ -216,8 +212,8 @@ QImage sharperPicture(const QImage &picture, int scale)
 QStringList holderNames()
 {
     QStringList names;
-    for (const HolderSpec &spec : Holders)
-        names << toQString(spec.holder);
+    for (const HolderEntry &entry : Holders)
+        names << QString::fromUtf8(entry.holder);
     return names;
 }
 

@@ -1,7 +1,7 @@
 // The size drawings of the image lists, painted in-process and measured.
 #include "Painters.h"
 #include "SizeDrawingPainter.h"
-#include "SizeDrawingSpec.h"
+#include "SizeDrawingTable.h"
 
 #include <QHash>
 #include <QSet>
@@ -38,9 +38,9 @@ const QSet<QString> withGreyGlass = {
     "ImageListISL/9", "ImageListISL/10", "ImageListISL/11",
 };
 
-QString keyOf(const SizeDrawingSpec &spec)
+QString keyOf(const SizeDrawingEntry &entry)
 {
-    return QStringLiteral("%1/%2").arg(spec.list).arg(spec.index);
+    return QStringLiteral("%1/%2").arg(entry.list).arg(entry.index);
 }
 
 // Painting is deterministic but not free: each drawing is painted once per run.
@@ -59,9 +59,9 @@ const QImage &jobImage(const QString &path)
     return found->second;
 }
 
-const QImage &imageOf(const SizeDrawingSpec &spec)
+const QImage &imageOf(const SizeDrawingEntry &entry)
 {
-    return jobImage(QStringLiteral("lists/%1/%2.png").arg(spec.list).arg(spec.index));
+    return jobImage(QStringLiteral("lists/%1/%2.png").arg(entry.list).arg(entry.index));
 }
 
 QRect drawnBounds(const QImage &image)
@@ -123,9 +123,9 @@ int darkRunsDown(const QImage &image, int x, const QRect &within)
 void addDrawingRows()
 {
     QTest::addColumn<int>("position");
-    const auto &specs = sizeDrawingSpecs();
-    for (std::size_t i = 0; i < specs.size(); ++i)
-        QTest::newRow(qPrintable(keyOf(specs[i]))) << int(i);
+    const auto &entries = sizeDrawingTable();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        QTest::newRow(qPrintable(keyOf(entries[i]))) << int(i);
 }
 
 void addListRows()
@@ -220,9 +220,9 @@ void TestSizeDrawings::indexOrderFollowsPictureTable()
     QFETCH(QString, list);
     QFETCH(int, index);
     QFETCH(QString, code);
-    for (const SizeDrawingSpec &spec : sizeDrawingSpecs()) {
-        if (spec.list == list && spec.index == index) {
-            QCOMPARE(spec.code, code);
+    for (const SizeDrawingEntry &entry : sizeDrawingTable()) {
+        if (entry.list == list && entry.index == index) {
+            QCOMPARE(entry.code, code);
             return;
         }
     }
@@ -267,7 +267,7 @@ void TestSizeDrawings::drawingIsMaskedLineDrawing_data()
 void TestSizeDrawings::drawingIsMaskedLineDrawing()
 {
     QFETCH(int, position);
-    const QImage &image = imageOf(sizeDrawingSpecs()[std::size_t(position)]);
+    const QImage &image = imageOf(sizeDrawingTable()[std::size_t(position)]);
     QCOMPARE(image.size(), QSize(116, 107));
     QCOMPARE(image.format(), QImage::Format_ARGB32);
 
@@ -306,16 +306,16 @@ void TestSizeDrawings::drawingsOfAListDiffer()
 {
     QFETCH(QString, list);
     QHash<QString, QString> seen; // image bytes -> key
-    for (const SizeDrawingSpec &spec : sizeDrawingSpecs()) {
-        if (spec.list != list)
+    for (const SizeDrawingEntry &entry : sizeDrawingTable()) {
+        if (entry.list != list)
             continue;
-        const QImage &image = imageOf(spec);
+        const QImage &image = imageOf(entry);
         const QString bytes = QString::fromLatin1(
             QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes())
                 .toBase64());
         QVERIFY2(!seen.contains(bytes),
-                 qPrintable(keyOf(spec) + QStringLiteral(" repeats ") + seen.value(bytes)));
-        seen.insert(bytes, keyOf(spec));
+                 qPrintable(keyOf(entry) + QStringLiteral(" repeats ") + seen.value(bytes)));
+        seen.insert(bytes, keyOf(entry));
     }
 }
 
@@ -327,13 +327,13 @@ void TestSizeDrawings::largerSizesAreDrawnLarger_data()
 void TestSizeDrawings::largerSizesAreDrawnLarger()
 {
     QFETCH(QString, list);
-    std::vector<const SizeDrawingSpec *> specs;
-    for (const SizeDrawingSpec &spec : sizeDrawingSpecs()) {
-        if (spec.list == list)
-            specs.push_back(&spec);
+    std::vector<const SizeDrawingEntry *> entries;
+    for (const SizeDrawingEntry &entry : sizeDrawingTable()) {
+        if (entry.list == list)
+            entries.push_back(&entry);
     }
-    for (const SizeDrawingSpec *a : specs) {
-        for (const SizeDrawingSpec *b : specs) {
+    for (const SizeDrawingEntry *a : entries) {
+        for (const SizeDrawingEntry *b : entries) {
             if (a->design != b->design)
                 continue;
             const RealSize realA = realSize(a->code, a->form);
@@ -350,8 +350,8 @@ void TestSizeDrawings::largerSizesAreDrawnLarger()
     // The largest drawing of the list uses most of the picture.
     int widest = 0;
     int tallest = 0;
-    for (const SizeDrawingSpec *spec : specs) {
-        const QRect bounds = drawnBounds(imageOf(*spec));
+    for (const SizeDrawingEntry *entry : entries) {
+        const QRect bounds = drawnBounds(imageOf(*entry));
         widest = std::max(widest, bounds.width());
         tallest = std::max(tallest, bounds.height());
     }
@@ -366,14 +366,14 @@ void TestSizeDrawings::letterEOnlyWhereListed_data()
 void TestSizeDrawings::letterEOnlyWhereListed()
 {
     QFETCH(int, position);
-    const SizeDrawingSpec &spec = sizeDrawingSpecs()[std::size_t(position)];
-    SizeDrawingSpec unmarked = spec;
+    const SizeDrawingEntry &entry = sizeDrawingTable()[std::size_t(position)];
+    SizeDrawingEntry unmarked = entry;
     unmarked.letterE = false;
-    const QImage &image = imageOf(spec);
+    const QImage &image = imageOf(entry);
     const QImage plain = SizeDrawingPainter::paint(unmarked);
     const QRect mark = differenceBounds(image, plain);
 
-    if (!withLetterE.contains(keyOf(spec))) {
+    if (!withLetterE.contains(keyOf(entry))) {
         QVERIFY2(mark.isEmpty(), "carries a mark");
         return;
     }
@@ -399,16 +399,16 @@ void TestSizeDrawings::secondArcOnlyWhereListed_data()
 void TestSizeDrawings::secondArcOnlyWhereListed()
 {
     QFETCH(int, position);
-    const SizeDrawingSpec &spec = sizeDrawingSpecs()[std::size_t(position)];
-    SizeDrawingSpec withoutArc = spec;
+    const SizeDrawingEntry &entry = sizeDrawingTable()[std::size_t(position)];
+    SizeDrawingEntry withoutArc = entry;
     withoutArc.secondArc = false;
-    const QRect arc = differenceBounds(imageOf(spec), SizeDrawingPainter::paint(withoutArc));
-    if (!withSecondArc.contains(keyOf(spec))) {
+    const QRect arc = differenceBounds(imageOf(entry), SizeDrawingPainter::paint(withoutArc));
+    if (!withSecondArc.contains(keyOf(entry))) {
         QVERIFY2(arc.isEmpty(), "has a second arc");
         return;
     }
     // An arc inside the window, standing on its base and spanning much of its width.
-    const QRect window = drawnBounds(imageOf(spec));
+    const QRect window = drawnBounds(imageOf(entry));
     QVERIFY(window.contains(arc));
     QVERIFY(arc.width() > window.width() / 3);
     QVERIFY(arc.width() > arc.height());
@@ -423,8 +423,8 @@ void TestSizeDrawings::greyGlassOnlyWhereListed_data()
 void TestSizeDrawings::greyGlassOnlyWhereListed()
 {
     QFETCH(int, position);
-    const SizeDrawingSpec &spec = sizeDrawingSpecs()[std::size_t(position)];
-    const QImage &image = imageOf(spec);
+    const SizeDrawingEntry &entry = sizeDrawingTable()[std::size_t(position)];
+    const QImage &image = imageOf(entry);
     // Light grey glass is an even area; the grey of smoothed lines never is.
     int drawn = 0;
     int lightGrey = 0;
@@ -441,7 +441,7 @@ void TestSizeDrawings::greyGlassOnlyWhereListed()
         }
     }
     const double share = double(lightGrey) / drawn;
-    if (withGreyGlass.contains(keyOf(spec)))
+    if (withGreyGlass.contains(keyOf(entry)))
         QVERIFY2(share > 0.25, qPrintable(QString::number(share)));
     else
         QVERIFY2(share < 0.01, qPrintable(QString::number(share)));

@@ -15,11 +15,6 @@
 
 namespace {
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 const QColor BrandBlue(22, 48, 110);
 const QColor BrandGreen(38, 130, 62);
 
@@ -120,7 +115,7 @@ QImage productLineLogos(int scale)
 // with a small roof over the "v".
 void paintBrandWord(QPainter &p, const QPointF &centre, int pixelSize)
 {
-    const QString brand = text(vendor::BrandWord);
+    const QString brand = QString::fromUtf8(vendor::BrandWord);
     const QString first = brand.left(3);
     const QString second = brand.mid(3);
     const QFont font = painterfonts::sans(pixelSize, true);
@@ -169,14 +164,15 @@ QImage aboutPicture(int scale)
     p.setFont(painterfonts::sans(15));
     p.setPen(QColor(50, 50, 50));
     p.drawText(QRectF(0, 204, Width, 20), Qt::AlignHCenter | Qt::AlignVCenter,
-               text(vendor::TelephoneLine));
+               QString::fromUtf8(vendor::TelephoneLine));
     p.drawText(QRectF(0, 226, Width, 20), Qt::AlignHCenter | Qt::AlignVCenter,
-               text(vendor::FaxLine));
+               QString::fromUtf8(vendor::FaxLine));
 
     p.setFont(painterfonts::gothic(13, true));
     p.setPen(QColor(0, 120, 40));
     p.drawText(QRectF(0, VisibleHeight - 30, Width, 18),
-               Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine, text(vendor::AboutNote));
+               Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
+               QString::fromUtf8(vendor::AboutNote));
     return image;
 }
 
@@ -236,7 +232,7 @@ private:
 
 enum class Figure { Wavy, Flame, Straight };
 
-struct WoodSpec
+struct WoodGrain
 {
     QSize size;
     quint32 seed;
@@ -268,7 +264,7 @@ int channel(double v)
 }
 
 // Short dark streaks along the grain, one chance per cell of 3 x 14 pixels.
-double poreShade(const Noise &noise, const WoodSpec &wood, double gx, double y)
+double poreShade(const Noise &noise, const WoodGrain &wood, double gx, double y)
 {
     if (wood.pores <= 0)
         return 0;
@@ -287,7 +283,7 @@ double poreShade(const Noise &noise, const WoodSpec &wood, double gx, double y)
 
 // At scale 2 each device pixel samples the wood at its own centre, between the
 // board's pixel centres, so the finer picture carries finer grain, not bigger pixels.
-QImage woodTexture(const WoodSpec &wood, int scale)
+QImage woodTexture(const WoodGrain &wood, int scale)
 {
     const Noise noise(wood.seed);
     const double w = wood.size.width(), h = wood.size.height();
@@ -459,7 +455,7 @@ QImage noPicture(int scale)
     p.setFont(painterfonts::gothic(16, true));
     p.setPen(QColor(48, 48, 48));
     p.drawText(QRectF(0, 110, Width, 24), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-               text(vendor::NoPictureNote));
+               QString::fromUtf8(vendor::NoPictureNote));
     return image;
 }
 
@@ -480,7 +476,7 @@ QImage icon(int size)
     p.drawRoundedRect(QRectF(inset, inset, size - 2 * inset, size - 2 * inset), size / 6.0,
                       size / 6.0);
 
-    const QString brand = text(vendor::BrandWord);
+    const QString brand = QString::fromUtf8(vendor::BrandWord);
     const int pixelSize = size == 32 ? 13 : int(std::lround(size * 19.0 / 48));
     p.setFont(painterfonts::sans(pixelSize, true));
     const qreal half = size / 2.0;

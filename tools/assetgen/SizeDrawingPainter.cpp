@@ -112,10 +112,10 @@ double SizeDrawingPainter::listScale(const QString &list)
 {
     double widest = 0;
     double tallest = 0;
-    for (const SizeDrawingSpec &spec : sizeDrawingSpecs()) {
-        if (spec.list != list)
+    for (const SizeDrawingEntry &entry : sizeDrawingTable()) {
+        if (entry.list != list)
             continue;
-        const RealSize size = drawnSize(spec);
+        const RealSize size = drawnSize(entry);
         widest = std::max(widest, size.width);
         tallest = std::max(tallest, size.height);
     }
@@ -124,16 +124,16 @@ double SizeDrawingPainter::listScale(const QString &list)
     return std::min((imageWidth - 2 * margin) / widest, (imageHeight - 2 * margin) / tallest);
 }
 
-QRect SizeDrawingPainter::drawingArea(const SizeDrawingSpec &spec)
+QRect SizeDrawingPainter::drawingArea(const SizeDrawingEntry &entry)
 {
-    const double scale = listScale(spec.list);
-    const RealSize size = drawnSize(spec);
+    const double scale = listScale(entry.list);
+    const RealSize size = drawnSize(entry);
     const int w = std::max(8, int(std::lround(size.width * scale)));
     const int h = std::max(8, int(std::lround(size.height * scale)));
     return {(imageWidth - w) / 2, (imageHeight - h) / 2, w, h};
 }
 
-QImage SizeDrawingPainter::paint(const SizeDrawingSpec &spec, int scale)
+QImage SizeDrawingPainter::paint(const SizeDrawingEntry &entry, int scale)
 {
     QImage image(imageWidth * scale, imageHeight * scale, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -141,17 +141,17 @@ QImage SizeDrawingPainter::paint(const SizeDrawingSpec &spec, int scale)
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        SizeDrawingPainter drawing(painter, spec);
-        drawing.paintDesign(QRectF(drawingArea(spec)).adjusted(0.5, 0.5, -0.5, -0.5));
+        SizeDrawingPainter drawing(painter, entry);
+        drawing.paintDesign(QRectF(drawingArea(entry)).adjusted(0.5, 0.5, -0.5, -0.5));
     }
     image.setDevicePixelRatio(1);
     return thresholdAlpha(image);
 }
 
-SizeDrawingPainter::SizeDrawingPainter(QPainter &painter, const SizeDrawingSpec &spec)
-    : m_painter(painter), m_spec(spec), m_scale(listScale(spec.list)),
+SizeDrawingPainter::SizeDrawingPainter(QPainter &painter, const SizeDrawingEntry &entry)
+    : m_painter(painter), m_entry(entry), m_scale(listScale(entry.list)),
       m_lineWidth(painter.deviceTransform().m11()),
-      m_glass(spec.greyGlass ? greyGlassColour : whiteGlassColour)
+      m_glass(entry.greyGlass ? greyGlassColour : whiteGlassColour)
 {}
 
 // One drawing pixel wide at any scale: a line through a pixel centre then
@@ -166,9 +166,9 @@ QPen SizeDrawingPainter::linePen(const QColor &colour) const
 void SizeDrawingPainter::paintDesign(const QRectF &outer)
 {
     const int frameWidth = pixels(2.0, 2, 5);
-    const QString operation = m_spec.code.section(QLatin1Char(' '), 1);
+    const QString operation = m_entry.code.section(QLatin1Char(' '), 1);
 
-    switch (m_spec.design) {
+    switch (m_entry.design) {
     case SizeDesign::Awning:
         awningLines(sash(frame(outer, frameWidth)));
         break;
@@ -182,7 +182,7 @@ void SizeDrawingPainter::paintDesign(const QRectF &outer)
     case SizeDesign::LightsAwning: {
         const QRectF sashRect = frame(outer, frameWidth);
         outline(sashRect, sashColour);
-        const double realWidth = realSize(m_spec.code, m_spec.form).width;
+        const double realWidth = realSize(m_entry.code, m_entry.form).width;
         glass(inset(sashRect, pixels(1.5, 2, 4)), realWidth < 30 ? 2 : 3, 2);
         break;
     }
@@ -198,13 +198,13 @@ void SizeDrawingPainter::paintDesign(const QRectF &outer)
     }
     case SizeDesign::Slider:
     case SizeDesign::PictureSlider: {
-        const auto weights = m_spec.parts == 3 ? std::vector<int>{1, 2, 1} : evenWeights(2);
+        const auto weights = m_entry.parts == 3 ? std::vector<int>{1, 2, 1} : evenWeights(2);
         for (const QRectF &part : splitAcross(frame(outer, frameWidth), weights))
             sash(part);
         break;
     }
     case SizeDesign::PatioDoor: {
-        const auto leaves = splitAcross(frame(outer, frameWidth), evenWeights(m_spec.parts));
+        const auto leaves = splitAcross(frame(outer, frameWidth), evenWeights(m_entry.parts));
         for (const QRectF &leaf : leaves)
             doorLeaf(leaf);
         if (leaves.size() > 1)
@@ -213,7 +213,7 @@ void SizeDrawingPainter::paintDesign(const QRectF &outer)
     }
     case SizeDesign::InswingDoor: {
         // "O" is a fixed leaf, "X" one that opens; a single "XR" leaf hinges on the right.
-        const auto leaves = splitAcross(frame(outer, frameWidth), evenWeights(m_spec.parts));
+        const auto leaves = splitAcross(frame(outer, frameWidth), evenWeights(m_entry.parts));
         for (std::size_t i = 0; i < leaves.size(); ++i) {
             doorLeaf(leaves[i]);
             if (operation.at(qsizetype(i)) == QLatin1Char('X'))
@@ -222,7 +222,7 @@ void SizeDrawingPainter::paintDesign(const QRectF &outer)
         break;
     }
     case SizeDesign::SlidingDoor: {
-        const auto leaves = splitAcross(frame(outer, frameWidth), evenWeights(m_spec.parts));
+        const auto leaves = splitAcross(frame(outer, frameWidth), evenWeights(m_entry.parts));
         for (std::size_t i = 0; i < leaves.size(); ++i) {
             doorLeaf(leaves[i]);
             if (operation.at(qsizetype(i)) == QLatin1Char('X')) {
@@ -245,7 +245,7 @@ void SizeDrawingPainter::paintDesign(const QRectF &outer)
         break;
     }
 
-    if (m_spec.letterE)
+    if (m_entry.letterE)
         letterE(outer);
 }
 
@@ -381,9 +381,9 @@ void SizeDrawingPainter::arch(const QRectF &outer)
         return QPointF(cx + fraction * rx * std::cos(t), base - fraction * ry * std::sin(t));
     };
 
-    if (!m_spec.hub) {
+    if (!m_entry.hub) {
         // Spokes meeting at one point of the base.
-        const std::vector<double> angles = m_spec.design == SizeDesign::HalfRound
+        const std::vector<double> angles = m_entry.design == SizeDesign::HalfRound
                                                ? std::vector<double>{45, 90, 135}
                                                : std::vector<double>{36, 72, 108, 144};
         for (double a : angles)
@@ -391,7 +391,7 @@ void SizeDrawingPainter::arch(const QRectF &outer)
     } else {
         // Spokes from a small half circle at the middle of the base.
         const double hub = std::clamp(std::min(rx, ry) * 0.22, 3.0, 10.0);
-        if (m_spec.secondArc) {
+        if (m_entry.secondArc) {
             QPainterPath second;
             const double f = 0.6;
             second.moveTo(cx - f * rx, base);
@@ -419,7 +419,7 @@ void SizeDrawingPainter::arch(const QRectF &outer)
 // edges look shorter, and their heads and sills slope towards them.
 void SizeDrawingPainter::bay(const QRectF &outer)
 {
-    const BaySize size = baySize(m_spec.code);
+    const BaySize size = baySize(m_entry.code);
     const double side = std::round(size.side * std::cos(M_PI / 4) * m_scale);
     const double drop = std::round(outer.height() * 0.07);
     const int frameWidth = pixels(2.0, 2, 5);

@@ -2,7 +2,7 @@
 // ground, at the common scale of its list.
 #pragma once
 
-#include "SizeDrawingSpec.h"
+#include "SizeDrawingTable.h"
 
 #include <QColor>
 #include <QImage>
@@ -20,16 +20,16 @@ public:
 
     // The whole drawing as the image list holds it: alpha 0 on the ground, 255 on the drawing.
     // At scale 2 the same drawing on twice as many pixels each way.
-    static QImage paint(const SizeDrawingSpec &spec, int scale = 1);
+    static QImage paint(const SizeDrawingEntry &entry, int scale = 1);
 
     // Pixels per inch shared by every drawing of the list, so that larger sizes look larger.
     static double listScale(const QString &list);
 
     // Where the window or door of this drawing lies in the image.
-    static QRect drawingArea(const SizeDrawingSpec &spec);
+    static QRect drawingArea(const SizeDrawingEntry &entry);
 
 private:
-    SizeDrawingPainter(QPainter &painter, const SizeDrawingSpec &spec);
+    SizeDrawingPainter(QPainter &painter, const SizeDrawingEntry &entry);
 
     void paintDesign(const QRectF &outer);
 
@@ -57,7 +57,7 @@ private:
     QPen linePen(const QColor &colour) const;
 
     QPainter &m_painter;
-    const SizeDrawingSpec &m_spec;
+    const SizeDrawingEntry &m_entry;
     double m_scale;
     double m_lineWidth; // device pixels per drawing pixel
     QColor m_glass;

@@ -1,13 +1,13 @@
 #include "Painters.h"
 #include "SizeDrawingPainter.h"
-#include "SizeDrawingSpec.h"
+#include "SizeDrawingTable.h"
 
 std::vector<PictureJob> sizeDrawingJobs()
 {
     std::vector<PictureJob> jobs;
-    for (const SizeDrawingSpec &spec : sizeDrawingSpecs()) {
-        jobs.push_back({QStringLiteral("lists/%1/%2.png").arg(spec.list).arg(spec.index),
-                        [spec](int scale) { return SizeDrawingPainter::paint(spec, scale); }});
+    for (const SizeDrawingEntry &entry : sizeDrawingTable()) {
+        jobs.push_back({QStringLiteral("lists/%1/%2.png").arg(entry.list).arg(entry.index),
+                        [entry](int scale) { return SizeDrawingPainter::paint(entry, scale); }});
     }
     return jobs;
 }

@@ -32,7 +32,7 @@ private slots:
 
 private:
     QColor at(int x, int y) const { return m_ground->grab().toImage().pixelColor(x, y); }
-    // As plain RGB: the palette may hold its shades in another colour spec.
+    // As plain RGB: the palette may hold its shades in another colour model.
     QColor dark() const { return m_ground->palette().color(QPalette::Dark).rgb(); }
     QColor light() const { return m_ground->palette().color(QPalette::Light).rgb(); }
 

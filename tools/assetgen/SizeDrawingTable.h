@@ -34,7 +34,7 @@ enum class CodeForm {
     RoundTop,   // no size in the code; the rough opening stands for it
 };
 
-struct SizeDrawingSpec
+struct SizeDrawingEntry
 {
     QString list;
     int index = 0;
@@ -62,11 +62,11 @@ struct BaySize
 };
 
 // All 139 drawings, list by list, each list in index order.
-const std::vector<SizeDrawingSpec> &sizeDrawingSpecs();
+const std::vector<SizeDrawingEntry> &sizeDrawingTable();
 
 // The real width and height a code stands for; a bay gives the three units side by side.
 RealSize realSize(const QString &code, CodeForm form);
 BaySize baySize(const QString &code);
 
 // The size the drawing takes up, in inches: a bay's side units are seen at an angle.
-RealSize drawnSize(const SizeDrawingSpec &spec);
+RealSize drawnSize(const SizeDrawingEntry &entry);

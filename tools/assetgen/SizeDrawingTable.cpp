@@ -1,4 +1,4 @@
-#include "SizeDrawingSpec.h"
+#include "SizeDrawingTable.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -132,12 +132,12 @@ const Marks secondArcMarks[] = {
     {"ImageListIRT", {0}},
 };
 
-template <std::size_t N> bool isMarked(const Marks (&marks)[N], const SizeDrawingSpec &spec)
+template <std::size_t N> bool isMarked(const Marks (&marks)[N], const SizeDrawingEntry &entry)
 {
     for (const Marks &m : marks) {
-        if (spec.list == QLatin1String(m.list)) {
+        if (entry.list == QLatin1String(m.list)) {
             for (int index : m.indexes) {
-                if (index == spec.index)
+                if (index == entry.index)
                     return true;
             }
         }
@@ -146,19 +146,19 @@ template <std::size_t N> bool isMarked(const Marks (&marks)[N], const SizeDrawin
 }
 
 // Panels or sashes side by side, where the design leaves it to the size.
-int partsOf(const SizeDrawingSpec &spec)
+int partsOf(const SizeDrawingEntry &entry)
 {
-    switch (spec.design) {
+    switch (entry.design) {
     case SizeDesign::PatioDoor:
-        return spec.index < 3 ? 1 : 2;
+        return entry.index < 3 ? 1 : 2;
     case SizeDesign::Slider:
-        return spec.code.startsWith(QLatin1String("IGLTS")) ? 3 : 2;
+        return entry.code.startsWith(QLatin1String("IGLTS")) ? 3 : 2;
     case SizeDesign::PictureSlider:
         return 3;
     case SizeDesign::InswingDoor:
     case SizeDesign::SlidingDoor: {
         // One panel per "X" (opening) or "O" (fixed); an "R" names the hand, not a panel.
-        const QString operation = spec.code.section(QLatin1Char(' '), 1);
+        const QString operation = entry.code.section(QLatin1Char(' '), 1);
         return int(operation.count(QLatin1Char('X')) + operation.count(QLatin1Char('O')));
     }
     default:
@@ -167,37 +167,37 @@ int partsOf(const SizeDrawingSpec &spec)
 }
 
 // The "(PD)" half rounds and the plain ellipses have their spokes meet at one point.
-bool hasHub(const SizeDrawingSpec &spec)
+bool hasHub(const SizeDrawingEntry &entry)
 {
-    switch (spec.design) {
+    switch (entry.design) {
     case SizeDesign::RoundTop:
         return true;
     case SizeDesign::HalfRound:
-        return spec.code.endsWith(QLatin1String("(F)"));
+        return entry.code.endsWith(QLatin1String("(F)"));
     case SizeDesign::Ellipse:
-        return spec.form == CodeForm::Inches;
+        return entry.form == CodeForm::Inches;
     default:
         return false;
     }
 }
 
-std::vector<SizeDrawingSpec> buildSpecs()
+std::vector<SizeDrawingEntry> buildTable()
 {
-    std::vector<SizeDrawingSpec> specs;
+    std::vector<SizeDrawingEntry> entries;
     auto add = [&](const char *list, int index, const char *code, SizeDesign design,
                    CodeForm form) {
-        SizeDrawingSpec spec;
-        spec.list = QLatin1String(list);
-        spec.index = index;
-        spec.code = QLatin1String(code);
-        spec.design = design;
-        spec.form = form;
-        spec.parts = partsOf(spec);
-        spec.hub = hasHub(spec);
-        spec.secondArc = isMarked(secondArcMarks, spec);
-        spec.letterE = isMarked(letterEMarks, spec);
-        spec.greyGlass = isMarked(greyGlassMarks, spec);
-        specs.push_back(spec);
+        SizeDrawingEntry entry;
+        entry.list = QLatin1String(list);
+        entry.index = index;
+        entry.code = QLatin1String(code);
+        entry.design = design;
+        entry.form = form;
+        entry.parts = partsOf(entry);
+        entry.hub = hasHub(entry);
+        entry.secondArc = isMarked(secondArcMarks, entry);
+        entry.letterE = isMarked(letterEMarks, entry);
+        entry.greyGlass = isMarked(greyGlassMarks, entry);
+        entries.push_back(entry);
     };
     for (const ListRow &row : listRows) {
         int index = 0;
@@ -208,7 +208,7 @@ std::vector<SizeDrawingSpec> buildSpecs()
                 add(extra.list, extra.index, extra.code, extra.design, extra.form);
         }
     }
-    return specs;
+    return entries;
 }
 
 // The first four-digit group of a code, as digits.
@@ -232,10 +232,10 @@ RealSize feetInches(const QString &code)
 
 } // namespace
 
-const std::vector<SizeDrawingSpec> &sizeDrawingSpecs()
+const std::vector<SizeDrawingEntry> &sizeDrawingTable()
 {
-    static const std::vector<SizeDrawingSpec> specs = buildSpecs();
-    return specs;
+    static const std::vector<SizeDrawingEntry> entries = buildTable();
+    return entries;
 }
 
 BaySize baySize(const QString &code)
@@ -278,10 +278,10 @@ RealSize realSize(const QString &code, CodeForm form)
     return {};
 }
 
-RealSize drawnSize(const SizeDrawingSpec &spec)
+RealSize drawnSize(const SizeDrawingEntry &entry)
 {
-    if (spec.form != CodeForm::Bay)
-        return realSize(spec.code, spec.form);
-    const BaySize bay = baySize(spec.code);
+    if (entry.form != CodeForm::Bay)
+        return realSize(entry.code, entry.form);
+    const BaySize bay = baySize(entry.code);
     return {bay.centre + 2 * bay.side * std::cos(M_PI / 4), bay.height};
 }
