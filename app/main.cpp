@@ -27,8 +27,7 @@ int main(int, char *argv[])
 
     // Names the program to the desktop; the title bar shows the window's own
     // caption alone.
-    QApplication::setApplicationName(QString::fromUtf8(vendor::ApplicationTitle.data(),
-                                                       qsizetype(vendor::ApplicationTitle.size())));
+    QApplication::setApplicationName(QString::fromUtf8(vendor::ApplicationTitle));
 
     THeaderForm HeaderForm;
     HeaderForm.show();

@@ -32,6 +32,10 @@ QStringList holderNames();
 // picture, or for a scale other than 2.
 QImage sharperPicture(const QImage &picture, int scale);
 
+// The picture at twice its size for a display at ratio 2: every pixel becomes
+// a block of two by two, so masked pixels stay masked and nothing is blended.
+QImage doubledPixels(const QImage &picture);
+
 // The window icon (48 x 48) and the program icon (32 x 32), plus the
 // scalable design, in one QIcon.
 QIcon applicationIcon();

@@ -1,5 +1,7 @@
 #include "ImageList.h"
 
+#include "Assets.h"
+
 #include <QPainter>
 
 namespace {
@@ -9,16 +11,14 @@ int supportedScale(int scale)
     return scale == 2 ? 2 : 1;
 }
 
-// Every pixel becomes a block of two by two, so masked pixels stay masked and
-// nothing is blended.
-QImage doubled(const QImage &picture)
+} // namespace
+
+QImage assets::doubledPixels(const QImage &picture)
 {
     QImage big = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     big.setDevicePixelRatio(2);
     return big;
 }
-
-} // namespace
 
 ImageList::ImageList(QString name, QSize imageSize, std::vector<QImage> pictures)
     : m_name(std::move(name)), m_imageSize(imageSize), m_count(int(pictures.size()))
@@ -58,7 +58,7 @@ QImage ImageList::load(int i, int scale) const
         return loaded;
     }
     if (scale == 2)
-        return doubled(picture(i, 1));
+        return assets::doubledPixels(picture(i, 1));
     // A picture missing from the build shows as fully masked, so drawing it
     // leaves the target as it was instead of failing.
     QImage blank(m_imageSize, QImage::Format_ARGB32);

@@ -25,11 +25,6 @@ const QColor Rule(0xb0, 0xb0, 0xb0);
 const QColor HeaderFill(0xe4, 0xe8, 0xee);
 const QColor Shade(0xf4, 0xf4, 0xf4);
 
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 // Shown the way the window shows a list picture: drawn through its mask onto
 // a fresh white bitmap.
 QImage listPicture(const catalogue::PictureRef &ref)
@@ -97,8 +92,9 @@ bool PdfChartWriter::write(QIODevice &device, std::span<const ChartRow> rows)
     writer.setPageSize(size);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(Resolution);
-    writer.setCreator(qs(vendor::ApplicationTitle));
-    writer.setTitle(QStringLiteral("%1 rough-opening chart").arg(qs(vendor::BrandWord)));
+    writer.setCreator(QString::fromUtf8(vendor::ApplicationTitle));
+    writer.setTitle(
+        QStringLiteral("%1 rough-opening chart").arg(QString::fromUtf8(vendor::BrandWord)));
 
     QPainter painter;
     if (!painter.begin(&writer))
@@ -151,12 +147,13 @@ void PdfChartWriter::paintPage(const ChartLayout &layout, int page) const
 void PdfChartWriter::paintFrame(const ChartLayout &layout, int page) const
 {
     const QRectF header = layout.headerRect();
-    text(header,
-         QStringLiteral("%1  \u00b7  %2 rough-opening chart")
-             .arg(qs(vendor::BrandWord), qs(vendor::ApplicationTitle)),
-         m_fonts.font(10, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Accent);
-    text(header, qs(layout.pages()[size_t(page)].productLine), m_fonts.font(10, ChartFonts::Bold),
-         Qt::AlignRight | Qt::AlignVCenter, Ink);
+    text(
+        header,
+        QStringLiteral("%1  \u00b7  %2 rough-opening chart")
+            .arg(QString::fromUtf8(vendor::BrandWord), QString::fromUtf8(vendor::ApplicationTitle)),
+        m_fonts.font(10, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Accent);
+    text(header, QString::fromUtf8(layout.pages()[size_t(page)].productLine),
+         m_fonts.font(10, ChartFonts::Bold), Qt::AlignRight | Qt::AlignVCenter, Ink);
     line(header.bottomLeft(), header.bottomRight(), 0.75, Rule);
 
     const QRectF footer = layout.footerRect();
@@ -175,8 +172,8 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
         y += height;
     };
 
-    put(qs(vendor::BrandWord), m_fonts.font(44, ChartFonts::Bold), Accent, 56);
-    put(qs(vendor::ApplicationTitle), m_fonts.font(26, ChartFonts::Bold), Ink, 36);
+    put(QString::fromUtf8(vendor::BrandWord), m_fonts.font(44, ChartFonts::Bold), Accent, 56);
+    put(QString::fromUtf8(vendor::ApplicationTitle), m_fonts.font(26, ChartFonts::Bold), Ink, 36);
     put(QStringLiteral("Rough-opening chart"), m_fonts.font(18), Muted, 30);
     y += 10;
     put(QStringLiteral("The rough opening is the framed wall opening a window needs. This chart "
@@ -186,7 +183,7 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
     y += 6;
     for (std::string_view vendorLine :
          {vendor::PostalAddress, vendor::TelephoneLine, vendor::FaxLine})
-        put(qs(vendorLine), m_fonts.font(10), Muted, 15);
+        put(QString::fromUtf8(vendorLine), m_fonts.font(10), Muted, 15);
     y += 20;
     line(QPointF(rect.left(), y), QPointF(rect.right(), y), 0.75, Rule);
     y += 14;
@@ -202,12 +199,13 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
         qreal cy = y;
         const auto cell = [&](qreal height) { return QRectF(x, cy, columnWidth, height); };
 
-        text(cell(26), qs(brand.brand), m_fonts.font(16, ChartFonts::Bold),
+        text(cell(26), QString::fromUtf8(brand.brand), m_fonts.font(16, ChartFonts::Bold),
              Qt::AlignLeft | Qt::AlignVCenter, Accent);
         cy += 30;
         // Empty notes keep their line, so both type lists start level.
         for (std::string_view note : brand.notes) {
-            text(cell(17), qs(note), m_fonts.font(11), Qt::AlignLeft | Qt::AlignVCenter, Ink);
+            text(cell(17), QString::fromUtf8(note), m_fonts.font(11),
+                 Qt::AlignLeft | Qt::AlignVCenter, Ink);
             cy += 17;
         }
         cy += 14;
@@ -220,7 +218,7 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
             const ChartRow &row = m_rows[size_t(i)];
             if (row.brand != &brand || (i > 0 && m_rows[size_t(i - 1)].type == row.type))
                 continue;
-            text(cell(17), qs(row.type->windowType), m_fonts.font(11),
+            text(cell(17), QString::fromUtf8(row.type->windowType), m_fonts.font(11),
                  Qt::AlignLeft | Qt::AlignVCenter, Ink);
             text(QRectF(x + columnWidth * 0.66, cy, columnWidth * 0.22, 17), sizeCount(row),
                  m_fonts.font(10), Qt::AlignLeft | Qt::AlignVCenter, Muted);
@@ -241,18 +239,19 @@ void PdfChartWriter::paintHeading(const ChartRow &first, const QRectF &rect) con
     const qreal x = photoRect.right() + 16;
     const qreal width = rect.right() - x;
     qreal y = rect.top() + 4;
-    text(QRectF(x, y, width, 28), qs(first.type->windowType), m_fonts.font(20, ChartFonts::Bold),
-         Qt::AlignLeft | Qt::AlignVCenter, Accent);
+    text(QRectF(x, y, width, 28), QString::fromUtf8(first.type->windowType),
+         m_fonts.font(20, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Accent);
     y += 30;
     text(QRectF(x, y, width, 18),
-         QStringLiteral("%1  \u00b7  %2").arg(qs(first.brand->brand), sizeCount(first)),
+         QStringLiteral("%1  \u00b7  %2")
+             .arg(QString::fromUtf8(first.brand->brand), sizeCount(first)),
          m_fonts.font(12), Qt::AlignLeft | Qt::AlignVCenter, Ink);
     y += 26;
     for (std::string_view note : notesShown(first)) {
         if (note.empty())
             continue;
-        text(QRectF(x, y, width, 15), qs(note), m_fonts.font(10), Qt::AlignLeft | Qt::AlignVCenter,
-             Muted);
+        text(QRectF(x, y, width, 15), QString::fromUtf8(note), m_fonts.font(10),
+             Qt::AlignLeft | Qt::AlignVCenter, Muted);
         y += 15;
     }
 }
@@ -260,7 +259,7 @@ void PdfChartWriter::paintHeading(const ChartRow &first, const QRectF &rect) con
 void PdfChartWriter::paintContinuedHeading(const ChartRow &first, const QRectF &rect) const
 {
     text(rect.adjusted(0, 0, 0, -6),
-         QStringLiteral("%1 (continued)").arg(qs(first.type->windowType)),
+         QStringLiteral("%1 (continued)").arg(QString::fromUtf8(first.type->windowType)),
          m_fonts.font(14, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Accent);
 }
 
@@ -284,7 +283,8 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, const QRectF &re
 
     const Columns c = columns(rect);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    text(padded(c.size, 8), qs(row.size), m_fonts.font(13, ChartFonts::Bold), flags, Ink);
+    text(padded(c.size, 8), QString::fromUtf8(row.size), m_fonts.font(13, ChartFonts::Bold), flags,
+         Ink);
 
     if (const catalogue::PictureRef *ref =
             catalogue::FindSizePicture(row.brand->brand, row.type->windowType, row.size)) {
@@ -298,8 +298,10 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, const QRectF &re
     }
 
     if (row.opening) {
-        text(padded(c.feet, 8), qs(row.opening->feetInches), m_fonts.font(13), flags, Ink);
-        text(padded(c.mm, 8), qs(row.opening->millimetres), m_fonts.font(13), flags, Ink);
+        text(padded(c.feet, 8), QString::fromUtf8(row.opening->feetInches), m_fonts.font(13), flags,
+             Ink);
+        text(padded(c.mm, 8), QString::fromUtf8(row.opening->millimetres), m_fonts.font(13), flags,
+             Ink);
         return;
     }
     // Said outright, so nobody mistakes a missing value for a printing fault.

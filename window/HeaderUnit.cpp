@@ -42,11 +42,6 @@ const QColor MoneyGreen(192, 220, 192);
 const QColor Silver(192, 192, 192);
 const QColor Grey(128, 128, 128);
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 // The start screen's notes: the vendor's lines, indented by blanks. They live
 // as long as the program so that the view can refer to them.
 const catalogue::Notes &startNotes()
@@ -132,7 +127,7 @@ THeaderForm::THeaderForm(QWidget *parent)
     StartScreenActive = 0;
 
     setObjectName(QStringLiteral("HeaderForm"));
-    setWindowTitle(text(vendor::BrandWord));
+    setWindowTitle(QString::fromUtf8(vendor::BrandWord));
     setWindowIcon(assets::applicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -231,7 +226,7 @@ void THeaderForm::createControls()
     helpLayout->setSpacing(0);
     helpLayout->addWidget(Image4);
     Image4->setPicture(assets::holderPicture("Image4"));
-    Image4->setAccessibleName(tr("About %1").arg(text(vendor::BrandWord)));
+    Image4->setAccessibleName(tr("About %1").arg(QString::fromUtf8(vendor::BrandWord)));
 
     Image1->setStretch(true);
     Image1->setAccessibleName(tr("Background"));
@@ -256,7 +251,7 @@ void THeaderForm::createControls()
 
     Label8->setFont(fonts::arial(15, false, true));
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAutoSizedText(Label8, text(vendor::HomeHost));
+    setAutoSizedText(Label8, QString::fromUtf8(vendor::HomeHost));
     Label8->setMouseTracking(true);
     Label8->installEventFilter(this);
 
@@ -339,9 +334,8 @@ void THeaderForm::createMenu()
     bar->setNativeMenuBar(false);
     setMenuBar(bar);
 
-    auto addMenu = [this](QMenuBar *parentBar, QMenu *parentMenu, const char *name,
-                          const QString &caption) {
-        QMenu *menu = parentBar ? parentBar->addMenu(caption) : parentMenu->addMenu(caption);
+    // Takes a menu just added to the bar or to another menu.
+    auto addMenu = [this](QMenu *menu, const char *name) {
         menu->setObjectName(QLatin1String(name));
         menu->menuAction()->setObjectName(QLatin1String(name));
         menu->setFont(font());
@@ -353,14 +347,14 @@ void THeaderForm::createMenu()
         return action;
     };
 
-    File1 = addMenu(bar, nullptr, "File1", QStringLiteral("File"));
+    File1 = addMenu(bar->addMenu(QStringLiteral("File")), "File1");
     Print1 = addItem(File1, "Print1", QStringLiteral("Print"));
     Print1->setEnabled(false);
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
     Exit1 = addItem(File1, "Exit1", QStringLiteral("Exit"));
 
-    Option1 = addMenu(bar, nullptr, "Option1", QStringLiteral("Option"));
-    s1 = addMenu(nullptr, Option1, "s1", QStringLiteral("Background"));
+    Option1 = addMenu(bar->addMenu(QStringLiteral("Option")), "Option1");
+    s1 = addMenu(Option1->addMenu(QStringLiteral("Background")), "s1");
     Wood1 = addItem(s1, "Wood1", QStringLiteral("None"));
     DouglasFir1 = addItem(s1, "DouglasFir1", QStringLiteral("Douglas Fir"));
     HemFir1 = addItem(s1, "HemFir1", QStringLiteral("Hem Fir"));
@@ -369,12 +363,13 @@ void THeaderForm::createMenu()
     WhiteOak1 = addItem(s1, "WhiteOak1", QStringLiteral("White Oak"));
     EngelmannSpruce1 = addItem(s1, "EngelmannSpruce1", QStringLiteral("EngelmannSpruce"));
 
-    Link1 = addMenu(bar, nullptr, "Link1", QStringLiteral("Link"));
-    HomePage1 = addItem(Link1, "HomePage1", text(vendor::HomeHost));
-    IntegritySite1 = addItem(Link1, "IntegritySite1", text(vendor::IntegrityHost));
-    WeatherSealSite1 = addItem(Link1, "WeatherSealSite1", text(vendor::WeatherSealHost));
+    Link1 = addMenu(bar->addMenu(QStringLiteral("Link")), "Link1");
+    HomePage1 = addItem(Link1, "HomePage1", QString::fromUtf8(vendor::HomeHost));
+    IntegritySite1 = addItem(Link1, "IntegritySite1", QString::fromUtf8(vendor::IntegrityHost));
+    WeatherSealSite1 =
+        addItem(Link1, "WeatherSealSite1", QString::fromUtf8(vendor::WeatherSealHost));
 
-    Help1 = addMenu(bar, nullptr, "Help1", QStringLiteral("Help"));
+    Help1 = addMenu(bar->addMenu(QStringLiteral("Help")), "Help1");
     About1 = addItem(Help1, "About1", QStringLiteral("About.."));
 
     // File's items keep their captions as they are.
@@ -484,7 +479,7 @@ void THeaderForm::Image2Click(QObject *)
     putTitlePicture(1);
     cboCompany->clear();
     for (const catalogue::BrandEntry &line : catalogue::Brands())
-        cboCompany->addItem(text(line.brand));
+        cboCompany->addItem(QString::fromUtf8(line.brand));
     cboCompany->setCurrentIndex(0);
     cboCompanyChange(cboCompany);
     lbCompany->setText(QStringLiteral("COMPANY"));
@@ -574,11 +569,11 @@ void showEntries(PickList *list, const std::vector<std::string_view> &items, int
 {
     bool same = list->count() == qsizetype(items.size());
     for (int i = 0; same && i < list->count(); ++i)
-        same = list->itemText(i) == text(items[std::size_t(i)]);
+        same = list->itemText(i) == QString::fromUtf8(items[std::size_t(i)]);
     if (!same) {
         list->clear();
         for (std::string_view item : items)
-            list->addItem(text(item));
+            list->addItem(QString::fromUtf8(item));
     }
     list->setCurrentIndex(index);
 }
@@ -620,15 +615,15 @@ void THeaderForm::showSizePicture()
 
 void THeaderForm::showNotes()
 {
-    setAutoSizedText(desc1, text(m_view.notes[0]));
-    desc2->setText(text(m_view.notes[1]));
-    desc3->setText(text(m_view.notes[2]));
-    desc4->setText(text(m_view.notes[3]));
+    setAutoSizedText(desc1, QString::fromUtf8(m_view.notes[0]));
+    desc2->setText(QString::fromUtf8(m_view.notes[1]));
+    desc3->setText(QString::fromUtf8(m_view.notes[2]));
+    desc4->setText(QString::fromUtf8(m_view.notes[3]));
 }
 
 void THeaderForm::showResult()
 {
-    lbResult->setText(text(m_view.resultText));
+    lbResult->setText(QString::fromUtf8(m_view.resultText));
 }
 
 void THeaderForm::putTitlePicture(int index)
@@ -743,7 +738,7 @@ void THeaderForm::openPage(std::string_view host)
 {
     if (!m_launcher)
         return;
-    m_launcher->shellExecute(QStringLiteral("open"), text(BrowserProgram),
-                             QStringLiteral("http://") + text(host), QString(),
+    m_launcher->shellExecute(QStringLiteral("open"), QString::fromUtf8(BrowserProgram),
+                             QStringLiteral("http://") + QString::fromUtf8(host), QString(),
                              UrlLauncher::ShowCommand::Normal);
 }

@@ -23,11 +23,6 @@
 
 namespace {
 
-QString text(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 QStringList entries(const QComboBox *list)
 {
     QStringList out;
@@ -40,7 +35,7 @@ QStringList entries(const std::vector<std::string_view> &items)
 {
     QStringList out;
     for (std::string_view item : items)
-        out << text(item);
+        out << QString::fromUtf8(item);
     return out;
 }
 
@@ -52,7 +47,8 @@ QString quoted(const QString &s)
 bool isTableText(const QString &shown)
 {
     for (const catalogue::RoughOpeningRow &row : catalogue::RoughOpeningRows()) {
-        if (shown == text(row.opening.feetInches) || shown == text(row.opening.millimetres))
+        if (shown == QString::fromUtf8(row.opening.feetInches) ||
+            shown == QString::fromUtf8(row.opening.millimetres))
             return true;
     }
     return false;
@@ -327,15 +323,15 @@ QString MonkeyDriver::checkMirror() const
             .arg(entries(view.sizeItems).join(QLatin1Char('|')))
             .arg(view.sizeIndex);
     const QString shown = qobject_cast<QLabel *>(control(QStringLiteral("lbResult")))->text();
-    if (shown != text(view.resultText))
+    if (shown != QString::fromUtf8(view.resultText))
         return QStringLiteral("mirror: the result shows %1, the view holds %2")
-            .arg(quoted(shown), quoted(text(view.resultText)));
+            .arg(quoted(shown), quoted(QString::fromUtf8(view.resultText)));
     for (int i = 0; i < 4; ++i) {
         const QString name = QStringLiteral("desc%1").arg(i + 1);
         const QString note = qobject_cast<QLabel *>(control(name))->text();
-        if (note != text(view.notes[std::size_t(i)]))
+        if (note != QString::fromUtf8(view.notes[std::size_t(i)]))
             return QStringLiteral("mirror: %1 shows %2, the view holds %3")
-                .arg(name, quoted(note), quoted(text(view.notes[std::size_t(i)])));
+                .arg(name, quoted(note), quoted(QString::fromUtf8(view.notes[std::size_t(i)])));
     }
     // The type picture: a photograph, the placeholder, or nothing.
     const QImage picture = qobject_cast<PictureBox *>(control(QStringLiteral("Image2")))->picture();
@@ -411,7 +407,7 @@ QString MonkeyDriver::checkScreen() const
         // the COMPANY list and enables Enter.
         QStringList brands;
         for (const catalogue::BrandEntry &line : catalogue::Brands())
-            brands << text(line.brand);
+            brands << QString::fromUtf8(line.brand);
         const auto *company = qobject_cast<PickList *>(control(QStringLiteral("cboCompany")));
         if (entries(company) != brands)
             return QStringLiteral("screen: the catalogue screen's COMPANY list holds [%1]")
@@ -438,7 +434,7 @@ QString MonkeyDriver::checkResult() const
         qobject_cast<TFlatRadioButton *>(control(QStringLiteral("rbFeet")))->isChecked();
     const catalogue::RoughOpening *opening = catalogue::FindRoughOpening(brand, type, size);
     const QString expected =
-        !opening ? QString() : text(feet ? opening->feetInches : opening->millimetres);
+        !opening ? QString() : QString::fromUtf8(feet ? opening->feetInches : opening->millimetres);
     if (shown != expected)
         return QStringLiteral("lookup: after Enter or a unit click the result is %1, the table "
                               "gives %2 for %3 / %4 / %5 in %6")
@@ -450,9 +446,10 @@ QString MonkeyDriver::checkResult() const
 
 QString MonkeyDriver::checkPages() const
 {
-    const QStringList known = {QStringLiteral("http://") + text(vendor::HomeHost),
-                               QStringLiteral("http://") + text(vendor::IntegrityHost),
-                               QStringLiteral("http://") + text(vendor::WeatherSealHost)};
+    const QStringList known = {QStringLiteral("http://") + QString::fromUtf8(vendor::HomeHost),
+                               QStringLiteral("http://") + QString::fromUtf8(vendor::IntegrityHost),
+                               QStringLiteral("http://") +
+                                   QString::fromUtf8(vendor::WeatherSealHost)};
     for (const QString &page : m_openedPages) {
         if (!known.contains(page))
             return QStringLiteral("link: a page was opened at %1").arg(quoted(page));

@@ -5,15 +5,6 @@
 
 #include <QtTest>
 
-namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
-
 class tst_PictureRefs : public QObject
 {
     Q_OBJECT
@@ -29,14 +20,14 @@ void tst_PictureRefs::pictureResolves_data()
     QTest::addColumn<int>("index");
     for (const catalogue::BrandEntry &brand : catalogue::Brands())
         for (const catalogue::TypeEntry &type : brand.types)
-            QTest::addRow("type %s / %s", qPrintable(toQString(brand.brand)),
-                          qPrintable(toQString(type.windowType)))
-                << toQString(type.picture.list) << type.picture.index;
+            QTest::addRow("type %s / %s", qPrintable(QString::fromUtf8(brand.brand)),
+                          qPrintable(QString::fromUtf8(type.windowType)))
+                << QString::fromUtf8(type.picture.list) << type.picture.index;
     for (const catalogue::SizePictureRow &row : catalogue::SizePictureRows())
-        QTest::addRow("size %s / %s / %s", qPrintable(toQString(row.brand)),
-                      qPrintable(toQString(row.windowType)),
-                      row.anySize ? "any" : qPrintable(toQString(row.size)))
-            << toQString(row.picture.list) << row.picture.index;
+        QTest::addRow("size %s / %s / %s", qPrintable(QString::fromUtf8(row.brand)),
+                      qPrintable(QString::fromUtf8(row.windowType)),
+                      row.anySize ? "any" : qPrintable(QString::fromUtf8(row.size)))
+            << QString::fromUtf8(row.picture.list) << row.picture.index;
     // The start screen's title picture.
     QTest::newRow("title picture") << QStringLiteral("ImageListAWS") << 0;
 }

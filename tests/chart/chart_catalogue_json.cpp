@@ -8,15 +8,6 @@
 #include <QJsonObject>
 #include <cstdio>
 
-namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-} // namespace
-
 int main()
 {
     QJsonArray brands;
@@ -25,23 +16,25 @@ int main()
     for (const catalogue::BrandEntry &brand : catalogue::Brands()) {
         QJsonArray notes;
         for (std::string_view note : brand.notes)
-            notes.append(qs(note));
-        brands.append(QJsonObject{{"brand", qs(brand.brand)}, {"notes", notes}});
+            notes.append(QString::fromUtf8(note));
+        brands.append(QJsonObject{{"brand", QString::fromUtf8(brand.brand)}, {"notes", notes}});
         for (const catalogue::TypeEntry &type : brand.types) {
             if (type.ownNotes) {
                 QJsonArray own;
                 for (std::string_view note : *type.ownNotes)
-                    own.append(qs(note));
-                typesWithOwnNotes.append(QJsonObject{
-                    {"brand", qs(brand.brand)}, {"type", qs(type.windowType)}, {"notes", own}});
+                    own.append(QString::fromUtf8(note));
+                typesWithOwnNotes.append(QJsonObject{{"brand", QString::fromUtf8(brand.brand)},
+                                                     {"type", QString::fromUtf8(type.windowType)},
+                                                     {"notes", own}});
             }
             for (std::string_view size : type.sizes) {
-                QJsonObject row{
-                    {"brand", qs(brand.brand)}, {"type", qs(type.windowType)}, {"size", qs(size)}};
+                QJsonObject row{{"brand", QString::fromUtf8(brand.brand)},
+                                {"type", QString::fromUtf8(type.windowType)},
+                                {"size", QString::fromUtf8(size)}};
                 if (const catalogue::RoughOpening *opening =
                         catalogue::FindRoughOpening(brand.brand, type.windowType, size)) {
-                    row.insert("feetInches", qs(opening->feetInches));
-                    row.insert("millimetres", qs(opening->millimetres));
+                    row.insert("feetInches", QString::fromUtf8(opening->feetInches));
+                    row.insert("millimetres", QString::fromUtf8(opening->millimetres));
                 }
                 rows.append(row);
             }

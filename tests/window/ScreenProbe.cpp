@@ -9,11 +9,6 @@
 
 namespace probe {
 
-QString qs(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 QImage listPicture(std::string_view list, int index)
 {
     const ImageList *images = assets::imageList(list);
@@ -58,9 +53,9 @@ bool showsListPicture(const QImage &boxPicture, std::string_view list, int index
 
 QStringList startNotes()
 {
-    return {QString(6, QLatin1Char(' ')) + qs(vendor::PostalAddress), QString(),
-            QString(15, QLatin1Char(' ')) + qs(vendor::TelephoneLine),
-            QString(15, QLatin1Char(' ')) + qs(vendor::FaxLine)};
+    return {QString(6, QLatin1Char(' ')) + QString::fromUtf8(vendor::PostalAddress), QString(),
+            QString(15, QLatin1Char(' ')) + QString::fromUtf8(vendor::TelephoneLine),
+            QString(15, QLatin1Char(' ')) + QString::fromUtf8(vendor::FaxLine)};
 }
 
 QStringList notes(const WindowDriver &driver)

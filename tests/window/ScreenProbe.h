@@ -10,8 +10,6 @@
 
 namespace probe {
 
-QString qs(std::string_view utf8);
-
 // A list picture as the window draws it into an empty box: on white, through
 // the list's mask.
 QImage listPicture(std::string_view list, int index);

@@ -48,12 +48,14 @@ void LinksTest::eachLinkOpensOnePage_data()
     QTest::addColumn<QStringList>("menuPath"); // empty: click the web label
     QTest::addColumn<QString>("address");
 
-    const QString home = QStringLiteral("http://") + qs(vendor::HomeHost);
-    QTest::newRow("HomePage1") << QStringList{"Link", qs(vendor::HomeHost)} << home;
-    QTest::newRow("IntegritySite1") << QStringList{"Link", qs(vendor::IntegrityHost)}
-                                    << QStringLiteral("http://") + qs(vendor::IntegrityHost);
-    QTest::newRow("WeatherSealSite1") << QStringList{"Link", qs(vendor::WeatherSealHost)}
-                                      << QStringLiteral("http://") + qs(vendor::WeatherSealHost);
+    const QString home = QStringLiteral("http://") + QString::fromUtf8(vendor::HomeHost);
+    QTest::newRow("HomePage1") << QStringList{"Link", QString::fromUtf8(vendor::HomeHost)} << home;
+    QTest::newRow("IntegritySite1")
+        << QStringList{"Link", QString::fromUtf8(vendor::IntegrityHost)}
+        << QStringLiteral("http://") + QString::fromUtf8(vendor::IntegrityHost);
+    QTest::newRow("WeatherSealSite1")
+        << QStringList{"Link", QString::fromUtf8(vendor::WeatherSealHost)}
+        << QStringLiteral("http://") + QString::fromUtf8(vendor::WeatherSealHost);
     QTest::newRow("Label8") << QStringList{} << home;
 }
 
@@ -91,7 +93,7 @@ void LinksTest::missingBrowserLeavesWindowWorking()
     QElapsedTimer clock;
     clock.start();
     driver.click("Label8");
-    driver.chooseMenu({"Link", qs(vendor::IntegrityHost)});
+    driver.chooseMenu({"Link", QString::fromUtf8(vendor::IntegrityHost)});
     const qint64 elapsed = clock.elapsed();
     qputenv("PATH", path);
 

@@ -19,11 +19,6 @@
 
 namespace {
 
-QString qs(std::string_view utf8)
-{
-    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
-}
-
 QString accessibleText(QWidget *widget, QAccessible::Text which)
 {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
@@ -134,9 +129,12 @@ void MainWindowTest::autoSizedLabelsKeepTheirAnchor_data()
     QTest::newRow("lbType") << "lbType" << true << 375 << 156 << "TYPE" << 0;
     QTest::newRow("lbSize") << "lbSize" << true << 375 << 192 << "SIZE" << 0;
     QTest::newRow("Label1") << "Label1" << false << 262 << 231 << "ROUGH OPENING SIZE" << 375;
-    QTest::newRow("Label8") << "Label8" << false << 63 << 317 << qs(vendor::HomeHost) << 0;
+    QTest::newRow("Label8") << "Label8" << false << 63 << 317 << QString::fromUtf8(vendor::HomeHost)
+                            << 0;
     QTest::newRow("desc1") << "desc1" << false << 8 << 260
-                           << QString(6, QLatin1Char(' ')) + qs(vendor::PostalAddress) << 0;
+                           << QString(6, QLatin1Char(' ')) +
+                                  QString::fromUtf8(vendor::PostalAddress)
+                           << 0;
 }
 
 void MainWindowTest::autoSizedLabelsKeepTheirAnchor()
@@ -269,10 +267,13 @@ void MainWindowTest::stateWhenFirstShown()
         QCOMPARE(box->isEditable(), false);
     }
     QCOMPARE(driver.text("lbResult"), QString());
-    QCOMPARE(driver.text("desc1"), QString(6, QLatin1Char(' ')) + qs(vendor::PostalAddress));
+    QCOMPARE(driver.text("desc1"),
+             QString(6, QLatin1Char(' ')) + QString::fromUtf8(vendor::PostalAddress));
     QCOMPARE(driver.text("desc2"), QString());
-    QCOMPARE(driver.text("desc3"), QString(15, QLatin1Char(' ')) + qs(vendor::TelephoneLine));
-    QCOMPARE(driver.text("desc4"), QString(15, QLatin1Char(' ')) + qs(vendor::FaxLine));
+    QCOMPARE(driver.text("desc3"),
+             QString(15, QLatin1Char(' ')) + QString::fromUtf8(vendor::TelephoneLine));
+    QCOMPARE(driver.text("desc4"),
+             QString(15, QLatin1Char(' ')) + QString::fromUtf8(vendor::FaxLine));
 
     auto *enter = driver.control<QPushButton>("Button1");
     QCOMPARE(enter->text(), QStringLiteral("Enter"));
@@ -306,8 +307,9 @@ void MainWindowTest::menuItems_data()
                                                        "EngelmannSpruce"}
                                 << QStringList{};
     QTest::newRow("Link") << "Link1"
-                          << QStringList{qs(vendor::HomeHost), qs(vendor::IntegrityHost),
-                                         qs(vendor::WeatherSealHost)}
+                          << QStringList{QString::fromUtf8(vendor::HomeHost),
+                                         QString::fromUtf8(vendor::IntegrityHost),
+                                         QString::fromUtf8(vendor::WeatherSealHost)}
                           << QStringList{};
     QTest::newRow("Help") << "Help1" << QStringList{"About.."} << QStringList{};
 }

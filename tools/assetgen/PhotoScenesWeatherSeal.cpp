@@ -128,8 +128,7 @@ void titleTree(QPainter &p, PhotoRandom &rng)
     band.setColorAt(1, QColor(0, 0, 0, 0));
     p.fillRect(QRectF(0, 168, Width, 64), band);
     painterfonts::registerFonts();
-    const QString word = QString::fromUtf8(vendor::BrandWord.data(),
-                                           static_cast<qsizetype>(vendor::BrandWord.size()));
+    const QString word = QString::fromUtf8(vendor::BrandWord);
     QPainterPath text;
     text.addText(QPointF(0, 0), painterfonts::sans(46, true), word);
     const QRectF tb = text.boundingRect();

@@ -43,13 +43,6 @@ bool wantsSharpPictures()
     return qGuiApp->devicePixelRatio() > 1;
 }
 
-QImage doubledPixels(const QImage &picture)
-{
-    QImage big = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    big.setDevicePixelRatio(2);
-    return big;
-}
-
 QImage whiteBitmap(QSize size, int scale)
 {
     QImage bitmap(size * scale, QImage::Format_RGB32);
@@ -72,7 +65,7 @@ void PictureBox::setPicture(const QImage &picture)
     if (!picture.isNull() && wantsSharpPictures()) {
         m_sharp = assets::sharperPicture(picture, 2);
         if (m_sharp.isNull())
-            m_sharp = doubledPixels(m_picture);
+            m_sharp = assets::doubledPixels(m_picture);
     }
     pictureChanged();
 }
@@ -102,7 +95,7 @@ void PictureBox::drawListPicture(const ImageList &list, int index)
     } else if (!keep) {
         m_sharp = whiteBitmap(size, 2);
     } else if (m_sharp.size() != size * 2) {
-        m_sharp = doubledPixels(m_picture);
+        m_sharp = assets::doubledPixels(m_picture);
     }
     if (!m_sharp.isNull() && m_sharp.format() != QImage::Format_RGB32 &&
         m_sharp.format() != QImage::Format_ARGB32)
