@@ -1,5 +1,6 @@
 #include "app/StartupGuard.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -14,12 +15,14 @@ namespace {
 const char *programName = "";
 QtMessageHandler previousHandler = nullptr;
 
-// The platform plugins' own messages, held back while the application object
-// starts: on success they are passed on, on failure the first one explains it.
+// Every message of the toolkit, held back while the application object
+// starts: whichever platform plugins are installed, each may explain a failed
+// start in lines of its own. On success they are passed on; on failure the
+// program says why in one line of its own wording.
 struct HeldMessage
 {
     QtMsgType type;
-    const char *category;
+    QByteArray category;
     QString text;
 };
 QList<HeldMessage> *held = nullptr;
@@ -48,15 +51,25 @@ QString firstLine(const QString &text)
     return text.section(QLatin1Char('\n'), 0, 0).trimmed();
 }
 
+// Why the window cannot open, from the toolkit's first explanation.
+QString reasonFor(const QString &fatalText)
+{
+    const QString first =
+        held && !held->isEmpty() ? firstLine(held->first().text) : firstLine(fatalText);
+    if (first.contains(QLatin1String("wl_display"))) {
+        const QByteArray name = qgetenv("WAYLAND_DISPLAY");
+        return QStringLiteral("could not connect to Wayland display %1")
+            .arg(name.isEmpty() ? QStringLiteral("wayland-0") : QString::fromLocal8Bit(name));
+    }
+    return first;
+}
+
 void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    const bool platformMessage =
-        context.category && QLatin1String(context.category).startsWith(QLatin1String("qt.qpa."));
-    if (type == QtFatalMsg) {
-        fail(held && !held->isEmpty() ? firstLine(held->first().text) : firstLine(text));
-    }
-    if (held && platformMessage) {
-        held->append({type, context.category, text});
+    if (type == QtFatalMsg)
+        fail(reasonFor(text));
+    if (held) {
+        held->append({type, QByteArray(context.category), text});
         return;
     }
     previousHandler(type, context, text);
@@ -73,7 +86,7 @@ void startupSucceeded()
     delete held;
     held = nullptr;
     for (const HeldMessage &message : messages) {
-        const QMessageLogContext context(nullptr, 0, nullptr, message.category);
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         previousHandler(message.type, context, message.text);
     }
 }

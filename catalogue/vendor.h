@@ -10,7 +10,8 @@ namespace vendor {
 inline constexpr std::string_view BrandWord = "Tevrin";
 inline constexpr std::string_view ApplicationTitle = "Quorvel";
 
-inline constexpr std::string_view PostalAddress = "서울특별시 강남구 테헤란로 000, 테브린빌딩 3층";
+// Short enough to end inside the start screen's notes box after its indent.
+inline constexpr std::string_view PostalAddress = "서울 강남구 테헤란로 000, 테브린빌딩 3층";
 inline constexpr std::string_view TelephoneLine = "TEL : 02-555-0147";
 inline constexpr std::string_view FaxLine = "FAX : 02-555-0148";
 

@@ -3,10 +3,12 @@
 # skipping the ones already present. Usage: tools/install-deps.sh [build|run|all]
 set -euo pipefail
 
+# qt6-wayland is not needed to build: it is here so the start-up tests meet the
+# Wayland platform plugin that many desktops have.
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev
             libgtest-dev libbenchmark-dev fonts-liberation2 fonts-nanum
             dpkg-dev desktop-file-utils appstream dbus at-spi2-core python3-pyatspi
-            xvfb xauth xdotool poppler-utils imagemagick time clang libclang-rt-14-dev)
+            xvfb xauth xdotool qt6-wayland poppler-utils imagemagick time clang libclang-rt-14-dev)
 
 missing=()
 for p in "${build_pkgs[@]}"; do

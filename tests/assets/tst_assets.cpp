@@ -1,3 +1,4 @@
+#include "PictureComparison.h"
 #include "assets/Assets.h"
 #include "assets/ImageList.h"
 #include "assets/JpegDecoder.h"
@@ -333,8 +334,11 @@ void tst_Assets::applicationIcon()
         QCOMPARE(image.size(), QSize(side, side));
         QFile file(QStringLiteral(":/assets/icons/quorvel-%1.png").arg(side));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(image.convertToFormat(QImage::Format_ARGB32),
-                 QImage::fromData(file.readAll()).convertToFormat(QImage::Format_ARGB32));
+        // The icon engine's premultiplied round trip may round an edge pixel
+        // one level differently from the file on some CPUs.
+        const QString difference =
+            picturecomparison::difference(image, QImage::fromData(file.readAll(), "PNG"));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference));
     }
     // Larger sizes come painted as well.
     QVERIFY(icon.availableSizes().contains(QSize(256, 256)));

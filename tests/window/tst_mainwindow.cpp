@@ -45,6 +45,7 @@ private slots:
     void fonts();
     void stateAsCreated();
     void stateWhenFirstShown();
+    void startScreenNotesFitTheNotesBox();
     void menuItems_data();
     void menuItems();
     void mnemonicsAreUniquePerMenu();
@@ -289,6 +290,24 @@ void MainWindowTest::stateWhenFirstShown()
     QCOMPARE(inch->color(), QColor(192, 192, 192));
     QCOMPARE(inch->colorBorder(), QColor(128, 128, 128));
     QCOMPARE(driver.widget("Image2")->cursor().shape(), Qt::PointingHandCursor);
+}
+
+// Each note's text ends inside the notes box's bevel, so no line is cut off
+// at the box's edge; a note's label may be wider than its text.
+void MainWindowTest::startScreenNotesFitTheNotesBox()
+{
+    WindowDriver driver;
+    QWidget *box = driver.widget("Panel2");
+    // The box's right bevel is its last pixel column; keep one pixel clear of it.
+    const int limit = box->width() - 2;
+    for (const char *name : {"desc1", "desc2", "desc3", "desc4"}) {
+        auto *note = driver.control<QLabel>(name);
+        const int end = note->x() + note->fontMetrics().horizontalAdvance(note->text());
+        QVERIFY2(end <= limit, qPrintable(QStringLiteral("%1 ends at %2, past %3")
+                                              .arg(QLatin1String(name))
+                                              .arg(end)
+                                              .arg(limit)));
+    }
 }
 
 void MainWindowTest::menuItems_data()

@@ -31,3 +31,7 @@ std::vector<PictureJob> photographJobs();
 
 // Logos, about picture, wood textures, placeholder and icons.
 std::vector<PictureJob> singlePictureJobs();
+
+// Every picture above, in that order: what the generator writes and the tests
+// repaint.
+std::vector<PictureJob> allPictureJobs();

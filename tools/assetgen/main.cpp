@@ -9,8 +9,10 @@
 #include "JpegEncoder.h"
 #include "PainterFonts.h"
 #include "Painters.h"
+#include "PictureComparison.h"
 #include "SinglePictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,50 +23,71 @@
 
 namespace {
 
-std::vector<PictureJob> allJobs()
+QByteArray fileBytes(const QString &path)
 {
-    std::vector<PictureJob> jobs = sizeDrawingJobs();
-    for (auto more : {photographJobs(), singlePictureJobs()})
-        jobs.insert(jobs.end(), more.begin(), more.end());
-    return jobs;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writePicture(const QImage &image, const QString &path)
+bool writeBytes(const QByteArray &bytes, const QString &path)
 {
-    if (image.isNull())
-        return false;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    if (path.endsWith(QLatin1String(".jpg"))) {
-        const QByteArray bytes = JpegEncoder::encode(image);
-        QFile file(path);
-        return !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
-               file.write(bytes) == bytes.size();
+    QFile file(path);
+    return !bytes.isEmpty() && QDir().mkpath(QFileInfo(path).absolutePath()) &&
+           file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
+}
+
+QByteArray encode(const QImage &image, const QString &path)
+{
+    if (path.endsWith(QLatin1String(".jpg")))
+        return JpegEncoder::encode(image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && image.save(&buffer, "PNG") ? bytes : QByteArray();
+}
+
+struct Tally
+{
+    int written = 0;
+    int unchanged = 0;
+    int failed = 0;
+};
+
+// A picture whose file already holds it within rounding is left alone, so
+// repainting on another machine or build rewrites only what really changed.
+void writePicture(const QImage &image, const QString &path, Tally &tally)
+{
+    if (!image.isNull() &&
+        picturecomparison::differenceFromFile(image, fileBytes(path), path).isEmpty()) {
+        ++tally.unchanged;
+    } else if (!image.isNull() && writeBytes(encode(image, path), path)) {
+        ++tally.written;
+    } else {
+        std::fprintf(stderr, "quorvel-assetgen: cannot write %s\n", qPrintable(path));
+        ++tally.failed;
     }
-    return image.save(path, "PNG");
 }
 
 int writeAll(const QString &outDir)
 {
-    int failures = 0;
-    for (const PictureJob &job : allJobs()) {
-        for (int scale : job.scales()) {
-            const QString path = QDir(outDir).filePath(job.pathAt(scale));
-            if (!writePicture(job.paint(scale), path)) {
-                std::fprintf(stderr, "quorvel-assetgen: cannot write %s\n", qPrintable(path));
-                ++failures;
-            }
-        }
-    }
+    Tally tally;
+    for (const PictureJob &job : allPictureJobs())
+        for (int scale : job.scales())
+            writePicture(job.paint(scale), QDir(outDir).filePath(job.pathAt(scale)), tally);
+
     const QString svgPath = QDir(outDir).filePath(ScalableIconPath);
-    QFile svg(svgPath);
-    const QByteArray text = scalableIconSvg();
-    if (!QDir().mkpath(QFileInfo(svgPath).absolutePath()) ||
-        !svg.open(QIODevice::WriteOnly | QIODevice::Truncate) || svg.write(text) != text.size()) {
+    const QByteArray svg = scalableIconSvg();
+    if (fileBytes(svgPath) == svg) {
+        ++tally.unchanged;
+    } else if (writeBytes(svg, svgPath)) {
+        ++tally.written;
+    } else {
         std::fprintf(stderr, "quorvel-assetgen: cannot write %s\n", qPrintable(svgPath));
-        ++failures;
+        ++tally.failed;
     }
-    return failures == 0 ? 0 : 1;
+    std::printf("quorvel-assetgen: %d pictures written, %d unchanged\n", tally.written,
+                tally.unchanged);
+    return tally.failed == 0 ? 0 : 1;
 }
 
 int usage()
@@ -86,7 +109,7 @@ int main(int argc, char **argv)
         return 1;
 
     if (args.size() == 2 && args[0] == QLatin1String("--contact-sheet"))
-        return ContactSheet::paint(allJobs()).save(args[1], "PNG") ? 0 : 1;
+        return ContactSheet::paint(allPictureJobs()).save(args[1], "PNG") ? 0 : 1;
     if (args.size() == 1 && !args[0].startsWith(QLatin1String("--")))
         return writeAll(args[0]);
     return usage();
