@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 using namespace catalogue;
@@ -166,7 +167,8 @@ TEST(FitSearch, ListsExactlyTheFittingSizesNearestFirst)
         if (!around.opening)
             continue;
         const Opening row = Parsed(around.opening->millimetres);
-        for (const double tolerance : {0.0, 12.7, DefaultToleranceMm, 100.0}) {
+        // The widest tolerance gives long answers with many equal gaps.
+        for (const double tolerance : {0.0, 12.7, DefaultToleranceMm, 100.0, MaxToleranceMm}) {
             for (const Opening measured : {Opening{row.widthMm + 3, row.heightMm + 20.5},
                                            Opening{row.widthMm + 25, row.heightMm + 25.01},
                                            Opening{row.widthMm + 60, row.heightMm + 60}}) {
@@ -211,6 +213,8 @@ struct FitCase
     MeasureUnit unit;
     double tolerance;
     std::vector<std::string> expected; // in order
+
+    friend std::ostream &operator<<(std::ostream &out, const FitCase &c) { return out << c.name; }
 };
 
 class FitCases : public testing::TestWithParam<FitCase>
