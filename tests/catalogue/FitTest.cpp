@@ -132,7 +132,8 @@ TEST(FitSearch, FeetAndInchesTypedBackListTheSizeUnlessItsFigureIsRoundedUp)
 
         // Some published figures lie far below the conversion; the widest
         // tolerance keeps those in.
-        const FitMatch *match = Listed(FindFittingSizes({*typed.opening, MaxToleranceMm}), size);
+        const std::vector<FitMatch> matches = FindFittingSizes({*typed.opening, MaxToleranceMm});
+        const FitMatch *match = Listed(matches, size);
         if (widthGap < 0 || heightGap < 0) {
             EXPECT_EQ(match, nullptr);
             if (std::min(widthGap, heightGap) >= -0.5)
