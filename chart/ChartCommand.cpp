@@ -3,8 +3,11 @@
 #include "chart/ChartFonts.h"
 #include "chart/ChartRow.h"
 #include "chart/CsvChartWriter.h"
+#include "chart/FitReport.h"
 #include "chart/OutputFile.h"
 #include "chart/PdfChartWriter.h"
+
+#include "catalogue/Fit.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -30,21 +33,68 @@ int usageError(const QString &message)
     return ChartCommand::UsageError;
 }
 
-bool writeCsv(const QString &path, std::span<const ChartRow> rows)
+// Writes data to path ("-": standard output) whole or not at all.
+bool save(const QString &path, const QByteArray &data)
 {
     OutputFile out(path);
-    if (!out.open()) {
-        report(out.errorString());
-        return false;
-    }
-    QBuffer csv;
-    csv.open(QIODevice::WriteOnly);
-    CsvChartWriter::write(csv, rows);
-    if (!out.save(csv.data())) {
+    if (!out.open() || !out.save(data)) {
         report(out.errorString());
         return false;
     }
     return true;
+}
+
+bool writeCsv(const QString &path, std::span<const ChartRow> rows)
+{
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    CsvChartWriter::write(csv, rows);
+    return save(path, csv.data());
+}
+
+std::string_view utf8(const QByteArray &bytes)
+{
+    return {bytes.constData(), std::size_t(bytes.size())};
+}
+
+// The sizes that fit a measured opening, as a table on standard output or
+// as CSV to csvPath. A text that is not an opening or a tolerance is a usage
+// error with the parser's own message; nothing fitting is an answer.
+int findFittingSizes(const QString &openingText, const QString &unitName,
+                     const QString &toleranceText, const QString &csvPath)
+{
+    const QString unitLower = unitName.toLower();
+    if (unitLower != QLatin1String("in") && unitLower != QLatin1String("mm"))
+        return usageError(QStringLiteral("unknown unit '%1' (use in or mm)").arg(unitName));
+    const auto unit = unitLower == QLatin1String("mm") ? catalogue::MeasureUnit::Millimetres
+                                                       : catalogue::MeasureUnit::Inches;
+
+    const catalogue::OpeningParse opening =
+        catalogue::ParseOpening(utf8(openingText.toUtf8()), unit);
+    if (!opening.opening) {
+        report(QString::fromStdString(opening.error));
+        return ChartCommand::UsageError;
+    }
+    const catalogue::ToleranceParse tolerance =
+        catalogue::ParseTolerance(utf8(toleranceText.toUtf8()));
+    if (!tolerance.toleranceMm) {
+        report(QString::fromStdString(tolerance.error));
+        return ChartCommand::UsageError;
+    }
+
+    const std::vector<catalogue::FitMatch> matches =
+        catalogue::FindFittingSizes({*opening.opening, *tolerance.toleranceMm});
+    const QString query = FitReport::query(*opening.opening, *tolerance.toleranceMm);
+    if (csvPath.isEmpty())
+        return save(QStringLiteral("-"), FitReport::table(query, matches))
+                   ? ChartCommand::Success
+                   : ChartCommand::WriteFailed;
+    if (!save(csvPath, FitReport::csv(matches)))
+        return ChartCommand::WriteFailed;
+    // The CSV holds only its header then; say why where a person sees it.
+    if (matches.empty())
+        report(FitReport::noFit(query));
+    return ChartCommand::Success;
 }
 
 bool writePdf(const QString &path, PdfChartWriter::Paper paper, std::span<const ChartRow> rows)
@@ -99,7 +149,8 @@ int ChartCommand::run(const QStringList &arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Writes the rough-opening chart of every window size, as a printable PDF "
-                       "or as CSV for spreadsheets."));
+                       "or as CSV for spreadsheets; or lists the sizes that fit a measured "
+                       "opening."));
     const QCommandLineOption pdf(
         QStringLiteral("pdf"),
         QStringLiteral("Write the printable chart to <file>; - writes it to standard output."),
@@ -111,7 +162,27 @@ int ChartCommand::run(const QStringList &arguments)
     const QCommandLineOption paper(QStringLiteral("paper"),
                                    QStringLiteral("Paper of the PDF: a4 (default) or letter."),
                                    QStringLiteral("size"), QStringLiteral("a4"));
-    parser.addOptions({pdf, csv, paper});
+    const QCommandLineOption fit(
+        QStringLiteral("fit"),
+        QStringLiteral("Instead of a chart, list the sizes whose rough opening fits the measured "
+                       "<opening> (width x height, e.g. \"36 1/2 x 48\", \"927 x 1219 mm\" or "
+                       "\"3'-0 1/2\\\" x 4'-0\\\"\"): no wider and no higher, and at most the "
+                       "tolerance smaller, nearest first. Prints a table, or CSV with --csv. "
+                       "When no size fits it says so and exits with status 0; an opening it "
+                       "cannot read exits with status 2."),
+        QStringLiteral("opening"));
+    const QCommandLineOption unit(
+        QStringLiteral("unit"),
+        QStringLiteral("Unit of --fit lengths that do not say theirs: in (default) or mm. "
+                       "Feet and inches are recognised by their marks."),
+        QStringLiteral("unit"), QStringLiteral("in"));
+    const QCommandLineOption tolerance(
+        QStringLiteral("tolerance"),
+        QStringLiteral("How much smaller than the opening, in each direction, a rough opening "
+                       "may be, in mm (default %1).")
+            .arg(catalogue::DefaultToleranceMm),
+        QStringLiteral("mm"), QString::number(catalogue::DefaultToleranceMm));
+    parser.addOptions({pdf, csv, paper, fit, unit, tolerance});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -128,15 +199,33 @@ int ChartCommand::run(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         return usageError(QStringLiteral("unexpected argument '%1'")
                               .arg(parser.positionalArguments().constFirst()));
-    if (!parser.isSet(pdf) && !parser.isSet(csv))
-        return usageError(QStringLiteral("nothing to write: give --pdf FILE, --csv FILE or both"));
-    for (const QCommandLineOption &option : {pdf, csv, paper}) {
+    if (!parser.isSet(pdf) && !parser.isSet(csv) && !parser.isSet(fit))
+        return usageError(QStringLiteral(
+            "nothing to write: give --pdf FILE, --csv FILE or both, or --fit OPENING"));
+    for (const QCommandLineOption &option : {pdf, csv, paper, fit, unit, tolerance}) {
         if (parser.values(option).size() > 1)
             return usageError(
                 QStringLiteral("--%1 given more than once").arg(option.names().constFirst()));
+    }
+    // An empty opening or tolerance is left to their parser, which says
+    // what it expected.
+    for (const QCommandLineOption &option : {pdf, csv, paper, unit}) {
         if (parser.isSet(option) && parser.value(option).isEmpty())
             return usageError(
                 QStringLiteral("--%1 needs a value").arg(option.names().constFirst()));
+    }
+    if (parser.isSet(fit)) {
+        if (parser.isSet(pdf))
+            return usageError(QStringLiteral("--fit lists sizes and does not go with --pdf"));
+        if (parser.isSet(paper))
+            return usageError(QStringLiteral("--paper goes with --pdf, not with --fit"));
+        return findFittingSizes(parser.value(fit), parser.value(unit), parser.value(tolerance),
+                                parser.isSet(csv) ? parser.value(csv) : QString());
+    }
+    for (const QCommandLineOption &option : {unit, tolerance}) {
+        if (parser.isSet(option))
+            return usageError(
+                QStringLiteral("--%1 goes with --fit").arg(option.names().constFirst()));
     }
     if (parser.isSet(pdf) && parser.isSet(csv) && parser.value(pdf) == parser.value(csv))
         return usageError(

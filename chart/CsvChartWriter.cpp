@@ -8,24 +8,24 @@ namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 
-QByteArray join(std::initializer_list<std::string_view> fields)
-{
-    QByteArray line;
-    for (std::string_view text : fields) {
-        if (!line.isEmpty())
-            line += ',';
-        line += CsvChartWriter::field(text);
-    }
-    line.append(LineEnd.data(), qsizetype(LineEnd.size()));
-    return line;
-}
-
 } // namespace
+
+QByteArray CsvChartWriter::line(std::initializer_list<std::string_view> fields)
+{
+    QByteArray out;
+    for (std::string_view text : fields) {
+        if (!out.isEmpty())
+            out += ',';
+        out += field(text);
+    }
+    out.append(LineEnd.data(), qsizetype(LineEnd.size()));
+    return out;
+}
 
 QByteArray CsvChartWriter::header()
 {
-    return join(
-        {"Product line", "Type", "Size", "Rough opening (feet-inches)", "Rough opening (mm)"});
+    const auto &[brand, type, size, feetInches, millimetres] = Columns;
+    return line({brand, type, size, feetInches, millimetres});
 }
 
 QByteArray CsvChartWriter::record(const ChartRow &row)
@@ -34,7 +34,7 @@ QByteArray CsvChartWriter::record(const ChartRow &row)
     // opening fields empty, so the sheet still lists everything offered.
     const std::string_view feet = row.opening ? row.opening->feetInches : std::string_view();
     const std::string_view mm = row.opening ? row.opening->millimetres : std::string_view();
-    return join({row.brand->brand, row.type->windowType, row.size, feet, mm});
+    return line({row.brand->brand, row.type->windowType, row.size, feet, mm});
 }
 
 QByteArray CsvChartWriter::field(std::string_view text)

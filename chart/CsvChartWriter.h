@@ -6,6 +6,7 @@
 #include "chart/ChartRow.h"
 
 #include <QByteArray>
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -16,9 +17,15 @@ namespace chart {
 class CsvChartWriter
 {
 public:
+    // The names of a size's columns, in the header and wherever a size is listed.
+    static constexpr std::string_view Columns[] = {
+        "Product line", "Type", "Size", "Rough opening (feet-inches)", "Rough opening (mm)"};
+
     static QByteArray header();
     static QByteArray record(const ChartRow &row);
     static QByteArray field(std::string_view text);
+    // One record of these fields, quoted as needed, with its CRLF.
+    static QByteArray line(std::initializer_list<std::string_view> fields);
 
     // Writes every row; false when the device refused a write.
     static bool write(QIODevice &device, std::span<const ChartRow> rows);

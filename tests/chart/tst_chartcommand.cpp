@@ -1,6 +1,8 @@
 // quorvel-chart run as a user runs it: options, outputs and every way a
 // write can fail. A failed run must say why, exit non-zero and leave no file
 // (and no temporary file) behind, nor harm an older chart of the same name.
+#include "catalogue/Fit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -72,6 +74,13 @@ private slots:
     void fullDiskKeepsTheOlderChart_data();
     void fullDiskKeepsTheOlderChart();
     void fullStandardOutputIsAnError();
+    void fitListsTheNearestSizesFirst_data();
+    void fitListsTheNearestSizesFirst();
+    void fitCsvHoldsTheSameAnswer();
+    void fitSaysWhenNothingFits();
+    void fitRefusesWhatItCannotRead_data();
+    void fitRefusesWhatItCannotRead();
+    void fitToAFullStandardOutputIsAnError();
 };
 
 void TestChartCommand::helpNamesTheOptions()
@@ -79,7 +88,9 @@ void TestChartCommand::helpNamesTheOptions()
     QTemporaryDir folder;
     const Run run = runChart({"--help"}, folder.path());
     QCOMPARE(run.exitCode, 0);
-    for (const char *option : {"--pdf <file>", "--csv <file>", "--paper <size>", "letter"})
+    for (const char *option :
+         {"--pdf <file>", "--csv <file>", "--paper <size>", "letter", "--fit <opening>",
+          "--unit <unit>", "--tolerance <mm>", "(default 25)", "exits with status 0"})
         QVERIFY2(run.out.contains(option), option);
     QVERIFY(entries(folder.path()).isEmpty());
 }
@@ -103,6 +114,20 @@ void TestChartCommand::rejectsBadCommandLines_data()
     QTest::newRow("option repeated")
         << QStringList{"--csv", "a.csv", "--csv", "b.csv"} << "--csv given more than once";
     QTest::newRow("empty file name") << QStringList{"--pdf", ""} << "--pdf needs a value";
+    QTest::newRow("fit and pdf") << QStringList{"--fit", "36 x 48", "--pdf", "a.pdf"}
+                                 << "--fit lists sizes and does not go with --pdf";
+    QTest::newRow("fit and paper") << QStringList{"--fit", "36 x 48", "--paper", "a4"}
+                                   << "--paper goes with --pdf, not with --fit";
+    QTest::newRow("unit without fit")
+        << QStringList{"--csv", "a.csv", "--unit", "mm"} << "--unit goes with --fit";
+    QTest::newRow("tolerance without fit")
+        << QStringList{"--csv", "a.csv", "--tolerance", "3"} << "--tolerance goes with --fit";
+    QTest::newRow("unknown unit") << QStringList{"--fit", "36 x 48", "--unit", "cm"}
+                                  << "unknown unit 'cm' (use in or mm)";
+    QTest::newRow("empty unit") << QStringList{"--fit", "36 x 48", "--unit", ""}
+                                << "--unit needs a value";
+    QTest::newRow("fit repeated") << QStringList{"--fit", "36 x 48", "--fit", "36 x 60"}
+                                  << "--fit given more than once";
 }
 
 void TestChartCommand::rejectsBadCommandLines()
@@ -204,20 +229,24 @@ void TestChartCommand::refusesAReadOnlyFolder()
 
 void TestChartCommand::fullDiskKeepsTheOlderChart_data()
 {
-    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("arguments"); // the file name follows
     QTest::addColumn<int>("sizeLimit");
     QTest::addColumn<bool>("older");
 
     // The file-size limit stands in for a disk that fills up part-way.
-    QTest::newRow("csv, new") << "--csv" << 4096 << false;
-    QTest::newRow("csv, over an older one") << "--csv" << 4096 << true;
-    QTest::newRow("pdf, new") << "--pdf" << 32768 << false;
-    QTest::newRow("pdf, over an older one") << "--pdf" << 32768 << true;
+    const QStringList fit = {"--fit",       "1,000 x 1,000", "--unit", "mm",
+                             "--tolerance", "1000",          "--csv"};
+    QTest::newRow("csv, new") << QStringList{"--csv"} << 4096 << false;
+    QTest::newRow("csv, over an older one") << QStringList{"--csv"} << 4096 << true;
+    QTest::newRow("pdf, new") << QStringList{"--pdf"} << 32768 << false;
+    QTest::newRow("pdf, over an older one") << QStringList{"--pdf"} << 32768 << true;
+    QTest::newRow("fit csv, new") << fit << 1024 << false;
+    QTest::newRow("fit csv, over an older one") << fit << 1024 << true;
 }
 
 void TestChartCommand::fullDiskKeepsTheOlderChart()
 {
-    QFETCH(QString, option);
+    QFETCH(QStringList, arguments);
     QFETCH(int, sizeLimit);
     QFETCH(bool, older);
 
@@ -225,13 +254,14 @@ void TestChartCommand::fullDiskKeepsTheOlderChart()
     if (older)
         QVERIFY(writeFile(folder.filePath("chart"), "older chart"));
 
-    const Run run = runChart({option, "chart"}, folder.path(), [sizeLimit](QProcess &process) {
-        process.setChildProcessModifier([sizeLimit] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{rlim_t(sizeLimit), rlim_t(sizeLimit)};
-            setrlimit(RLIMIT_FSIZE, &limit);
+    const Run run =
+        runChart(arguments + QStringList{"chart"}, folder.path(), [sizeLimit](QProcess &process) {
+            process.setChildProcessModifier([sizeLimit] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{rlim_t(sizeLimit), rlim_t(sizeLimit)};
+                setrlimit(RLIMIT_FSIZE, &limit);
+            });
         });
-    });
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("quorvel-chart: cannot write chart: File too large"),
              qPrintable(run.err));
@@ -247,6 +277,190 @@ void TestChartCommand::fullStandardOutputIsAnError()
 {
     QTemporaryDir folder;
     const Run run = runChart({"--csv", "-"}, folder.path(), [](QProcess &process) {
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    });
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains("cannot write standard output: No space left on device"),
+             qPrintable(run.err));
+}
+
+void TestChartCommand::fitListsTheNearestSizesFirst_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("table");
+
+    const QByteArray columns =
+        "Product line  Type            Size     Rough opening (feet-inches)  "
+        "Rough opening (mm)  Width gap  Height gap  Total gap\n";
+    QTest::newRow("inches by default")
+        << QStringList{"--fit", "36 1/2 x 48"}
+        << QByteArray("Sizes whose rough opening fits 927.1 x 1219.2 mm within 25 mm, nearest "
+                      "first (gaps in mm):\n\n"
+                      "Product line  Type           Size  Rough opening (feet-inches)  "
+                      "Rough opening (mm)  Width gap  Height gap  Total gap\n"
+                      "WEATHER SEAL  FIXED          3040  3'-0\" x 4'-0\"                "
+                      "914 x 1,210              13.1         9.2       22.3\n"
+                      "WEATHER SEAL  SINGLE HUNG    3040  3'-0\" x 4'-0\"                "
+                      "914 x 1,210              13.1         9.2       22.3\n"
+                      "WEATHER SEAL  SINGLE SLIDER  3040  3'-0\" x 4'-0\"                "
+                      "914 x 1,210              13.1         9.2       22.3\n");
+    // The nearer sizes of the second line come first; equal gaps keep the
+    // catalogue's order.
+    QTest::newRow("millimetres, nearest first")
+        << QStringList{"--unit", "mm", "--tolerance", "30", "--fit", "935 x 1230"}
+        << "Sizes whose rough opening fits 935 x 1230 mm within 30 mm, nearest first (gaps in "
+           "mm):\n\n" +
+               columns +
+               "INTEGRITY     DOUBLE HUNG     IDH3648  3'-0 1/2\" x 4'-0 1/4\"        927 x 1,226  "
+               " "
+               "            8.0         4.0       12.0\n"
+               "INTEGRITY     SLIDER(GLIDER)  IGL3648  3'-0 1/2\" x 4'-0 1/4\"        927 x 1,225  "
+               " "
+               "            8.0         5.0       13.0\n"
+               "WEATHER SEAL  FIXED           3040     3'-0\" x 4'-0\"                914 x 1,210  "
+               " "
+               "           21.0        20.0       41.0\n"
+               "WEATHER SEAL  SINGLE HUNG     3040     3'-0\" x 4'-0\"                914 x 1,210  "
+               " "
+               "           21.0        20.0       41.0\n"
+               "WEATHER SEAL  SINGLE SLIDER   3040     3'-0\" x 4'-0\"                914 x 1,210  "
+               " "
+               "           21.0        20.0       41.0\n";
+    // Feet and inches whatever the unit; the transom's any-size row is
+    // listed with its one size.
+    QTest::newRow("feet and inches, any unit")
+        << QStringList{"--fit", "6'-0 1/2\" x 1'-4 1/2\"", "--unit", "mm", "--tolerance", "13"}
+        << QByteArray("Sizes whose rough opening fits 1841.5 x 419.1 mm within 13 mm, nearest "
+                      "first (gaps in mm):\n\n"
+                      "Product line  Type     Size       Rough opening (feet-inches)  "
+                      "Rough opening (mm)  Width gap  Height gap  Total gap\n"
+                      "INTEGRITY     TRANSOM  ISFDG7216  6'-0\" x 1'-4 1/4\"            "
+                      "1,829 x 413              12.5         6.1       18.6\n");
+}
+
+void TestChartCommand::fitListsTheNearestSizesFirst()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, table);
+
+    QTemporaryDir folder;
+    const Run run = runChart(arguments, folder.path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, table);
+    QVERIFY(entries(folder.path()).isEmpty());
+}
+
+void TestChartCommand::fitCsvHoldsTheSameAnswer()
+{
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath("fit.csv"), "older answer"));
+    const QStringList fit = {"--fit", "1,000 x 1,000", "--unit", "mm", "--tolerance", "1000"};
+    const Run table = runChart(fit, folder.path());
+    const Run toFile = runChart(fit + QStringList{"--csv", "fit.csv"}, folder.path());
+    const Run toOut = runChart(fit + QStringList{"--csv", "-"}, folder.path());
+    QCOMPARE(table.exitCode, 0);
+    QCOMPARE(toFile.exitCode, 0);
+    QCOMPARE(toOut.exitCode, 0);
+    QVERIFY(toFile.out.isEmpty());
+    const QByteArray csv = contents(folder.filePath("fit.csv"));
+    QCOMPARE(toOut.out, csv);
+    QCOMPARE(entries(folder.path()), QStringList{"fit.csv"});
+
+    QList<QByteArray> records = csv.split('\n');
+    QCOMPARE(records.takeLast(), QByteArray());
+    QCOMPARE(records.takeFirst(), QByteArray("Product line,Type,Size,Rough opening (feet-inches),"
+                                             "Rough opening (mm),Width gap (mm),Height gap (mm),"
+                                             "Total gap (mm)\r"));
+    QList<QByteArray> lines = table.out.split('\n');
+    lines = lines.mid(3, lines.size() - 4); // no heading, blank line, column names, last end
+    QCOMPARE(records.size(), lines.size());
+    QVERIFY(records.size() > 20);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        QVERIFY2(records[i].endsWith('\r'), records[i]);
+        // Line, type and size lead both, in the same order.
+        const QList<QByteArray> fields = records[i].split(',');
+        const QByteArray line = lines[i];
+        QVERIFY2(line.startsWith(fields[0]), line);
+        QVERIFY2(line.contains("  " + fields[1] + "  "), line);
+        QVERIFY2(line.contains("  " + fields[2] + "  "), line);
+        // The gaps end both.
+        const QList<QByteArray> gaps = records[i].chopped(1).split(',').mid(fields.size() - 3);
+        QVERIFY2(line.simplified().endsWith(gaps.join(' ')), line);
+    }
+}
+
+void TestChartCommand::fitSaysWhenNothingFits()
+{
+    QTemporaryDir folder;
+    const Run table = runChart({"--fit", "12 x 12"}, folder.path());
+    QCOMPARE(table.exitCode, 0);
+    QCOMPARE(table.out, QByteArray("No size fits 304.8 x 304.8 mm within 25 mm.\n"));
+
+    // The CSV is a sheet with no sizes; the reason goes to standard error.
+    const Run csv = runChart({"--fit", "12 x 12", "--csv", "-"}, folder.path());
+    QCOMPARE(csv.exitCode, 0);
+    QCOMPARE(csv.out, QByteArray("Product line,Type,Size,Rough opening (feet-inches),Rough "
+                                 "opening (mm),Width gap (mm),Height gap (mm),Total gap (mm)\r\n"));
+    QVERIFY2(csv.err.contains("quorvel-chart: No size fits 304.8 x 304.8 mm within 25 mm.\n"),
+             qPrintable(csv.err));
+}
+
+void TestChartCommand::fitRefusesWhatItCannotRead_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("opening");   // what the parser is given
+    QTest::addColumn<bool>("millimetres");  // its unit
+    QTest::addColumn<QString>("tolerance"); // "": the opening is refused
+
+    QTest::newRow("not a number") << QStringList{"--fit", "nan x 48"} << "nan x 48" << false << "";
+    QTest::newRow("empty") << QStringList{"--fit", ""} << "" << false << "";
+    QTest::newRow("one number") << QStringList{"--fit", "48"} << "48" << false << "";
+    QTest::newRow("negative") << QStringList{"--fit", "-5 x 3"} << "-5 x 3" << false << "";
+    QTest::newRow("millimetres read as inches")
+        << QStringList{"--fit", "927 x 1219"} << "927 x 1219" << false << "";
+    QTest::newRow("bay text") << QStringList{"--unit", "mm", "--fit", "5'- 4\" x 4"}
+                              << "5'- 4\" x 4" << true << "";
+    QTest::newRow("misplaced comma, into a file")
+        << QStringList{"--fit", "12,19 x 1000", "--unit", "mm", "--csv", "fit.csv"}
+        << "12,19 x 1000" << true << "";
+    QTest::newRow("negative tolerance")
+        << QStringList{"--fit", "36 x 48", "--tolerance", "-3", "--csv", "fit.csv"} << "" << false
+        << "-3";
+    QTest::newRow("empty tolerance")
+        << QStringList{"--fit", "36 x 48", "--tolerance", ""} << "" << false << "";
+    QTest::newRow("tolerance in inches")
+        << QStringList{"--fit", "36 x 48", "--tolerance", "1\""} << "" << false << "1\"";
+}
+
+void TestChartCommand::fitRefusesWhatItCannotRead()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, opening);
+    QFETCH(bool, millimetres);
+    QFETCH(QString, tolerance);
+
+    const std::string message =
+        opening.isEmpty() && arguments.contains("--tolerance")
+            ? catalogue::ParseTolerance(tolerance.toStdString()).error
+            : catalogue::ParseOpening(opening.toStdString(),
+                                      millimetres ? catalogue::MeasureUnit::Millimetres
+                                                  : catalogue::MeasureUnit::Inches)
+                  .error;
+    QVERIFY(!message.empty());
+
+    QTemporaryDir folder;
+    const Run run = runChart(arguments, folder.path());
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains(QString::fromStdString("quorvel-chart: " + message + "\n")),
+             qPrintable(run.err + "\nexpected: " + QString::fromStdString(message)));
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(entries(folder.path()), QStringList());
+}
+
+void TestChartCommand::fitToAFullStandardOutputIsAnError()
+{
+    QTemporaryDir folder;
+    const Run run = runChart({"--fit", "36 x 48"}, folder.path(), [](QProcess &process) {
         process.setStandardOutputFile(QStringLiteral("/dev/full"));
     });
     QCOMPARE(run.exitCode, 1);

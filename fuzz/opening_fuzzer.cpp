@@ -1,0 +1,102 @@
+// Feeds arbitrary texts to the parsers of a measured opening and of a
+// tolerance, and every opening they accept to the fit search. A text gives
+// either an opening or a message, never both; what is accepted lies within
+// the limits; a message quotes only valid UTF-8; blanks around a text change
+// nothing; and the search answers with fitting sizes only, nearest first.
+#include "FuzzSupport.h"
+
+#include "catalogue/Fit.h"
+
+#include <cmath>
+#include <string>
+
+using namespace catalogue;
+
+namespace {
+
+std::string g_opening, g_tolerance;
+MeasureUnit g_unit = MeasureUnit::Inches;
+
+std::string context()
+{
+    return "opening " + fuzz::Printable(g_opening) + ", tolerance " + fuzz::Printable(g_tolerance) +
+           (g_unit == MeasureUnit::Inches ? ", in inches" : ", in millimetres");
+}
+
+bool ValidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = lead < 0x80                      ? 1
+                             : (lead >= 0xc2 && lead <= 0xdf) ? 2
+                             : (lead >= 0xe0 && lead <= 0xef) ? 3
+                             : (lead >= 0xf0 && lead <= 0xf4) ? 4
+                                                              : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+bool Same(const OpeningParse &a, const OpeningParse &b)
+{
+    if (a.opening.has_value() != b.opening.has_value() || a.error != b.error)
+        return false;
+    return !a.opening ||
+           (a.opening->widthMm == b.opening->widthMm && a.opening->heightMm == b.opening->heightMm);
+}
+
+void CheckSearch(const Opening &measured, double tolerance)
+{
+    const std::vector<FitMatch> matches = FindFittingSizes({measured, tolerance});
+    for (std::size_t i = 0; i < matches.size(); ++i) {
+        const FitMatch &m = matches[i];
+        FUZZ_CHECK(m.opening == FindRoughOpening(m.brand->brand, m.type->windowType, m.size));
+        FUZZ_CHECK(m.widthGapMm >= 0 && m.widthGapMm <= tolerance + 1e-6);
+        FUZZ_CHECK(m.heightGapMm >= 0 && m.heightGapMm <= tolerance + 1e-6);
+        const std::optional<Opening> row = StoredOpening(*m.opening);
+        FUZZ_CHECK(row);
+        FUZZ_CHECK(std::abs(measured.widthMm - row->widthMm - m.widthGapMm) < 1e-6);
+        FUZZ_CHECK(std::abs(measured.heightMm - row->heightMm - m.heightGapMm) < 1e-6);
+        if (i > 0)
+            FUZZ_CHECK(matches[i - 1].totalGapMm() <= m.totalGapMm() + 1e-6);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    fuzz::TextReader reader(data, size);
+    g_opening = reader.text();
+    g_tolerance = reader.text();
+    g_unit = reader.byte() == 'm' ? MeasureUnit::Millimetres : MeasureUnit::Inches;
+
+    const OpeningParse opening = ParseOpening(g_opening, g_unit);
+    FUZZ_CHECK(opening.opening.has_value() == opening.error.empty());
+    FUZZ_CHECK(ValidUtf8(opening.error));
+    FUZZ_CHECK(Same(opening, ParseOpening(g_opening, g_unit)));
+    if (g_opening.size() + 2 <= MaxInputLength)
+        FUZZ_CHECK(Same(opening, ParseOpening(" " + g_opening + "\t", g_unit)));
+    if (opening.opening) {
+        const Opening o = *opening.opening;
+        FUZZ_CHECK(std::isfinite(o.widthMm) && o.widthMm > 0 && o.widthMm <= MaxOpeningMm);
+        FUZZ_CHECK(std::isfinite(o.heightMm) && o.heightMm > 0 && o.heightMm <= MaxOpeningMm);
+    }
+
+    const ToleranceParse tolerance = ParseTolerance(g_tolerance);
+    FUZZ_CHECK(tolerance.toleranceMm.has_value() == tolerance.error.empty());
+    FUZZ_CHECK(ValidUtf8(tolerance.error));
+    if (tolerance.toleranceMm)
+        FUZZ_CHECK(*tolerance.toleranceMm >= 0 && *tolerance.toleranceMm <= MaxToleranceMm);
+
+    if (opening.opening)
+        CheckSearch(*opening.opening, tolerance.toleranceMm.value_or(DefaultToleranceMm));
+    return 0;
+}
