@@ -327,9 +327,9 @@ void flowerBox(QPainter &p, const QRectF &box, PhotoRandom &rng)
     for (int i = 0; i < static_cast<int>(box.width() / 2); ++i) {
         const QColor petal = i % 3 == 0 ? QColor(250, 240, 120) : QColor(240, 90, 120);
         p.setBrush(shade(petal, rng.range(0.8, 1.1)));
-        p.drawEllipse(QPointF(rng.range(box.left(), box.right()),
-                              rng.range(box.top() - box.height(), box.top())),
-                      1.1, 1.1);
+        const double y = rng.range(box.top() - box.height(), box.top());
+        const double x = rng.range(box.left(), box.right());
+        p.drawEllipse(QPointF(x, y), 1.1, 1.1);
     }
     QLinearGradient g(box.topLeft(), box.bottomLeft());
     g.setColorAt(0, QColor(250, 250, 246));
@@ -561,7 +561,8 @@ void vase(QPainter &p, const QPointF &foot, double size, PhotoRandom &rng)
     p.save();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 9; ++i) {
-        const QPointF at = foot + QPointF(rng.jitter(size * 0.35), -size * rng.range(0.7, 1.1));
+        const double rise = size * rng.range(0.7, 1.1);
+        const QPointF at = foot + QPointF(rng.jitter(size * 0.35), -rise);
         p.setPen(QPen(QColor(70, 120, 60), 0.5));
         p.drawLine(foot - QPointF(0, size * 0.4), at);
         p.setPen(Qt::NoPen);
@@ -616,8 +617,9 @@ void bookshelf(QPainter &p, const QRectF &b, std::uint32_t seed)
         while (x < space.right() - 2) {
             const double w = rng.range(1.5, 3.2);
             const double h = space.height() * rng.range(0.7, 0.98);
-            const QColor spine =
-                QColor::fromHsv(rng.below(360), 60 + rng.below(120), 90 + rng.below(120));
+            const int value = 90 + rng.below(120);
+            const int saturation = 60 + rng.below(120);
+            const QColor spine = QColor::fromHsv(rng.below(360), saturation, value);
             p.fillRect(QRectF(x, space.bottom() - h, std::min(w, space.right() - x), h), spine);
             x += w + 0.3;
         }

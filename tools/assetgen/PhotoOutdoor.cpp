@@ -25,12 +25,13 @@ void clouds(QPainter &p, const QRectF &area, int count, double opacity, PhotoRan
     p.save();
     p.setPen(Qt::NoPen);
     for (int i = 0; i < count; ++i) {
-        const QPointF centre(rng.range(area.left(), area.right()),
-                             rng.range(area.top(), area.bottom()));
+        const double y = rng.range(area.top(), area.bottom());
+        const QPointF centre(rng.range(area.left(), area.right()), y);
         const double width = rng.range(area.width() * 0.15, area.width() * 0.4);
         const int puffs = 4 + rng.below(5);
         for (int k = 0; k < puffs; ++k) {
-            const QPointF c = centre + QPointF(rng.jitter(width * 0.5), rng.jitter(width * 0.08));
+            const double dy = rng.jitter(width * 0.08);
+            const QPointF c = centre + QPointF(rng.jitter(width * 0.5), dy);
             const double r = rng.range(width * 0.12, width * 0.28);
             QRadialGradient g(c, r);
             g.setColorAt(0, QColor(255, 255, 255, static_cast<int>(200 * opacity)));
@@ -106,7 +107,8 @@ void tree(QPainter &p, const QPointF &foot, double height, const QColor &leaves,
     const QPointF crown(foot.x(), foot.y() - height * 0.62);
     const double r = height * 0.33;
     for (int i = 0; i < 22; ++i) {
-        const QPointF c = crown + QPointF(rng.jitter(r * 1.1), rng.jitter(r * 0.9));
+        const double dy = rng.jitter(r * 0.9);
+        const QPointF c = crown + QPointF(rng.jitter(r * 1.1), dy);
         const double rr = r * rng.range(0.3, 0.55);
         // Leaves up and to the left catch the sun.
         const double lit = 1.0 + 0.25 * ((crown.y() - c.y()) / r - (c.x() - crown.x()) / r) * 0.5;
@@ -229,9 +231,12 @@ View outdoorView(Outlook outlook, double horizon, std::uint32_t seed)
         case Outlook::Garden:
             treeLine(p, all.left(), all.right(), horizon + 2, 40, QColor(96, 140, 80), rng);
             lawn(p, ground, QColor(120, 170, 85), rng);
-            for (int i = 0; i < 5; ++i)
-                tree(p, QPointF(rng.range(all.left(), all.right()), horizon + rng.range(4, 12)),
-                     rng.range(45, 70), QColor(90, 140, 70), rng);
+            for (int i = 0; i < 5; ++i) {
+                const double height = rng.range(45, 70);
+                const double y = horizon + rng.range(4, 12);
+                tree(p, QPointF(rng.range(all.left(), all.right()), y), height,
+                     QColor(90, 140, 70), rng);
+            }
             break;
         case Outlook::Lake:
             hills(p, all.left(), all.right(), horizon, 22, QColor(128, 150, 160), rng);
@@ -246,9 +251,11 @@ View outdoorView(Outlook outlook, double horizon, std::uint32_t seed)
             break;
         case Outlook::Woods:
             treeLine(p, all.left(), all.right(), horizon + 10, 70, QColor(70, 115, 70), rng);
-            for (int i = 0; i < 7; ++i)
-                conifer(p, QPointF(rng.range(all.left(), all.right()), horizon + 12),
-                        rng.range(60, 110), QColor(50, 95, 60), rng);
+            for (int i = 0; i < 7; ++i) {
+                const double height = rng.range(60, 110);
+                conifer(p, QPointF(rng.range(all.left(), all.right()), horizon + 12), height,
+                        QColor(50, 95, 60), rng);
+            }
             lawn(p, QRectF(all.left(), horizon + 10, all.width(), all.bottom() - horizon),
                  QColor(105, 150, 75), rng);
             break;

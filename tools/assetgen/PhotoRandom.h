@@ -1,6 +1,12 @@
 // A seeded random source for the painted photographs. The engine's output is
 // fixed by the standard, but the std:: distributions are not, so the few
 // shapes we need are derived here to keep every picture identical everywhere.
+//
+// Draw at most one number per expression: C++ leaves the order of function
+// arguments open, and GCC and Clang take them in opposite orders, so
+// f(rng.unit(), rng.unit()) paints different pictures with each compiler.
+// Where a call needs several, they are drawn into named values first, last
+// argument first, the order in which the committed pictures were painted.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +27,13 @@ public:
     int below(int count) { return static_cast<int>(unit() * count); }
 
     // Centred on zero, roughly bell-shaped, within [-spread, spread].
-    double jitter(double spread) { return (unit() + unit() + unit() - 1.5) * spread / 1.5; }
+    double jitter(double spread)
+    {
+        const double a = unit();
+        const double b = unit();
+        const double c = unit();
+        return (a + b + c - 1.5) * spread / 1.5;
+    }
 
     bool chance(double probability) { return unit() < probability; }
 

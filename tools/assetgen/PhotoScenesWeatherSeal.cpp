@@ -37,7 +37,8 @@ void foliageCluster(QPainter &p, const QPointF &centre, double radius, int leave
         p.save();
         p.translate(at);
         p.rotate(rng.range(0, 180));
-        p.drawEllipse(QPointF(0, 0), rng.range(2.0, 4.2), rng.range(1.0, 2.0));
+        const double ry = rng.range(1.0, 2.0);
+        p.drawEllipse(QPointF(0, 0), rng.range(2.0, 4.2), ry);
         p.restore();
     }
     p.restore();
@@ -70,9 +71,11 @@ void titleTree(QPainter &p, PhotoRandom &rng)
     const QColor wood(112, 84, 62);
     const QColor green(66, 118, 48);
     // Far canopy first, then the branches reaching out of it.
-    for (int i = 0; i < 16; ++i)
-        foliageCluster(p, QPointF(rng.range(-10, 230), rng.range(-10, 60)), rng.range(18, 30), 90,
-                       shade(green, 0.85), rng);
+    for (int i = 0; i < 16; ++i) {
+        const double radius = rng.range(18, 30);
+        const double y = rng.range(-10, 60);
+        foliageCluster(p, QPointF(rng.range(-10, 230), y), radius, 90, shade(green, 0.85), rng);
+    }
     const std::array<std::array<double, 5>, 9> limbs{{
         {104, 70, -5, 30, 9},
         {128, 64, 225, 20, 8},
@@ -439,7 +442,8 @@ void hardwareDetail(QPainter &p, PhotoRandom &rng)
     p.fillRect(QRectF(0, 0, Width, 180), g);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 40; ++i) {
-        const QPointF c(rng.range(-10, 160), rng.range(40, 180));
+        const double y = rng.range(40, 180);
+        const QPointF c(rng.range(-10, 160), y);
         const double r = rng.range(8, 26);
         QRadialGradient blob(c, r);
         const QColor col = rng.chance(0.15) ? QColor(240, 200, 210) : QColor(70, 130, 60);
@@ -809,7 +813,8 @@ void halfRoundFitting(QPainter &p, PhotoRandom &rng)
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 60; ++i) {
         p.setBrush(QColor(130, 130, 136));
-        p.drawRect(QRectF(rng.range(0, Width), rng.range(34, 220), 2, 0.6));
+        const double y = rng.range(34, 220);
+        p.drawRect(QRectF(rng.range(0, Width), y, 2, 0.6));
     }
     // Flashing tape around the opening.
     p.setBrush(QColor(40, 44, 48));

@@ -248,7 +248,8 @@ View interiorGlimpse(const QColor &wall, std::uint32_t seed)
         p.fillRect(QRectF(-10, -10, Width + 20, Height + 20), g);
         // Lamps glowing inside, and the dark shapes of furniture and curtains.
         for (int i = 0; i < 5; ++i) {
-            const QPointF c(rng.range(0, Width), rng.range(50, 150));
+            const double y = rng.range(50, 150);
+            const QPointF c(rng.range(0, Width), y);
             QRadialGradient glow(c, 36);
             glow.setColorAt(0, QColor(255, 226, 170, 120));
             glow.setColorAt(1, QColor(255, 226, 170, 0));
