@@ -15,11 +15,13 @@
 
 namespace picturecomparison {
 
-// The largest difference per channel that still counts as rounding. Measured
-// across GCC and Clang, Debug to Release, with and without the sanitizers, and
-// with Qt's SSE4/AVX2 paths and glibc's AVX2/FMA maths switched off: PNG pixels
-// never moved by more than 2 levels (premultiplied), the JPEG pictures after a
-// decode by more than 3.
+// The largest difference per channel that still counts as rounding. On one
+// machine GCC (Debug, RelWithDebInfo, Release, MinSizeRel, with and without
+// the sanitizers) and Clang paint bit-identical pictures; on other CPUs a few
+// antialiased pixels came out one level apart. One-level changes on 2 % of a
+// photograph's pixels move its JPEG, encoded and decoded again, by up to 3
+// levels. Both bounds leave two to three times that room, and stay far below
+// anything a person would call a change.
 inline constexpr int PngTolerance = 3;
 inline constexpr int JpegTolerance = 6;
 
