@@ -7,6 +7,7 @@
 #include "window/MenuMnemonics.h"
 #include "window/UrlLauncher.h"
 #include "window/widgets/Bevel.h"
+#include "window/widgets/NoticeLabel.h"
 #include "window/widgets/Panel.h"
 #include "window/widgets/PickList.h"
 #include "window/widgets/PictureBox.h"
@@ -198,7 +199,7 @@ void THeaderForm::createControls()
     FlatPanel1 = place<TFlatPanel>(flatpnWindow, "FlatPanel1", 243, 307, 139, 21);
     Button1 = place<QPushButton>(flatpnWindow, "Button1", 242, 279, 142, 24);
 
-    lbResult = place<QLabel>(Panel1, "lbResult", 1, 5, 137, 13);
+    lbResult = place<NoticeLabel>(Panel1, "lbResult", 1, 5, 137, 13);
 
     desc3 = place<QLabel>(Panel2, "desc3", 2, 27, 216, 12);
     desc2 = place<QLabel>(Panel2, "desc2", 118, 6, 101, 16);
@@ -534,6 +535,8 @@ void THeaderForm::Button1Click(QObject *sender)
     catalogue::ShowRoughOpening(m_view, rbFeet->isChecked() ? catalogue::LengthUnit::Feet
                                                             : catalogue::LengthUnit::mm);
     showResult();
+    // Whatever has the focus, a screen reader speaks the answer to each press.
+    lbResult->announce();
 }
 
 // ---- Catalogue steps ------------------------------------------------------

@@ -13,6 +13,7 @@
 #include <string_view>
 
 class Bevel;
+class NoticeLabel;
 class Panel;
 class PickList;
 class PictureBox;
@@ -125,7 +126,7 @@ private:
     TFlatPanel *FlatPanel1 = nullptr;
     QPushButton *Button1 = nullptr;
 
-    QLabel *lbResult = nullptr;
+    NoticeLabel *lbResult = nullptr;
     QLabel *desc3 = nullptr;
     QLabel *desc2 = nullptr;
     QLabel *desc4 = nullptr;

@@ -2,6 +2,11 @@
 
 #include "window/widgets/PickListDelegate.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
 PickList::PickList(QWidget *parent) : QComboBox(parent)
 {
     setEditable(false);
@@ -10,4 +15,41 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
     // activated() comes from the user only (popup, keys, wheel); the
     // currentIndexChanged() family would also fire on clear() and addItem().
     connect(this, &QComboBox::activated, this, &PickList::change);
+}
+
+void PickList::keyPressEvent(QKeyEvent *event)
+{
+    // Typing searches the entries through the closed popup's list, and Qt
+    // tells assistive technology that the list's new current item has the
+    // focus: a screen reader would follow it into a list nobody sees and stop
+    // hearing this one. The popup takes its current item afresh when it opens.
+    const QString text = event->text();
+    const bool typeAhead = !view()->isVisible() && event->key() != Qt::Key_Space &&
+                           !text.isEmpty() && text.front().isPrint();
+    const QSignalBlocker quiet(typeAhead ? view()->selectionModel() : nullptr);
+    const int before = currentIndex();
+    QComboBox::keyPressEvent(event);
+    if (currentIndex() != before)
+        reportNewEntry();
+}
+
+void PickList::wheelEvent(QWheelEvent *event)
+{
+    const int before = currentIndex();
+    QComboBox::wheelEvent(event);
+    if (currentIndex() != before)
+        reportNewEntry();
+}
+
+void PickList::reportNewEntry()
+{
+    // The list's accessible text is its current entry, wholly selected; a
+    // screen reader speaks such a text when it appears in the focused control.
+    // An entry chosen in the popup is heard as the focus comes back from it,
+    // so only the closed list's own keys and wheel report one.
+    const QString entry = currentText();
+    if (entry.isEmpty())
+        return;
+    QAccessibleTextInsertEvent event(this, 0, entry);
+    QAccessible::updateAccessibility(&event);
 }

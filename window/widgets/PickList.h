@@ -15,4 +15,12 @@ public:
 
 signals:
     void change();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    // Tells assistive technology of an entry the user moved to in the closed list.
+    void reportNewEntry();
 };

@@ -1,5 +1,9 @@
 #include "window/widgets/WidgetAccessibility.h"
 
+#include "window/widgets/NoticeLabel.h"
+#include "window/widgets/NoticeLabelAccessible.h"
+#include "window/widgets/PickList.h"
+#include "window/widgets/PickListAccessible.h"
 #include "window/widgets/PictureBox.h"
 #include "window/widgets/PictureBoxAccessible.h"
 #include "window/widgets/TFlatRadioButton.h"
@@ -17,6 +21,12 @@ QAccessibleInterface *widgetAccessible(const QString &className, QObject *object
     } else if (className == QLatin1String("PictureBox")) {
         if (auto *box = qobject_cast<PictureBox *>(object))
             return new PictureBoxAccessible(box);
+    } else if (className == QLatin1String("PickList")) {
+        if (auto *list = qobject_cast<PickList *>(object))
+            return new PickListAccessible(list);
+    } else if (className == QLatin1String("NoticeLabel")) {
+        if (auto *label = qobject_cast<NoticeLabel *>(object))
+            return new NoticeLabelAccessible(label);
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 // Makes our own widgets known to assistive technology: TFlatRadioButton as a
-// radio button, PictureBox as a graphic. Call once after the QApplication
+// radio button, PictureBox as a graphic, PickList as a combo box with its entry
+// as text, NoticeLabel as a notification. Call once after the QApplication
 // exists; further calls do nothing.
 #pragma once
 

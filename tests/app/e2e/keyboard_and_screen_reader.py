@@ -14,41 +14,13 @@ Exit status 77 (skipped) only when no accessibility bus can be started.
 """
 
 import os
-import shutil
 import subprocess
 import sys
-import time
 
-SKIP = 77
-SESSION_MARK = "QUORVEL_E2E_IN_SESSION"
+from desktop_session import Failed, enter_private_session, start_program, start_x_server, stop, \
+    wait_for
 
-
-def skip(reason):
-    print(f"SKIP: {reason}", file=sys.stderr)
-    sys.exit(SKIP)
-
-
-# The test needs a private session bus, so that the accessibility bus it
-# starts is its own and not a desktop's that happens to be around.
-if os.environ.get(SESSION_MARK) != "1":
-    if shutil.which("dbus-run-session") is None:
-        skip("dbus-run-session is not installed, so no session bus for the accessibility bus")
-    env = dict(os.environ, **{SESSION_MARK: "1"})
-    os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv], env)
-
-import gi  # noqa: E402
-
-gi.require_version("Gio", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
-
-try:
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    reply = bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                          GLib.VariantType.new("(s)"), Gio.DBusCallFlags.NONE, 10000, None)
-    if not reply.unpack()[0]:
-        skip("the accessibility bus launcher gave no address")
-except GLib.Error as error:
-    skip(f"the accessibility bus cannot start: {error.message}")
+enter_private_session()
 
 import pyatspi  # noqa: E402
 
@@ -65,27 +37,6 @@ IDH3048_FEET = "2'-6 1/2\" x 4'-0 1/4\""
 IDH3048_MM = "775 x 1,226"
 
 failures = []
-
-
-class Failed(Exception):
-    pass
-
-
-def wait_for(what, probe, timeout=10.0):
-    """Polls probe() until it returns something true; fails naming what was awaited
-    and what probe() last returned."""
-    deadline = time.monotonic() + timeout
-    last = None
-    while True:
-        try:
-            last = probe()
-        except Exception as error:  # a node can vanish while the tree changes
-            last = error
-        if last and not isinstance(last, Exception):
-            return last
-        if time.monotonic() > deadline:
-            raise Failed(f"{what}: still {last!r} after {timeout:g} s")
-        time.sleep(0.05)
 
 
 def check(what, probe, expected, timeout=10.0):
@@ -113,15 +64,6 @@ def descendants(node):
         if child is not None:
             yield child
             yield from descendants(child)
-
-
-def application():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == "Quorvel":
-            return app
-    return None
 
 
 def find(role, name):
@@ -306,35 +248,13 @@ STEPS = [start_screen, begin_catalogue_screen, choose_with_keys, look_up_with_ke
          unit_buttons, back_to_weather_seal]
 
 
-def start_x_server():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp"], pass_fds=[write_end],
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        raise Failed("Xvfb did not start")
-    return server, f":{number}"
-
-
 def main():
     global app
     server, display = start_x_server()
     os.environ["DISPLAY"] = display
     program = None
     try:
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   QT_ACCESSIBILITY="1")
-        program = subprocess.Popen([PROGRAM], env=env)
-        app = wait_for("quorvel on the accessibility bus", application, timeout=30)
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                                 "^Tevrin$"], capture_output=True, text=True, timeout=30,
-                                check=True).stdout.split()[0]
-        # There is no window manager to hand the new window the focus.
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        program, app = start_program(PROGRAM)
 
         for step in STEPS:
             try:
@@ -347,11 +267,8 @@ def main():
         if program.poll() is not None:
             failures.append(f"quorvel ended early with status {program.returncode}")
     finally:
-        if program is not None and program.poll() is None:
-            program.terminate()
-            program.wait(timeout=10)
-        server.terminate()
-        server.wait(timeout=10)
+        stop(program)
+        stop(server)
     return 1 if failures else 0
 
 
