@@ -120,9 +120,10 @@ def focused():
 
 
 def result_text():
+    """The result is a notification, so that screen readers speak each new one."""
     box = the("filler", "ROUGH OPENING SIZE")
-    labels = [node.name for node in descendants(box) if node.getRoleName() == "label"]
-    return labels[0] if len(labels) == 1 else labels
+    notes = [node.name for node in descendants(box) if node.getRoleName() == "notification"]
+    return notes[0] if len(notes) == 1 else notes
 
 
 def notes():
