@@ -68,6 +68,7 @@ class Scenario:
         """Does act(), then waits until Orca has said the expected utterances in
         that order. With whole, they must be all it says until the next step."""
         start = len(self.speech.entries())
+        self.steps.append((what, expected if whole else None, start))
         act()
 
         def heard():
@@ -75,7 +76,6 @@ class Scenario:
             return all(any(expectation(text) for text in said) for expectation in expected)
 
         wait_for(f"{what}: {[e.__doc__ for e in expected]}", heard, TIMEOUT)
-        self.steps.append((what, expected if whole else None, start))
 
     def keys(self, *names):
         def act():
@@ -167,9 +167,13 @@ def scenario(s):
     s.step("typing d in TYPE", s.keys("d"), [value("DOUBLE HUNG")])
     s.step("Tab to SIZE", s.keys("Tab"), focused_list("SIZE", "IDH2636"))
     s.step("Down in SIZE", s.keys("Down"), [value("IDH2648")])
-    s.step("Down in SIZE again", s.keys("Down"), [value("IDH2660")])
-    s.step("Down in SIZE a third time", s.keys("Down"), [value("IDH3036")])
-    s.step("Down in SIZE a fourth time", s.keys("Down"), [value("IDH3048")])
+    # The popup speaks its entries itself; the choice is heard as the focus
+    # comes back, once.
+    s.step("F4 opens the SIZE popup", s.keys("F4"), [exactly("List with 13 items.")])
+    s.step("Down in the popup", s.keys("Down"), [exactly("IDH2660.")])
+    s.step("Down in the popup again", s.keys("Down"), [exactly("IDH3036.")])
+    s.step("Return chooses", s.keys("Return"), focused_list("SIZE", "IDH3036"))
+    s.step("Down in SIZE again", s.keys("Down"), [value("IDH3048")])
     s.step("Tab to the unit box", s.keys("Tab"),
            [exactly("Feet."), exactly("selected radio button")])
     s.step("Tab to Enter", s.keys("Tab"), [exactly("Enter push button.")])
@@ -233,9 +237,8 @@ def main():
             orca = start_orca(home, log)
             wait_for("Orca says it is on", lambda: "Screen reader on." in speech.said(), TIMEOUT)
             program, app = start_program(PROGRAM)
-            wait_for("Orca reads the first focus",
-                     lambda: "mm." in speech.said() or "mm" in speech.said(), TIMEOUT)
             s = Scenario(speech, app)
+            s.step("the program starts", lambda: None, [exactly("mm.")], whole=False)
             try:
                 scenario(s)
             except Failed as failure:

@@ -4,8 +4,8 @@
 #include "window/widgets/TFlatRadioButton.h"
 #include "window/widgets/WidgetAccessibility.h"
 
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QLabel>
 #include <QSignalSpy>
