@@ -1,6 +1,6 @@
-// A label whose text is news when it is set by the user's request: assistive
-// technology presents it as a notification, and announce() has a screen
-// reader speak it at once, wherever the keyboard focus is.
+// A label that answers the user's requests: assistive technology presents it
+// as a notification, and announce() has a screen reader speak its text at
+// once, wherever the keyboard focus is.
 #pragma once
 
 #include <QLabel>

@@ -22,7 +22,8 @@ void PickList::keyPressEvent(QKeyEvent *event)
     // Typing searches the entries through the closed popup's list, and Qt
     // tells assistive technology that the list's new current item has the
     // focus: a screen reader would follow it into a list nobody sees and stop
-    // hearing this one. The popup takes its current item afresh when it opens.
+    // hearing this one. The popup takes its current item afresh when it opens;
+    // highlighted(), which follows that item too, is not used here.
     const QString text = event->text();
     const bool typeAhead = !view()->isVisible() && event->key() != Qt::Key_Space &&
                            !text.isEmpty() && text.front().isPrint();

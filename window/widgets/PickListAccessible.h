@@ -1,8 +1,8 @@
 // Presents a PickList to assistive technology as a combo box whose current
 // entry is its name and also its text, selected as a whole. Screen readers
 // read a combo box's value through its text, and speak text that appears in
-// the focused control while all of it is selected: PickList reports each new
-// entry as such an insertion, so every change is heard once.
+// the focused control while all of it is selected: PickList reports each entry
+// the user moves to in the closed list as such an insertion.
 #pragma once
 
 #include <QAccessibleWidget>
