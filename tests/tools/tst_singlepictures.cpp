@@ -91,6 +91,8 @@ void tst_SinglePictures::sizesAndFormats_data()
     QTest::newRow("icons/quorvel-64.png") << QSize(64, 64);
     QTest::newRow("icons/quorvel-128.png") << QSize(128, 128);
     QTest::newRow("icons/quorvel-256.png") << QSize(256, 256);
+    QTest::newRow("icons/quorvel-192.png") << QSize(192, 192);
+    QTest::newRow("icons/quorvel-512.png") << QSize(512, 512);
 }
 
 void tst_SinglePictures::sizesAndFormats()
@@ -103,7 +105,7 @@ void tst_SinglePictures::sizesAndFormats()
     // Bitmaps and JPEGs hold no transparency; only the icons have their own.
     if (path.startsWith(QLatin1String("pictures/")))
         QVERIFY(!picture.hasAlphaChannel());
-    QCOMPARE(int(m_pictures.size()), 14);
+    QCOMPARE(int(m_pictures.size()), 16);
 }
 
 void tst_SinglePictures::logosStandOnPlainSilver()
@@ -214,6 +216,8 @@ void tst_SinglePictures::iconsShowTheBrandInTwoColouredLines_data()
     QTest::newRow("icons/quorvel-64.png") << 64;
     QTest::newRow("icons/quorvel-128.png") << 128;
     QTest::newRow("icons/quorvel-256.png") << 256;
+    QTest::newRow("icons/quorvel-192.png") << 192;
+    QTest::newRow("icons/quorvel-512.png") << 512;
 }
 
 void tst_SinglePictures::iconsShowTheBrandInTwoColouredLines()

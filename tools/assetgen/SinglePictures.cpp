@@ -510,6 +510,9 @@ std::vector<PictureJob> singlePictureJobs()
         {QStringLiteral("icons/quorvel-64.png"), [](int) { return icon(64); }, false},
         {QStringLiteral("icons/quorvel-128.png"), [](int) { return icon(128); }, false},
         {QStringLiteral("icons/quorvel-256.png"), [](int) { return icon(256); }, false},
+        // The job-site page's install icons: the sizes a web app manifest asks for.
+        {QStringLiteral("icons/quorvel-192.png"), [](int) { return icon(192); }, false},
+        {QStringLiteral("icons/quorvel-512.png"), [](int) { return icon(512); }, false},
     };
 }
 
