@@ -1,0 +1,176 @@
+// The page's way into the catalogue: the same cascade, lookups and fit search
+// as the window and the chart, handed to JavaScript as plain objects. Nothing
+// here decides anything; it only copies the page's choices in and the
+// catalogue's answers out.
+#include "catalogue/Fit.h"
+#include "catalogue/catalogue.h"
+#include "catalogue/vendor.h"
+#include "web/PicturePath.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+using emscripten::val;
+
+namespace {
+
+// The page's three boxes and what they show, as the window keeps them.
+catalogue::CatalogueView view;
+
+val Text(std::string_view text)
+{
+    return val(std::string(text));
+}
+
+template <typename Texts> val TextArray(const Texts &texts)
+{
+    val array = val::array();
+    for (std::string_view text : texts)
+        array.call<void>("push", Text(text));
+    return array;
+}
+
+val Picture(const std::string &file, const std::string &file2x)
+{
+    val picture = val::object();
+    picture.set("src", file);
+    picture.set("src2x", file2x);
+    return picture;
+}
+
+// null for an empty slot.
+val Slot(const catalogue::PictureSlot &slot)
+{
+    if (const auto *picture = std::get_if<catalogue::PictureRef>(&slot))
+        return Picture(web::PictureFile(*picture, 1), web::PictureFile(*picture, 2));
+    if (std::holds_alternative<catalogue::NoImage>(slot)) {
+        val picture = Picture(web::NoImageFile(1), web::NoImageFile(2));
+        picture.set("noImage", true);
+        return picture;
+    }
+    return val::null();
+}
+
+// null where the catalogue lists no rough opening.
+val Opening(const catalogue::RoughOpening *opening)
+{
+    if (!opening)
+        return val::null();
+    val texts = val::object();
+    texts.set("feetInches", Text(opening->feetInches));
+    texts.set("millimetres", Text(opening->millimetres));
+    return texts;
+}
+
+val Brands()
+{
+    val brands = val::array();
+    for (const catalogue::BrandEntry &line : catalogue::Brands())
+        brands.call<void>("push", Text(line.brand));
+    return brands;
+}
+
+val State()
+{
+    val state = val::object();
+    state.set("brand", view.brandText);
+    state.set("types", TextArray(view.typeItems));
+    state.set("typeIndex", view.typeIndex);
+    state.set("sizes", TextArray(view.sizeItems));
+    state.set("sizeIndex", view.sizeIndex);
+    state.set("typePicture", Slot(view.typePicture));
+    state.set("sizePicture", Slot(view.sizePicture));
+    state.set("notes", TextArray(view.notes));
+    state.set("roughOpening",
+              Opening(catalogue::FindRoughOpening(view.brandText, view.typeText(), view.sizeText())));
+    return state;
+}
+
+val ChooseBrand(const std::string &brand)
+{
+    view.brandText = brand;
+    catalogue::SelectBrand(view);
+    return State();
+}
+
+val ChooseType(int index)
+{
+    view.typeIndex = index;
+    catalogue::SelectType(view);
+    return State();
+}
+
+val ChooseSize(int index)
+{
+    view.sizeIndex = index;
+    catalogue::SelectSize(view);
+    return State();
+}
+
+val Match(const catalogue::FitMatch &match)
+{
+    val row = val::object();
+    row.set("line", Text(match.brand->brand));
+    row.set("type", Text(match.type->windowType));
+    row.set("size", Text(match.size));
+    row.set("feetInches", Text(match.opening->feetInches));
+    row.set("millimetres", Text(match.opening->millimetres));
+    row.set("widthGapMm", match.widthGapMm);
+    row.set("heightGapMm", match.heightGapMm);
+    row.set("totalGapMm", match.totalGapMm());
+    return row;
+}
+
+// {error} for input the parsers refuse, otherwise {matches}, nearest first.
+// unit is "mm" for millimetres; anything else reads inches.
+val FindSizes(const std::string &measured, const std::string &unit, const std::string &tolerance)
+{
+    val answer = val::object();
+    const catalogue::OpeningParse opening = catalogue::ParseOpening(
+        measured, unit == "mm" ? catalogue::MeasureUnit::Millimetres : catalogue::MeasureUnit::Inches);
+    if (!opening.opening) {
+        answer.set("error", opening.error);
+        return answer;
+    }
+    const catalogue::ToleranceParse toleranceMm = catalogue::ParseTolerance(tolerance);
+    if (!toleranceMm.toleranceMm) {
+        answer.set("error", toleranceMm.error);
+        return answer;
+    }
+    catalogue::FitQuery query;
+    query.measured = *opening.opening;
+    query.toleranceMm = *toleranceMm.toleranceMm;
+    val matches = val::array();
+    for (const catalogue::FitMatch &match : catalogue::FindFittingSizes(query))
+        matches.call<void>("push", Match(match));
+    answer.set("matches", matches);
+    return answer;
+}
+
+double DefaultTolerance()
+{
+    return catalogue::DefaultToleranceMm;
+}
+
+val NoPictureNote()
+{
+    return Text(vendor::NoPictureNote);
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(quorvel)
+{
+    emscripten::function("brands", &Brands);
+    emscripten::function("state", &State);
+    emscripten::function("chooseBrand", &ChooseBrand);
+    emscripten::function("chooseType", &ChooseType);
+    emscripten::function("chooseSize", &ChooseSize);
+    emscripten::function("findSizes", &FindSizes);
+    emscripten::function("defaultTolerance", &DefaultTolerance);
+    emscripten::function("noPictureNote", &NoPictureNote);
+}

@@ -1,0 +1,418 @@
+// The job-site page in Debian's chromium, used as a person uses it: the real
+// lists, the fit form and its button, a reload with the network gone. What
+// it shows is compared with the native catalogue's own output.
+//
+//   node page.test.mjs SITE CHART CATALOGUE_JSON
+// SITE: the built page; CHART: quorvel-chart; CATALOGUE_JSON: a program that
+// prints the catalogue's lines and notes as JSON.
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const [site, chart, catalogueJson] = process.argv.slice(2);
+if (!site || !chart || !catalogueJson)
+  throw new Error('usage: node page.test.mjs SITE CHART CATALOGUE_JSON');
+const here = path.dirname(fileURLToPath(import.meta.url));
+const serveScript = process.env.QUORVEL_SERVE_SCRIPT ?? path.join(here, '..', 'serve.py');
+
+const ChromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+// ---------------------------------------------------------------- native side
+
+// RFC 4180: quoted fields, doubled quotes, CRLF line ends.
+function parseCsv(text) {
+  const records = [];
+  let record = [];
+  let field = '';
+  let quoted = false;
+  for (let i = 0; i < text.length; ++i) {
+    const c = text[i];
+    if (quoted) {
+      if (c === '"' && text[i + 1] === '"') { field += '"'; ++i; }
+      else if (c === '"') quoted = false;
+      else field += c;
+    } else if (c === '"') quoted = true;
+    else if (c === ',') { record.push(field); field = ''; }
+    else if (c === '\n') { record.push(field); records.push(record); record = []; field = ''; }
+    else if (c !== '\r') field += c;
+  }
+  if (field !== '' || record.length > 0) { record.push(field); records.push(record); }
+  return records;
+}
+
+const chartEnv = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
+
+// Every size of both lines, in the lists' order, with its two texts.
+const sizes = parseCsv(execFileSync(chart, ['--csv', '-'], { env: chartEnv, encoding: 'utf8' }))
+  .slice(1)
+  .map(([line, type, size, feetInches, millimetres]) => ({ line, type, size, feetInches, millimetres }));
+const native = JSON.parse(execFileSync(catalogueJson, { env: chartEnv, encoding: 'utf8' }));
+
+const lines = [...new Set(sizes.map((s) => s.line))];
+const typesOf = (line) => [...new Set(sizes.filter((s) => s.line === line).map((s) => s.type))];
+const sizesOf = (line, type) => sizes.filter((s) => s.line === line && s.type === type);
+function notesOf(line, type) {
+  const own = native.ownNotes.find((n) => n.brand === line && n.type === type);
+  const notes = own ? own.notes : native.brands.find((b) => b.brand === line).notes;
+  return notes.filter((note) => note !== '');
+}
+
+// ---------------------------------------------------------------- page side
+
+function serve(folder) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [serveScript, folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.on('error', reject);
+    server.stdout.setEncoding('utf8');
+    server.stdout.once('data', (line) => resolve({ server, url: line.trim() }));
+  });
+}
+
+async function stop(server) {
+  if (server.exitCode !== null || server.signalCode !== null)
+    return;
+  const exited = new Promise((resolve) => server.once('exit', resolve));
+  server.kill('SIGTERM');
+  await exited;
+}
+
+async function launch() {
+  const profile = mkdtempSync(path.join(tmpdir(), 'quorvel-web-profile-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.QUORVEL_CHROMIUM ?? '/usr/bin/chromium',
+    headless: true,
+    args: ChromiumFlags,
+    viewport: { width: 360, height: 640 },
+    deviceScaleFactor: 2,
+  });
+  const errors = [];
+  context.on('weberror', (error) => errors.push(String(error.error())));
+  return {
+    context,
+    errors,
+    async close() {
+      await context.close();
+      rmSync(profile, { recursive: true, force: true });
+    },
+  };
+}
+
+async function openPage(context, url) {
+  const page = context.pages()[0] ?? await context.newPage();
+  await page.goto(url);
+  await page.waitForSelector('body[data-ready="true"]');
+  return page;
+}
+
+const box = (page, name) => page.getByLabel(name, { exact: true });
+const feetInches = (page) => page.getByRole('status', { name: 'Rough opening, feet and inches', exact: true });
+const millimetres = (page) => page.getByRole('status', { name: 'Rough opening, millimetres', exact: true });
+
+async function entries(select) {
+  return select.evaluate((s) => ({
+    texts: [...s.options].map((o) => o.text),
+    selected: s.selectedIndex,
+  }));
+}
+
+// Waits until the picture has loaded and answers its alt text and pixel width.
+async function picture(page, id) {
+  const img = page.locator(`#${id}`);
+  await page.waitForFunction((id) => {
+    const img = document.getElementById(id);
+    return !img.hidden && img.complete && img.naturalWidth > 0;
+  }, id);
+  return img.evaluate((img) => ({ alt: img.alt, width: img.naturalWidth, src: img.currentSrc }));
+}
+
+async function chooseAndCheckSize(page, expected) {
+  await box(page, 'SIZE').selectOption({ label: expected.size });
+  assert.equal(await feetInches(page).textContent(), expected.feetInches, expected.size);
+  assert.equal(await millimetres(page).textContent(), expected.millimetres, expected.size);
+  const listed = expected.millimetres !== '';
+  assert.equal(await page.getByText('No rough opening is listed for this size.').isVisible(), !listed,
+    `${expected.type} ${expected.size}`);
+  const drawing = await picture(page, 'size-picture');
+  assert.equal(drawing.alt, expected.size);
+  // The drawing for the screen's density: 116 by 107, from a file of twice that.
+  assert.equal(drawing.width, 116, drawing.src);
+  assert.match(drawing.src, /@2x\.png$/);
+}
+
+async function fitAnswer(page, { measured, unit, tolerance }) {
+  await page.getByLabel('Measured opening', { exact: true }).fill(measured);
+  await page.getByLabel('Unit', { exact: true }).selectOption({ label: unit });
+  await page.getByLabel('Tolerance (mm)', { exact: true }).fill(tolerance);
+  await page.getByRole('button', { name: 'Find sizes' }).click();
+  const alert = (await page.getByRole('alert').textContent()).trim();
+  const table = page.getByRole('table', { name: 'Sizes that fit' });
+  const rows = await table.isVisible()
+    ? await table.locator('tbody tr').evaluateAll((trs) => trs.map((tr) =>
+      [...tr.cells].map((td) => td.innerText.split('\n')[0])))
+    : [];
+  return { alert, rows };
+}
+
+// ---------------------------------------------------------------- the tests
+
+let served;
+let browser;
+
+before(async () => {
+  served = await serve(site);
+  browser = await launch();
+});
+
+after(async () => {
+  await browser?.close();
+  if (served)
+    await stop(served.server);
+});
+
+describe('the catalogue through the page\'s lists', () => {
+  test('the lists hold the window\'s entries in order, and each choice selects what the window selects', async () => {
+    const page = await openPage(browser.context, served.url);
+    assert.deepEqual(await entries(box(page, 'COMPANY')), { texts: lines, selected: 0 });
+    // Back and forth, so that every line is also chosen after the other one.
+    for (const line of [...lines, ...lines]) {
+      await box(page, 'COMPANY').selectOption({ label: line });
+      const types = typesOf(line);
+      assert.deepEqual(await entries(box(page, 'TYPE')), { texts: types, selected: 0 }, line);
+      assert.deepEqual(await entries(box(page, 'SIZE')),
+        { texts: sizesOf(line, types[0]).map((s) => s.size), selected: 0 }, line);
+      for (const type of types) {
+        await box(page, 'TYPE').selectOption({ label: type });
+        assert.deepEqual(await entries(box(page, 'TYPE')), { texts: types, selected: types.indexOf(type) });
+        assert.deepEqual(await entries(box(page, 'SIZE')),
+          { texts: sizesOf(line, type).map((s) => s.size), selected: 0 }, `${line} ${type}`);
+        assert.deepEqual(await page.locator('#notes li').allTextContents(), notesOf(line, type),
+          `${line} ${type}`);
+        const photo = await picture(page, 'type-picture');
+        assert.equal(photo.alt, type);
+        assert.equal(photo.width, 220, photo.src);
+        assert.match(photo.src, /@2x\.png$/);
+      }
+    }
+  });
+
+  test('every size of every type shows both stored texts, or says it has none', async () => {
+    const page = await openPage(browser.context, served.url);
+    let checked = 0;
+    for (const line of lines) {
+      await box(page, 'COMPANY').selectOption({ label: line });
+      for (const type of typesOf(line)) {
+        await box(page, 'TYPE').selectOption({ label: type });
+        const expected = sizesOf(line, type);
+        // A new type starts on its first size, even after another was chosen.
+        assert.equal(await box(page, 'SIZE').evaluate((s) => s.selectedIndex), 0);
+        for (const size of [...expected.slice(1), expected[0]]) {
+          await chooseAndCheckSize(page, size);
+          ++checked;
+        }
+      }
+    }
+    assert.equal(checked, sizes.length);
+    assert.ok(sizes.some((s) => s.millimetres === ''), 'the catalogue has sizes without a row');
+    assert.deepEqual(browser.errors, []);
+  });
+});
+
+describe('which sizes fit', () => {
+  // Where quorvel-chart answers the same question, the page must give its rows.
+  const chartKnowsFit = spawnSync(chart, ['--fit', '609 x 457', '--unit', 'mm', '--csv', '-'],
+    { env: chartEnv }).status === 0;
+
+  function chartFit({ measured, unit, tolerance }) {
+    const run = spawnSync(chart, ['--fit', measured, '--unit', unit === 'mm' ? 'mm' : 'in',
+      '--tolerance', tolerance, '--csv', '-'], { env: chartEnv, encoding: 'utf8' });
+    return run;
+  }
+
+  // first: the nearest size as [line, type, size, gap]; count: how many fit.
+  const cases = [
+    { measured: '609 x 457', unit: 'mm', tolerance: '0', first: ['WEATHER SEAL', 'AWNING', '2016', '0'] },
+    { measured: '927 x 1219', unit: 'mm', tolerance: '25' },
+    { measured: '927x1,219', unit: 'mm', tolerance: '25' },
+    { measured: '36 1/2 x 48', unit: 'inches', tolerance: '25' },
+    { measured: '36.5 x 48', unit: 'inches', tolerance: '25' },
+    { measured: '3\'-0 1/2" x 4\'-0"', unit: 'mm', tolerance: '25' },
+    { measured: '1,624 x 1,219', unit: 'mm', tolerance: '10',
+      first: ['WEATHER SEAL', 'BAY', '1640/3040/1640', '0'] },
+    { measured: '2,438 x 610', unit: 'mm', tolerance: '1', first: ['WEATHER SEAL', 'ELLIPSE', '8020', '1'] },
+    { measured: '1930 x 1230', unit: 'mm', tolerance: '100' },
+  ];
+  const noFit = [
+    { measured: '100 x 100', unit: 'mm', tolerance: '25' },
+    { measured: '609 x 457', unit: 'inches', tolerance: '25' },
+  ];
+  const badInput = [
+    { measured: '', unit: 'mm', tolerance: '25' },
+    { measured: 'wide x high', unit: 'mm', tolerance: '25' },
+    { measured: '927', unit: 'mm', tolerance: '25' },
+    { measured: '0 x 1219', unit: 'mm', tolerance: '25' },
+    { measured: '-927 x 1219', unit: 'mm', tolerance: '25' },
+    { measured: '20000 x 1219', unit: 'mm', tolerance: '25' },
+    { measured: 'NaN x Infinity', unit: 'inches', tolerance: '25' },
+    { measured: '9'.repeat(5000) + ' x 1', unit: 'mm', tolerance: '25' },
+    { measured: '927 x 1219', unit: 'mm', tolerance: 'lots' },
+    { measured: '927 x 1219', unit: 'mm', tolerance: '-1' },
+  ];
+
+  test('a table of measured openings lists the sizes that fit, nearest first', async () => {
+    const page = await openPage(browser.context, served.url);
+    assert.equal(await page.getByLabel('Tolerance (mm)', { exact: true }).inputValue(), '25');
+    for (const c of cases) {
+      const { alert, rows } = await fitAnswer(page, c);
+      assert.equal(alert, '', c.measured);
+      assert.ok(rows.length > 0, c.measured);
+      if (c.first)
+        assert.deepEqual([...rows[0].slice(0, 3), rows[0][5]], c.first, c.measured);
+      const gaps = rows.map((r) => Number(r[5]));
+      assert.deepEqual(gaps, [...gaps].sort((a, b) => a - b), `${c.measured}: nearest first`);
+      for (const row of rows) {
+        const stored = sizes.find((s) => s.line === row[0] && s.type === row[1] && s.size === row[2]);
+        assert.ok(stored, row.join(' | '));
+        assert.deepEqual(row.slice(3, 5), [stored.feetInches, stored.millimetres], row.join(' | '));
+        assert.ok(Number(row[5]) >= 0 && Number(row[5]) <= 2 * Number(c.tolerance), row.join(' | '));
+      }
+      if (chartKnowsFit) {
+        const run = chartFit(c);
+        assert.equal(run.status, 0, run.stderr);
+        const expected = parseCsv(run.stdout).slice(1);
+        assert.deepEqual(rows.map((r) => r.slice(0, 5)), expected.map((r) => r.slice(0, 5)), c.measured);
+      }
+    }
+    // The same opening typed three ways gives the same sizes.
+    const [mm, grouped] = [cases[1], cases[2]];
+    assert.deepEqual((await fitAnswer(page, mm)).rows, (await fitAnswer(page, grouped)).rows);
+  });
+
+  test('no fit and bad input say so in an alert, with no table', async () => {
+    const page = await openPage(browser.context, served.url);
+    const messages = new Set();
+    for (const c of [...noFit, ...badInput]) {
+      await fitAnswer(page, cases[0]); // a table on the page first, which the answer must take away
+      const { alert, rows } = await fitAnswer(page, c);
+      assert.notEqual(alert, '', JSON.stringify(c).slice(0, 80));
+      assert.deepEqual(rows, [], c.measured.slice(0, 80));
+      messages.add(alert);
+      if (chartKnowsFit && badInput.includes(c)) {
+        const run = chartFit(c);
+        assert.equal(run.status, 2, c.measured.slice(0, 80));
+        assert.ok(run.stderr.includes(alert), `${alert} / ${run.stderr}`);
+      }
+    }
+    // Each kind of fault has its own message, not one catch-all text.
+    assert.ok(messages.size >= 5, [...messages].join('\n'));
+    assert.deepEqual(browser.errors, []);
+  });
+});
+
+describe('offline', () => {
+  test('after one visit the page opens and answers with the server gone', async () => {
+    const own = await serve(site);
+    const { context, errors, close } = await launch();
+    try {
+      const page = await openPage(context, own.url);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      // Every file of the page is in the cache, every picture included.
+      const cached = await page.evaluate(async () => {
+        const names = await caches.keys();
+        const cache = await caches.open(names[0]);
+        return { names, urls: (await cache.keys()).map((r) => new URL(r.url).pathname) };
+      });
+      assert.equal(cached.names.length, 1);
+      const files = listFiles(site).filter((f) => f !== 'sw.js').map((f) => `/${f}`);
+      assert.deepEqual([...cached.urls].sort(), ['/', ...files].sort());
+
+      await stop(own.server);
+      await context.setOffline(true);
+      await page.reload();
+      await page.waitForSelector('body[data-ready="true"]');
+      const line = lines.at(-1);
+      const type = typesOf(line).at(-1);
+      await box(page, 'COMPANY').selectOption({ label: line });
+      await box(page, 'TYPE').selectOption({ label: type });
+      await chooseAndCheckSize(page, sizesOf(line, type).at(-1));
+      assert.equal((await picture(page, 'type-picture')).alt, type);
+      const { alert, rows } = await fitAnswer(page, { measured: '609 x 457', unit: 'mm', tolerance: '0' });
+      assert.equal(alert, '');
+      assert.ok(rows.length > 0);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+      await stop(own.server);
+    }
+  });
+
+  test('a new version of the page replaces the cached one on the next visit', async () => {
+    const copy = mkdtempSync(path.join(tmpdir(), 'quorvel-web-site-'));
+    cpSync(site, copy, { recursive: true });
+    const own = await serve(copy);
+    const { context, close } = await launch();
+    try {
+      const page = await openPage(context, own.url);
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      const before = await page.evaluate(() => caches.keys());
+
+      // What a new build writes: a changed page and a worker with a new cache name.
+      const index = path.join(copy, 'index.html');
+      writeFileSync(index, readFileSync(index, 'utf8').replace('<h1>Quorvel</h1>', '<h1>Quorvel 2</h1>'));
+      const worker = path.join(copy, 'sw.js');
+      writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'quorvel-next'"));
+
+      await openPage(context, own.url);
+      // The new worker fills its cache, takes over and drops the old one.
+      while ((await page.evaluate(() => caches.keys())).join() !== 'quorvel-next')
+        await page.waitForTimeout(100);
+      await stop(own.server);
+      await context.setOffline(true);
+      await page.reload();
+      await page.waitForSelector('body[data-ready="true"]');
+      assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Quorvel 2');
+      assert.equal(before.length, 1);
+      assert.notEqual(before[0], 'quorvel-next');
+    } finally {
+      await close();
+      await stop(own.server);
+      rmSync(copy, { recursive: true, force: true });
+    }
+  });
+});
+
+describe('budget', () => {
+  test('a first visit transfers at most 1 MB before the page answers', async () => {
+    const own = await serve(site);
+    const { context, close } = await launch();
+    try {
+      const page = await context.newPage();
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Network.enable');
+      let bytes = 0;
+      cdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+      await page.goto(own.url);
+      await page.waitForSelector('body[data-ready="true"]');
+      await picture(page, 'type-picture');
+      await picture(page, 'size-picture');
+      console.log(`first visit, bytes before the page answers: ${bytes}`);
+      assert.ok(bytes > 0 && bytes <= 1_000_000, String(bytes));
+    } finally {
+      await close();
+      await stop(own.server);
+    }
+  });
+});
+
+function listFiles(folder, prefix = '') {
+  return readdirSync(path.join(folder, prefix)).flatMap((name) => {
+    const relative = prefix ? `${prefix}/${name}` : name;
+    return statSync(path.join(folder, relative)).isDirectory() ? listFiles(folder, relative) : [relative];
+  });
+}
