@@ -8,7 +8,8 @@ set -euo pipefail
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev
             libgtest-dev libbenchmark-dev fonts-liberation2 fonts-nanum
             dpkg-dev desktop-file-utils appstream dbus at-spi2-core python3-pyatspi orca procps
-            xvfb xauth xdotool qt6-wayland poppler-utils imagemagick time clang libclang-rt-14-dev)
+            xvfb xauth xdotool qt6-wayland poppler-utils imagemagick time clang libclang-rt-14-dev
+            emscripten chromium nodejs python3)
 
 missing=()
 for p in "${build_pkgs[@]}"; do

@@ -2,8 +2,10 @@
 # module, the pictures the catalogue can show (copied from the committed
 # assets), the icons, and a service worker whose cache is named after a hash
 # of everything else, so that any change to the page makes a new cache.
-#   cmake -DNODE= -DPICTURE_LIST= -DMODULE_JS= -DPAGE= -DASSETS= -DSITE= -P AssembleSite.cmake
-foreach(var NODE PICTURE_LIST MODULE_JS PAGE ASSETS SITE)
+#   cmake -DNODE= -DCONVERT= -DPICTURE_LIST= -DMODULE_JS= -DPAGE= -DASSETS= -DSITE= -P AssembleSite.cmake
+cmake_policy(VERSION 3.25)
+
+foreach(var NODE CONVERT PICTURE_LIST MODULE_JS PAGE ASSETS SITE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "AssembleSite.cmake needs -D${var}=")
   endif()
@@ -12,30 +14,70 @@ endforeach()
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 
+function(run_picture_list out)
+  execute_process(COMMAND ${NODE} ${PICTURE_LIST} ${ARGN}
+                  OUTPUT_VARIABLE lines RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${PICTURE_LIST} ${ARGN} failed: ${status}")
+  endif()
+  string(REPLACE "\n" ";" lines "${lines}")
+  list(FILTER lines EXCLUDE REGEX "^$")
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+# The pictures the page opens with are asked for by the page itself, so the
+# browser fetches them while the script and the module are still loading.
+run_picture_list(first --first)
+set(FIRST_PICTURES "")
+foreach(pair IN LISTS first)
+  string(REPLACE " " ";" pair "${pair}")
+  list(GET pair 0 file)
+  list(GET pair 1 file2x)
+  string(APPEND FIRST_PICTURES
+    "<link rel=\"preload\" as=\"image\" fetchpriority=\"high\" href=\"${file}\" imagesrcset=\"${file} 1x, ${file2x} 2x\">\n")
+endforeach()
+
 file(GLOB page_files RELATIVE ${PAGE} ${PAGE}/*)
-list(REMOVE_ITEM page_files sw.js.in)
+list(REMOVE_ITEM page_files sw.js.in index.html)
 foreach(file IN LISTS page_files)
   file(COPY ${PAGE}/${file} DESTINATION ${SITE})
 endforeach()
+configure_file(${PAGE}/index.html ${SITE}/index.html @ONLY)
 
 get_filename_component(module_dir ${MODULE_JS} DIRECTORY)
 get_filename_component(module_name ${MODULE_JS} NAME_WE)
 file(COPY ${MODULE_JS} ${module_dir}/${module_name}.wasm DESTINATION ${SITE})
 
-execute_process(COMMAND ${NODE} ${PICTURE_LIST}
-                OUTPUT_VARIABLE pictures RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${PICTURE_LIST} failed: ${status}")
-endif()
-string(REPLACE "\n" ";" pictures "${pictures}")
-list(FILTER pictures EXCLUDE REGEX "^$")
-list(APPEND pictures icons/quorvel-32.png icons/quorvel-192.png icons/quorvel-512.png)
-foreach(picture IN LISTS pictures)
-  if(NOT EXISTS ${ASSETS}/${picture})
-    message(FATAL_ERROR "The page needs ${picture}, which is not under ${ASSETS}")
+# The drawings are copied as committed: their mask marks the ground, which
+# the page shows white, as the window does. The photographs become JPEG:
+# their mask is a colour key whose few masked pixels (the ones that happened
+# to match the key colour) would speckle the picture on the page, and as
+# photographs they are a sixth of the PNG's size, which a phone on a building
+# site feels on the first visit and in its cache.
+run_picture_list(pictures)
+foreach(icon quorvel-32 quorvel-192 quorvel-512)
+  list(APPEND pictures "icons/${icon}.png icons/${icon}.png")
+endforeach()
+foreach(entry IN LISTS pictures)
+  string(REPLACE " " ";" entry "${entry}")
+  list(GET entry 0 asset)
+  list(GET entry 1 page)
+  if(NOT EXISTS ${ASSETS}/${asset})
+    message(FATAL_ERROR "The page needs ${asset}, which is not under ${ASSETS}")
   endif()
-  get_filename_component(folder ${SITE}/${picture} DIRECTORY)
-  file(COPY ${ASSETS}/${picture} DESTINATION ${folder})
+  get_filename_component(folder ${SITE}/${page} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  if(asset STREQUAL page)
+    file(COPY ${ASSETS}/${asset} DESTINATION ${folder})
+  else()
+    # -strip drops the time stamps, so the same pictures make the same cache name.
+    execute_process(COMMAND ${CONVERT} ${ASSETS}/${asset} -alpha off -strip
+                            -quality 85 -sampling-factor 4:2:0 ${SITE}/${page}
+                    RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "Cannot convert ${asset} to ${page}: ${status}")
+    endif()
+  endif()
 endforeach()
 
 # Every file but the worker itself, in a fixed order; the page's address

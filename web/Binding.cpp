@@ -42,11 +42,12 @@ val Picture(const std::string &file, const std::string &file2x)
     return picture;
 }
 
-// null for an empty slot.
-val Slot(const catalogue::PictureSlot &slot)
+// null for an empty slot. file gives the page's file of a list picture.
+val Slot(const catalogue::PictureSlot &slot,
+         std::string (*file)(const catalogue::PictureRef &, int scale))
 {
     if (const auto *picture = std::get_if<catalogue::PictureRef>(&slot))
-        return Picture(web::PictureFile(*picture, 1), web::PictureFile(*picture, 2));
+        return Picture(file(*picture, 1), file(*picture, 2));
     if (std::holds_alternative<catalogue::NoImage>(slot)) {
         val picture = Picture(web::NoImageFile(1), web::NoImageFile(2));
         picture.set("noImage", true);
@@ -82,8 +83,8 @@ val State()
     state.set("typeIndex", view.typeIndex);
     state.set("sizes", TextArray(view.sizeItems));
     state.set("sizeIndex", view.sizeIndex);
-    state.set("typePicture", Slot(view.typePicture));
-    state.set("sizePicture", Slot(view.sizePicture));
+    state.set("typePicture", Slot(view.typePicture, &web::PhotographFile));
+    state.set("sizePicture", Slot(view.sizePicture, &web::DrawingFile));
     state.set("notes", TextArray(view.notes));
     state.set("roughOpening",
               Opening(catalogue::FindRoughOpening(view.brandText, view.typeText(), view.sizeText())));

@@ -1,30 +1,56 @@
-// Prints, one per line, every picture file the page can show: the type
-// photographs, the size drawings and the placeholder, each at both scales.
-// The build copies exactly these from assets/ and the service worker caches
-// them, so an unused picture costs a phone nothing.
+// picture-list: prints every picture the page can show, at both scales, one
+// "asset page" line each: the committed file under assets/ and the page's
+// file. The build copies a drawing as it is and converts a photograph (see
+// AssembleSite.cmake); the service worker caches them all, and a picture the
+// page cannot show costs a phone nothing.
+//
+// picture-list --first: the pictures the page shows when it opens, as the
+// cascade leaves them after choosing the first line, one "file file@2x" line
+// each, so that the page can ask for them before its script has run.
 #include "catalogue/catalogue.h"
 #include "web/PicturePath.h"
 
 #include <cstdio>
-#include <set>
+#include <map>
 #include <string>
+#include <string_view>
+#include <variant>
 
-int main()
+namespace {
+
+int PrintFirstPictures()
 {
-    std::set<std::string> files;
-    const auto add = [&files](const catalogue::PictureRef &picture) {
-        for (int scale : {1, 2})
-            files.insert(web::PictureFile(picture, scale));
-    };
-    for (const catalogue::BrandEntry &line : catalogue::Brands()) {
-        for (const catalogue::TypeEntry &type : line.types)
-            add(type.picture);
+    catalogue::CatalogueView view;
+    view.brandText = catalogue::Brands().front().brand;
+    catalogue::SelectBrand(view);
+    if (const auto *photograph = std::get_if<catalogue::PictureRef>(&view.typePicture))
+        std::printf("%s %s\n", web::PhotographFile(*photograph, 1).c_str(),
+                    web::PhotographFile(*photograph, 2).c_str());
+    if (const auto *drawing = std::get_if<catalogue::PictureRef>(&view.sizePicture))
+        std::printf("%s %s\n", web::DrawingFile(*drawing, 1).c_str(),
+                    web::DrawingFile(*drawing, 2).c_str());
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 2 && std::string_view(argv[1]) == "--first")
+        return PrintFirstPictures();
+
+    std::map<std::string, std::string> files; // asset -> page file
+    for (int scale : {1, 2}) {
+        for (const catalogue::BrandEntry &line : catalogue::Brands()) {
+            for (const catalogue::TypeEntry &type : line.types)
+                files.emplace(web::AssetFile(type.picture, scale),
+                              web::PhotographFile(type.picture, scale));
+        }
+        for (const catalogue::SizePictureRow &row : catalogue::SizePictureRows())
+            files.emplace(web::AssetFile(row.picture, scale), web::DrawingFile(row.picture, scale));
+        files.emplace(web::NoImageFile(scale), web::NoImageFile(scale));
     }
-    for (const catalogue::SizePictureRow &row : catalogue::SizePictureRows())
-        add(row.picture);
-    for (int scale : {1, 2})
-        files.insert(web::NoImageFile(scale));
-    for (const std::string &file : files)
-        std::printf("%s\n", file.c_str());
+    for (const auto &[asset, page] : files)
+        std::printf("%s %s\n", asset.c_str(), page.c_str());
     return 0;
 }

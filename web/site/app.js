@@ -50,8 +50,14 @@ size.addEventListener('change', () => show(catalogue.chooseSize(size.selectedInd
 // Gaps to a tenth of a millimetre: a tape measure reads no finer.
 const gapFormat = new Intl.NumberFormat('en', { maximumFractionDigits: 1 });
 
+// The column headers, also shown beside each figure on a narrow screen.
+const headers = [...document.querySelectorAll('#fit-answer th')].map((th) => th.textContent);
+
+// Cells carry their roles: the narrow layout displays them as blocks.
 function cell(row, text) {
   const td = row.insertCell();
+  td.setAttribute('role', 'cell');
+  td.dataset.label = headers[td.cellIndex];
   td.textContent = text;
   return td;
 }
@@ -71,6 +77,7 @@ function showFit(answer) {
   rows.replaceChildren();
   for (const match of answer.matches) {
     const row = rows.insertRow();
+    row.setAttribute('role', 'row');
     cell(row, match.line);
     cell(row, match.type);
     cell(row, match.size);
@@ -78,7 +85,7 @@ function showFit(answer) {
     cell(row, match.millimetres);
     const gap = cell(row, gapFormat.format(match.totalGapMm));
     const parts = document.createElement('small');
-    parts.textContent = `W ${gapFormat.format(match.widthGapMm)} · H ${gapFormat.format(match.heightGapMm)}`;
+    parts.textContent = ` width ${gapFormat.format(match.widthGapMm)}, height ${gapFormat.format(match.heightGapMm)}`;
     gap.append(document.createElement('br'), parts);
   }
   table.hidden = false;
@@ -96,9 +103,13 @@ for (const control of [company, type, size, document.querySelector('#fit button'
   control.disabled = false;
 document.body.dataset.ready = 'true';
 
-// Cached for use without a network once the page has what it needs.
+// Cached for use without a network once the page has what it needs and the
+// browser is idle: filling the cache must not hold up the first answer.
 if ('serviceWorker' in navigator) {
-  const register = () => navigator.serviceWorker.register('sw.js');
+  const register = () => {
+    const idle = window.requestIdleCallback ?? ((callback) => setTimeout(callback, 1));
+    idle(() => navigator.serviceWorker.register('sw.js'));
+  };
   if (document.readyState === 'complete')
     register();
   else

@@ -131,6 +131,22 @@ async function picture(page, id) {
   return img.evaluate((img) => ({ alt: img.alt, width: img.naturalWidth, src: img.currentSrc }));
 }
 
+// How many pixels of the picture's file are not fully opaque.
+async function seeThroughPixels(page, id) {
+  return page.evaluate(async (id) => {
+    const img = document.getElementById(id);
+    const bitmap = await createImageBitmap(await (await fetch(img.currentSrc)).blob());
+    const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(bitmap, 0, 0);
+    const { data } = context.getImageData(0, 0, bitmap.width, bitmap.height);
+    let count = 0;
+    for (let i = 3; i < data.length; i += 4)
+      count += data[i] < 255 ? 1 : 0;
+    return count;
+  }, id);
+}
+
 async function chooseAndCheckSize(page, expected) {
   await box(page, 'SIZE').selectOption({ label: expected.size });
   assert.equal(await feetInches(page).textContent(), expected.feetInches, expected.size);
@@ -154,7 +170,7 @@ async function fitAnswer(page, { measured, unit, tolerance }) {
   const table = page.getByRole('table', { name: 'Sizes that fit' });
   const rows = await table.isVisible()
     ? await table.locator('tbody tr').evaluateAll((trs) => trs.map((tr) =>
-      [...tr.cells].map((td) => td.innerText.split('\n')[0])))
+      [...tr.cells].map((td) => td.firstChild?.textContent ?? '')))
     : [];
   return { alert, rows };
 }
@@ -179,8 +195,8 @@ describe('the catalogue through the page\'s lists', () => {
   test('the lists hold the window\'s entries in order, and each choice selects what the window selects', async () => {
     const page = await openPage(browser.context, served.url);
     assert.deepEqual(await entries(box(page, 'COMPANY')), { texts: lines, selected: 0 });
-    // Back and forth, so that every line is also chosen after the other one.
-    for (const line of [...lines, ...lines]) {
+    // The first line again at the end, chosen after the other one.
+    for (const line of [...lines, lines[0]]) {
       await box(page, 'COMPANY').selectOption({ label: line });
       const types = typesOf(line);
       assert.deepEqual(await entries(box(page, 'TYPE')), { texts: types, selected: 0 }, line);
@@ -196,7 +212,9 @@ describe('the catalogue through the page\'s lists', () => {
         const photo = await picture(page, 'type-picture');
         assert.equal(photo.alt, type);
         assert.equal(photo.width, 220, photo.src);
-        assert.match(photo.src, /@2x\.png$/);
+        assert.match(photo.src, /@2x\.jpg$/);
+        // Photographs are shown whole: their colour-keyed pixels do not speckle them.
+        assert.equal(await seeThroughPixels(page, 'type-picture'), 0, photo.src);
       }
     }
   });
@@ -286,6 +304,9 @@ describe('which sizes fit', () => {
         assert.equal(run.status, 0, run.stderr);
         const expected = parseCsv(run.stdout).slice(1);
         assert.deepEqual(rows.map((r) => r.slice(0, 5)), expected.map((r) => r.slice(0, 5)), c.measured);
+        // The gaps, shown to a tenth of a millimetre on the page.
+        rows.forEach((row, i) => assert.ok(Math.abs(Number(row[5]) - Number(expected[i].at(-1))) <= 0.051,
+          `${row.join(' | ')} / ${expected[i].join(' | ')}`));
       }
     }
     // The same opening typed three ways gives the same sizes.
@@ -315,11 +336,23 @@ describe('which sizes fit', () => {
 });
 
 describe('offline', () => {
-  test('after one visit the page opens and answers with the server gone', async () => {
+  test('a first visit within 1 MB, after which the page opens and answers with the server gone', async () => {
     const own = await serve(site);
     const { context, errors, close } = await launch();
     try {
-      const page = await openPage(context, own.url);
+      // What the first visit transfers until the page answers with its pictures.
+      const page = context.pages()[0];
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Network.enable');
+      let bytes = 0;
+      cdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
+      await openPage(context, own.url);
+      await picture(page, 'type-picture');
+      await picture(page, 'size-picture');
+      const firstVisitBytes = bytes;
+      console.log(`first visit, bytes before the page answers: ${firstVisitBytes}`);
+      assert.ok(firstVisitBytes > 0 && firstVisitBytes <= 1_000_000, String(firstVisitBytes));
+
       await page.evaluate(() => navigator.serviceWorker.ready);
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
       // Every file of the page is in the cache, every picture included.
@@ -383,29 +416,6 @@ describe('offline', () => {
       await close();
       await stop(own.server);
       rmSync(copy, { recursive: true, force: true });
-    }
-  });
-});
-
-describe('budget', () => {
-  test('a first visit transfers at most 1 MB before the page answers', async () => {
-    const own = await serve(site);
-    const { context, close } = await launch();
-    try {
-      const page = await context.newPage();
-      const cdp = await context.newCDPSession(page);
-      await cdp.send('Network.enable');
-      let bytes = 0;
-      cdp.on('Network.loadingFinished', (event) => { bytes += event.encodedDataLength; });
-      await page.goto(own.url);
-      await page.waitForSelector('body[data-ready="true"]');
-      await picture(page, 'type-picture');
-      await picture(page, 'size-picture');
-      console.log(`first visit, bytes before the page answers: ${bytes}`);
-      assert.ok(bytes > 0 && bytes <= 1_000_000, String(bytes));
-    } finally {
-      await close();
-      await stop(own.server);
     }
   });
 });

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the page, installs the pinned browser driver and runs the browser
+# tests against the page in Debian's chromium.
+# Usage: web/tests/run.sh WORK_DIR CHART CATALOGUE_JSON
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+repo=$(cd "$here/../.." && pwd)
+work=$1 chart=$2 catalogue_json=$3
+
+site=$("$repo/tools/build-web.sh" "$work/build")
+
+# The driver is installed beside a copy of the tests, from the lockfile only,
+# and again only when the lockfile changes. It downloads no browser.
+tests="$work/tests"
+mkdir -p "$tests"
+cp "$here/page.test.mjs" "$tests/"
+if ! cmp -s "$here/package-lock.json" "$tests/package-lock.json" || [ ! -d "$tests/node_modules" ]; then
+    cp "$here/package.json" "$here/package-lock.json" "$tests/"
+    (cd "$tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+QUORVEL_SERVE_SCRIPT="$repo/web/serve.py" exec node "$tests/page.test.mjs" "$site" "$chart" "$catalogue_json"
