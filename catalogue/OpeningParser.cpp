@@ -4,7 +4,6 @@
 // guessed, so a text either means one opening or none.
 #include "catalogue/Fit.h"
 
-#include <charconv>
 #include <cstdint>
 
 namespace catalogue {
@@ -368,12 +367,26 @@ private:
     }
 
     // The digits are checked already; at most MaxInputLength of them stay
-    // far inside a double's range.
+    // far inside a double's range. Read by hand: the C library's readers
+    // follow the process locale, and the standard library the job-site page
+    // is compiled with has no floating-point from_chars. All digits as one
+    // whole number, then one division by a power of ten: correctly rounded
+    // for anything up to 15 digits, which is anything a tape measure gives.
     static double toDouble(const std::string &digits)
     {
-        double value = 0;
-        std::from_chars(digits.data(), digits.data() + digits.size(), value);
-        return value;
+        double whole = 0;
+        double scale = 1;
+        bool afterPoint = false;
+        for (char c : digits) {
+            if (c == '.') {
+                afterPoint = true;
+                continue;
+            }
+            whole = whole * 10 + (c - '0');
+            if (afterPoint)
+                scale *= 10;
+        }
+        return whole / scale;
     }
 
     // What stands at the reading position, for a message: a word, a number,
