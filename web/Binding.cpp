@@ -86,8 +86,8 @@ val State()
     state.set("typePicture", Slot(view.typePicture, &web::PhotographFile));
     state.set("sizePicture", Slot(view.sizePicture, &web::DrawingFile));
     state.set("notes", TextArray(view.notes));
-    state.set("roughOpening",
-              Opening(catalogue::FindRoughOpening(view.brandText, view.typeText(), view.sizeText())));
+    state.set("roughOpening", Opening(catalogue::FindRoughOpening(view.brandText, view.typeText(),
+                                                                  view.sizeText())));
     return state;
 }
 
@@ -131,8 +131,9 @@ val Match(const catalogue::FitMatch &match)
 val FindSizes(const std::string &measured, const std::string &unit, const std::string &tolerance)
 {
     val answer = val::object();
-    const catalogue::OpeningParse opening = catalogue::ParseOpening(
-        measured, unit == "mm" ? catalogue::MeasureUnit::Millimetres : catalogue::MeasureUnit::Inches);
+    const catalogue::OpeningParse opening =
+        catalogue::ParseOpening(measured, unit == "mm" ? catalogue::MeasureUnit::Millimetres
+                                                       : catalogue::MeasureUnit::Inches);
     if (!opening.opening) {
         answer.set("error", opening.error);
         return answer;
