@@ -1,5 +1,5 @@
 // The yardstick for start-up: an empty Qt window of the main window's size,
-// shown and run the plain way.
+// shown and run the plain way. Its size is the main window's client area.
 #include <QApplication>
 #include <QWidget>
 
@@ -7,7 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.resize(377, 355); // the main window with its menu bar
+    window.resize(377, 337);
     window.show();
     return QApplication::exec();
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs every benchmark and prints the figures:
-#   - first frame: the real program started up to its first painted frame,
-#     against an empty Qt window of the same size, alternately, on a virtual
-#     X server; median wall time and peak memory of each and their ratios;
+#   - first frame: from starting the program to its window's first frame on
+#     the screen, and its peak memory, against an empty Qt window of the same
+#     client size, alternately, on a virtual X server of our own; medians and
+#     ratios (bench/FirstFrameClock.cpp says how it is measured);
 #   - per action: from a user's event to the end of its repaint;
 #   - catalogue: the rough-opening lookup and the cascade steps.
 # Usage: tools/bench.sh [build-dir] [first-frame runs]   (defaults: build-bench, 25)
@@ -13,56 +14,24 @@ build=${1:-$root/build-bench}
 runs=${2:-25}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target quorvel-firstframe bare-firstframe furnished-firstframe \
+cmake --build "$build" --target quorvel bare-window furnished-window first-frame-clock \
     action_bench catalogue_bench
 
-# A display of our own, so the figures do not depend on the desktop.
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of our own, so the figures do not depend on the desktop; the
+# server picks a free display number itself.
+work=$(mktemp -d)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    DISPLAY=$display xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.1
-done
+trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "bench.sh: Xvfb did not start" >&2; exit 1; }
+display=:$(cat "$work/display")
 
-echo "== First frame ($runs runs each, alternating, Xvfb $display)"
-DISPLAY=$display QT_QPA_PLATFORM=xcb python3 - "$build/bench/quorvel-firstframe" \
-    "$build/bench/bare-firstframe" "$build/bench/furnished-firstframe" "$runs" <<'PY'
-import os, statistics, subprocess, sys, tempfile, time
-
-programs = {"quorvel": sys.argv[1], "bare Qt window": sys.argv[2],
-            "fonts+menu window": sys.argv[3]}
-runs = int(sys.argv[4])
-figures = {name: {"wall": [], "elapsed": [], "rss": []} for name in programs}
-
-def run(name, path):
-    with tempfile.NamedTemporaryFile("r") as out:
-        start = time.perf_counter()
-        subprocess.run(["/usr/bin/time", "-f", "%e %M", "-o", out.name, path],
-                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wall = time.perf_counter() - start
-        elapsed, rss = out.read().split()[-2:]
-    figures[name]["wall"].append(wall * 1000)
-    figures[name]["elapsed"].append(float(elapsed))
-    figures[name]["rss"].append(int(rss))
-
-for name, path in programs.items():  # warm the file cache, not counted
-    subprocess.run([path], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-for _ in range(runs):
-    for name, path in programs.items():
-        run(name, path)
-
-median = {name: {k: statistics.median(v) for k, v in f.items()} for name, f in figures.items()}
-for name, m in median.items():
-    print(f"{name:17} median wall {m['wall']:7.1f} ms  (time %e {m['elapsed']:.2f} s)"
-          f"   median peak memory {m['rss'] / 1024:6.1f} MiB")
-q = median["quorvel"]
-for name in ("bare Qt window", "fonts+menu window"):
-    b = median[name]
-    print(f"ratios quorvel / {name}: time {q['wall'] / b['wall']:.2f},"
-          f" memory {q['rss'] / b['rss']:.2f}   (goal: at most 1.25 each)")
-PY
+echo "== First frame on Xvfb (goal: quorvel / bare window at most 1.15 for both)"
+DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/bench/first-frame-clock" "$runs" \
+    "bare window=$build/bench/bare-window" \
+    "quorvel=$build/app/quorvel" \
+    "style+menu+fonts=$build/bench/furnished-window"
 
 echo
 echo "== Per action (offscreen platform, microseconds; goal: under 2000)"
