@@ -1,5 +1,7 @@
 // Start-up: the application object, its title, the one main window, and the
 // event loop until that window closes.
+#include "app/AfterFirstFrame.h"
+#include "app/AppStyle.h"
 #include "app/StartupGuard.h"
 #include "assets/Assets.h"
 #include "catalogue/vendor.h"
@@ -8,8 +10,6 @@
 #include "window/widgets/WidgetAccessibility.h"
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
 
 int main(int, char *argv[])
 {
@@ -19,17 +19,20 @@ int main(int, char *argv[])
     QApplication application(argumentCount, argv);
     // One style and palette everywhere, so the fixed layout looks the same on
     // every desktop.
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new AppStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
     fonts::registerFontFiles();
     installWidgetAccessibility();
-    QApplication::setWindowIcon(assets::applicationIcon());
 
     // Names the program to the desktop; the title bar shows the window's own
     // caption alone.
     QApplication::setApplicationName(QString::fromUtf8(vendor::ApplicationTitle));
 
     THeaderForm HeaderForm;
+    // The icon is no part of the first frame: decoding its five sizes and
+    // handing them to the window system waits until the window is up.
+    AfterFirstFrame::run(&HeaderForm,
+                         [] { QApplication::setWindowIcon(assets::applicationIcon()); });
     HeaderForm.show();
     return QApplication::exec();
 }

@@ -129,7 +129,6 @@ THeaderForm::THeaderForm(QWidget *parent)
 
     setObjectName(QStringLiteral("HeaderForm"));
     setWindowTitle(QString::fromUtf8(vendor::BrandWord));
-    setWindowIcon(assets::applicationIcon());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -226,7 +225,6 @@ void THeaderForm::createControls()
     helpLayout->setContentsMargins(1, 1, 1, 1);
     helpLayout->setSpacing(0);
     helpLayout->addWidget(Image4);
-    Image4->setPicture(assets::holderPicture("Image4"));
     Image4->setAccessibleName(tr("About %1").arg(QString::fromUtf8(vendor::BrandWord)));
 
     Image1->setStretch(true);
@@ -496,6 +494,9 @@ void THeaderForm::Image2MouseUp(QObject *, Qt::MouseButton, Qt::KeyboardModifier
 
 void THeaderForm::About1Click(QObject *)
 {
+    // Decoded when first shown rather than at start-up, where it is hidden.
+    if (Image4->picture().isNull())
+        Image4->setPicture(assets::holderPicture("Image4"));
     panelHelp->show();
     panelHelp->setGeometry(client->rect());
     StartScreenActive = 1;
