@@ -21,7 +21,7 @@ int main(int, char *argv[])
     // every desktop.
     QApplication::setStyle(new AppStyle);
     QApplication::setPalette(QApplication::style()->standardPalette());
-    fonts::registerFontFiles();
+    fonts::requireFiles("quorvel", fonts::WindowFontFiles);
     installWidgetAccessibility();
 
     // Names the program to the desktop; the title bar shows the window's own

@@ -1,6 +1,6 @@
-// The printed chart's fonts, registered from their files rather than looked
-// up by name, so the chart comes out the same on every machine: Liberation
-// Sans for Latin text and NanumGothic for the Korean feature notes.
+// The printed chart's fonts, so the chart comes out the same on every
+// machine: Liberation Sans for Latin text and NanumGothic for the Korean
+// feature notes.
 #pragma once
 
 #include <QFont>
@@ -14,7 +14,8 @@ class ChartFonts
 public:
     enum Style { Regular, Bold, Italic };
 
-    // Registers the font files; false, with errorString(), when one is missing.
+    // Registers the font files; false, with errorString() naming the file and
+    // its package, when one is missing.
     bool load();
     QString errorString() const { return m_error; }
 

@@ -230,7 +230,7 @@ void THeaderForm::createControls()
     Image1->setStretch(true);
     Image1->setAccessibleName(tr("Background"));
 
-    const QFont captionFont = fonts::arial(11, true);
+    const QFont captionFont = fonts::arial(11, {.bold = true});
     for (QLabel *caption : {lbCompany, lbType, lbSize, Label1})
         caption->setFont(captionFont);
     lbCompany->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -248,7 +248,7 @@ void THeaderForm::createControls()
     lbType->setBuddy(cboType);
     lbSize->setBuddy(cboSize);
 
-    Label8->setFont(fonts::arial(15, false, true));
+    Label8->setFont(fonts::arial(15, {.underline = true}));
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoSizedText(Label8, QString::fromUtf8(vendor::HomeHost));
     Label8->setMouseTracking(true);
@@ -276,7 +276,7 @@ void THeaderForm::createControls()
     Panel1->setBevelInner(Panel::Bevel::Lowered);
     Panel1->setBevelOuter(Panel::Bevel::None);
     Panel1->setColor(MoneyGreen);
-    lbResult->setFont(fonts::arial(12, true));
+    lbResult->setFont(fonts::arial(12, {.bold = true}));
     lbResult->setAlignment(Qt::AlignCenter);
     makeOpaque(lbResult, MoneyGreen);
     // A label's accessible name is its text, so the box around it says what
@@ -296,7 +296,7 @@ void THeaderForm::createControls()
     FlatPanel1->setTransparent(true);
 
     Button1->setText(QStringLiteral("Enter"));
-    Button1->setFont(fonts::arial(12, true));
+    Button1->setFont(fonts::arial(12, {.bold = true}));
     Button1->setDefault(false);
     // Like a desktop push button, Enter or Space presses it while it has the focus.
     Button1->setAutoDefault(true);

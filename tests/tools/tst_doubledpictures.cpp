@@ -56,7 +56,7 @@ class tst_DoubledPictures : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(painterfonts::registerFonts()); }
+    void initTestCase() { QCOMPARE(painterfonts::registerFonts(), QString()); }
     void sameSceneOnTwiceThePixels_data();
     void sameSceneOnTwiceThePixels();
     void photographMasksAreDoubled_data();

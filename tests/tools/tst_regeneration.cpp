@@ -75,7 +75,7 @@ private slots:
 
 void tst_Regeneration::initTestCase()
 {
-    QVERIFY(painterfonts::registerFonts());
+    QCOMPARE(painterfonts::registerFonts(), QString());
     QVERIFY2(QDir(Committed).exists(), qPrintable(Committed));
 }
 

@@ -66,7 +66,7 @@ private:
 
 void tst_SinglePictures::initTestCase()
 {
-    QVERIFY(painterfonts::registerFonts());
+    QCOMPARE(painterfonts::registerFonts(), QString());
     for (const PictureJob &job : singlePictureJobs()) {
         QVERIFY2(!m_pictures.count(job.path), qPrintable(job.path));
         m_pictures[job.path] = job.paint(1);

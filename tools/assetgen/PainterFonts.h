@@ -2,13 +2,20 @@
 // out the same on every machine that regenerates them.
 #pragma once
 
+#include "fonts/FontFiles.h"
+
 #include <QFont>
 
 namespace painterfonts {
 
+inline constexpr std::initializer_list<fonts::FontFile> PainterFontFiles = {
+    fonts::FontFile::LiberationSans, fonts::FontFile::LiberationSansBold,
+    fonts::FontFile::NanumGothic,    fonts::FontFile::NanumGothicBold,
+    fonts::FontFile::NanumMyeongjo,  fonts::FontFile::NanumMyeongjoBold};
+
 // Registers the pinned font files with the application once; needs a
-// QGuiApplication. False when a file is missing: the pictures would differ.
-bool registerFonts();
+// QGuiApplication. Empty, or why a file is missing: the pictures would differ.
+QString registerFonts();
 
 QFont sans(int pixelSize, bool bold = false);     // Liberation Sans
 QFont gothic(int pixelSize, bool bold = false);   // NanumGothic, for Hangul

@@ -105,8 +105,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    if (!painterfonts::registerFonts())
-        return 1;
+    fonts::requireFiles("quorvel-assetgen", painterfonts::PainterFontFiles);
 
     if (args.size() == 2 && args[0] == QLatin1String("--contact-sheet"))
         return ContactSheet::paint(allPictureJobs()).save(args[1], "PNG") ? 0 : 1;
