@@ -209,6 +209,13 @@ QImage sharperPicture(const QImage &picture, int scale)
     return {};
 }
 
+QImage doubledPixels(const QImage &picture)
+{
+    QImage big = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    big.setDevicePixelRatio(2);
+    return big;
+}
+
 QStringList holderNames()
 {
     QStringList names;

@@ -13,13 +13,6 @@ int supportedScale(int scale)
 
 } // namespace
 
-QImage assets::doubledPixels(const QImage &picture)
-{
-    QImage big = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    big.setDevicePixelRatio(2);
-    return big;
-}
-
 ImageList::ImageList(QString name, QSize imageSize, std::vector<QImage> pictures)
     : m_name(std::move(name)), m_imageSize(imageSize), m_count(int(pictures.size()))
 {
