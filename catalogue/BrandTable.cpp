@@ -112,4 +112,9 @@ const TypeEntry *FindType(const BrandEntry &entry, std::string_view text)
     return nullptr;
 }
 
+const Notes &NotesOf(const BrandEntry &line, const TypeEntry &type)
+{
+    return type.ownNotes ? *type.ownNotes : line.notes;
+}
+
 } // namespace catalogue

@@ -65,8 +65,7 @@ void SelectType(CatalogueView &view)
         if (const TypeEntry *type = FindType(*line, view.typeText())) {
             view.sizeItems.assign(type->sizes.begin(), type->sizes.end());
             view.typePicture = type->picture;
-            if (type->ownNotes)
-                view.notes = *type->ownNotes;
+            view.notes = NotesOf(*line, *type);
         }
     }
     SelectFirst(view.sizeItems, view.sizeIndex);

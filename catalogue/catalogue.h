@@ -94,6 +94,8 @@ std::span<const SizePictureRow> SizePictureRows();
 // Lookups: a pointer into the tables, or nullptr when nothing matches.
 const BrandEntry *FindBrand(std::string_view text);
 const TypeEntry *FindType(const BrandEntry &entry, std::string_view text);
+// The notes that go with a type: its own where it has them, else its line's.
+const Notes &NotesOf(const BrandEntry &line, const TypeEntry &type);
 const RoughOpening *FindRoughOpening(std::string_view brand, std::string_view type,
                                      std::string_view size);
 const PictureRef *FindSizePicture(std::string_view brand, std::string_view type,

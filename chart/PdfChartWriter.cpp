@@ -38,11 +38,6 @@ QImage listPicture(const catalogue::PictureRef &ref)
     return picture;
 }
 
-const catalogue::Notes &notesShown(const ChartRow &row)
-{
-    return row.type->ownNotes ? *row.type->ownNotes : row.brand->notes;
-}
-
 QString sizeCount(const ChartRow &first)
 {
     const size_t n = first.type->sizes.size();
@@ -247,7 +242,7 @@ void PdfChartWriter::paintHeading(const ChartRow &first, const QRectF &rect) con
              .arg(QString::fromUtf8(first.brand->brand), sizeCount(first)),
          m_fonts.font(12), Qt::AlignLeft | Qt::AlignVCenter, Ink);
     y += 26;
-    for (std::string_view note : notesShown(first)) {
+    for (std::string_view note : catalogue::NotesOf(*first.brand, *first.type)) {
         if (note.empty())
             continue;
         text(QRectF(x, y, width, 15), QString::fromUtf8(note), m_fonts.font(10),
