@@ -3,6 +3,8 @@
 #include "ImageList.h"
 #include "JpegDecoder.h"
 
+#include "catalogue/catalogue.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -18,29 +20,15 @@
 namespace assets {
 namespace {
 
-struct ListEntry
-{
-    std::string_view name;
-    QSize size;
-    int count;
-};
+using catalogue::ImageListEntry;
 
 constexpr QSize TypePhotograph(220, 239);
 constexpr QSize SizeDrawing(116, 107);
 
-constexpr std::array<ListEntry, 21> Lists = {{
-    {"ImageListAWS", TypePhotograph, 14}, {"ImageListINTE", TypePhotograph, 11},
-    {"ImageListAw", SizeDrawing, 4},      {"ImageListCa", SizeDrawing, 4},
-    {"ImagelistEl", SizeDrawing, 5},      {"ImageListFx", SizeDrawing, 17},
-    {"ImageListHL", SizeDrawing, 7},      {"ImageListPa", SizeDrawing, 6},
-    {"ImageListPic", SizeDrawing, 6},     {"ImageListSH", SizeDrawing, 18},
-    {"ImageListSL", SizeDrawing, 15},     {"ImageList1", SizeDrawing, 2},
-    {"ImageListIAWN", SizeDrawing, 4},    {"ImageListICA", SizeDrawing, 6},
-    {"ImageListICAW", SizeDrawing, 4},    {"ImageListIDH", SizeDrawing, 13},
-    {"ImageListIPic", SizeDrawing, 5},    {"ImageListIFR", SizeDrawing, 5},
-    {"ImageListISL", SizeDrawing, 12},    {"ImageListIRT", SizeDrawing, 3},
-    {"ImageListIPA", SizeDrawing, 3},
-}};
+QSize pictureSize(const ImageListEntry &entry)
+{
+    return entry.content == catalogue::ListContent::TypePhotographs ? TypePhotograph : SizeDrawing;
+}
 
 enum class Source { Bitmap, Jpeg, TitlePicture };
 
@@ -101,23 +89,23 @@ QString atScale(const QString &relative, int scale)
 }
 
 // The image list stands in for a picture that is missing or of the wrong size.
-QImage listPicture(const ListEntry &entry, int index, int scale)
+QImage listPicture(const ImageListEntry &entry, int index, int scale)
 {
     const QString relative = atScale(
         QStringLiteral("lists/%1/%2.png").arg(QString::fromUtf8(entry.name)).arg(index), scale);
     QImage picture = decodePng(readResource(relative));
-    if (!picture.isNull() && picture.size() != entry.size * scale)
-        qWarning("assets: %s is not %dx%d", qPrintable(relative), entry.size.width() * scale,
-                 entry.size.height() * scale);
+    const QSize size = pictureSize(entry) * scale;
+    if (!picture.isNull() && picture.size() != size)
+        qWarning("assets: %s is not %dx%d", qPrintable(relative), size.width(), size.height());
     return picture;
 }
 
 // Only the pictures asked for are decoded, so the start screen costs one
 // photograph, not a whole list.
-std::unique_ptr<ImageList> loadList(const ListEntry &entry)
+std::unique_ptr<ImageList> loadList(const ImageListEntry &entry)
 {
     return std::make_unique<ImageList>(
-        QString::fromUtf8(entry.name), entry.size, entry.count,
+        QString::fromUtf8(entry.name), pictureSize(entry), entry.count,
         [entry](int index, int scale) { return listPicture(entry, index, scale); });
 }
 
@@ -163,21 +151,19 @@ std::map<std::pair<std::string_view, int>, QImage> &loadedHolders()
 
 const ImageList *imageList(std::string_view name)
 {
-    for (const ListEntry &entry : Lists) {
-        if (entry.name != name)
-            continue;
-        std::unique_ptr<ImageList> &list = loadedLists()[entry.name];
-        if (!list)
-            list = loadList(entry);
-        return list.get();
-    }
-    return nullptr;
+    const ImageListEntry *entry = catalogue::FindImageList(name);
+    if (!entry)
+        return nullptr;
+    std::unique_ptr<ImageList> &list = loadedLists()[entry->name];
+    if (!list)
+        list = loadList(*entry);
+    return list.get();
 }
 
 QStringList imageListNames()
 {
     QStringList names;
-    for (const ListEntry &entry : Lists)
+    for (const ImageListEntry &entry : catalogue::ImageLists())
         names << QString::fromUtf8(entry.name);
     return names;
 }

@@ -1,5 +1,6 @@
 // Product lines, their window types, feature notes and size lists, in the
 // order the boxes show them.
+#include "catalogue/ImageListTable.h"
 #include "catalogue/catalogue.h"
 
 namespace catalogue {
@@ -86,6 +87,18 @@ constexpr BrandEntry BrandTable[] = {
     {"WEATHER SEAL", WeatherSealNotes, WeatherSealTypes},
     {"INTEGRITY", IntegrityNotes, IntegrityTypes},
 };
+
+constexpr bool TypePicturesInsideTheirLists()
+{
+    for (const BrandEntry &line : BrandTable) {
+        for (const TypeEntry &type : line.types) {
+            if (!detail::InsideItsList(type.picture, ListContent::TypePhotographs))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(TypePicturesInsideTheirLists(), "a type picture lies outside the photograph lists");
 
 } // namespace
 

@@ -1,6 +1,7 @@
 // The size drawings: which picture of which image list shows a type in a size.
 // Within a type the indexes follow the order in which the drawings were added
 // to their list, which is not always the order of the size box.
+#include "catalogue/ImageListTable.h"
 #include "catalogue/RowIndex.h"
 #include "catalogue/catalogue.h"
 
@@ -148,6 +149,16 @@ constexpr SizePictureRow Rows[] = {
     {"INTEGRITY", "SLIDING PATIO DOOR", "ISPD9068 OXO", false, {"ImageListIPA", 2}},
     {"INTEGRITY", "TRANSOM", {}, true, {"ImageList1", 1}},
 };
+
+constexpr bool DrawingsInsideTheirLists()
+{
+    for (const SizePictureRow &row : Rows) {
+        if (!detail::InsideItsList(row.picture, ListContent::SizeDrawings))
+            return false;
+    }
+    return true;
+}
+static_assert(DrawingsInsideTheirLists(), "a size picture lies outside the drawing lists");
 
 constexpr auto Index = detail::IndexRows<detail::CountBrands(Rows), detail::CountTypes(Rows)>(Rows);
 

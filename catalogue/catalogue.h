@@ -39,6 +39,17 @@ struct PictureRef
     friend bool operator==(const PictureRef &, const PictureRef &) = default;
 };
 
+// What the pictures of an image list show.
+enum class ListContent { TypePhotographs, SizeDrawings };
+
+// An image list: its pictures are indexed from 0 to count - 1.
+struct ImageListEntry
+{
+    std::string_view name;
+    ListContent content;
+    int count;
+};
+
 // The no-picture placeholder held by the window's `noimage` holder.
 struct NoImage
 {
@@ -55,8 +66,8 @@ using Notes = std::array<std::string_view, 4>;
 struct TypeEntry
 {
     WindowType windowType;
-    PictureRef picture;      // into ImageListAWS (WEATHER SEAL) or ImageListINTE (INTEGRITY)
-    const Notes *ownNotes;   // shown instead of the line's notes; nullptr for none
+    PictureRef picture;    // into ImageListAWS (WEATHER SEAL) or ImageListINTE (INTEGRITY)
+    const Notes *ownNotes; // shown instead of the line's notes; nullptr for none
     std::span<const SizeCode> sizes; // SIZE-box order
 };
 
@@ -90,6 +101,7 @@ struct SizePictureRow
 std::span<const BrandEntry> Brands();
 std::span<const RoughOpeningRow> RoughOpeningRows();
 std::span<const SizePictureRow> SizePictureRows();
+std::span<const ImageListEntry> ImageLists();
 
 // Lookups: a pointer into the tables, or nullptr when nothing matches.
 const BrandEntry *FindBrand(std::string_view text);
@@ -100,20 +112,21 @@ const RoughOpening *FindRoughOpening(std::string_view brand, std::string_view ty
                                      std::string_view size);
 const PictureRef *FindSizePicture(std::string_view brand, std::string_view type,
                                   std::string_view size);
+const ImageListEntry *FindImageList(std::string_view name);
 
 // The state of the catalogue screen's controls. The window copies the user's
 // choice in, runs one step and shows the record again.
 struct CatalogueView
 {
-    std::string brandText;                  // cboCompany's text; "" without a selection
+    std::string brandText;                   // cboCompany's text; "" without a selection
     std::vector<std::string_view> typeItems; // cboType's entries
     int typeIndex = -1;                      // -1: no selection
     std::vector<std::string_view> sizeItems; // cboSize's entries
     int sizeIndex = -1;
-    std::string_view resultText;             // lbResult
-    PictureSlot typePicture;                 // Image2
-    PictureSlot sizePicture;                 // Image3
-    Notes notes;                             // desc1 .. desc4
+    std::string_view resultText; // lbResult
+    PictureSlot typePicture;     // Image2
+    PictureSlot sizePicture;     // Image3
+    Notes notes;                 // desc1 .. desc4
 
     // The selected entry's text, or "" when there is none.
     std::string_view typeText() const;

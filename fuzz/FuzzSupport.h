@@ -84,32 +84,10 @@ inline std::string Printable(std::string_view text)
             ::fuzz::Fail(#cond, __FILE__, __LINE__, context());                                    \
     } while (0)
 
-// Pictures per image list, as the picture assets hold them.
-inline int ImageListCount(std::string_view list)
-{
-    struct Count
-    {
-        std::string_view list;
-        int count;
-    };
-    static constexpr Count counts[] = {
-        {"ImageListAWS", 14}, {"ImageListINTE", 11}, {"ImageListAw", 4},   {"ImageListCa", 4},
-        {"ImagelistEl", 5},   {"ImageListFx", 17},   {"ImageListHL", 7},   {"ImageListPa", 6},
-        {"ImageListPic", 6},  {"ImageListSH", 18},   {"ImageListSL", 15},  {"ImageList1", 2},
-        {"ImageListIAWN", 4}, {"ImageListICA", 6},   {"ImageListICAW", 4}, {"ImageListIDH", 13},
-        {"ImageListIPic", 5}, {"ImageListIFR", 5},   {"ImageListISL", 12}, {"ImageListIRT", 3},
-        {"ImageListIPA", 3},
-    };
-    for (const Count &c : counts) {
-        if (c.list == list)
-            return c.count;
-    }
-    return 0;
-}
-
 inline bool InsideItsList(const catalogue::PictureRef &picture)
 {
-    return picture.index >= 0 && picture.index < ImageListCount(picture.list);
+    const catalogue::ImageListEntry *list = catalogue::FindImageList(picture.list);
+    return list && picture.index >= 0 && picture.index < list->count;
 }
 
 // The reference answers: the first row whose whole texts are equal.

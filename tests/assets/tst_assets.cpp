@@ -2,9 +2,11 @@
 #include "assets/Assets.h"
 #include "assets/ImageList.h"
 #include "assets/JpegDecoder.h"
+#include "catalogue/catalogue.h"
 
 #include <QFile>
 #include <QtTest>
+#include <string>
 
 namespace {
 
@@ -71,17 +73,11 @@ void tst_Assets::imageLists_data()
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("count");
     const QSize photo(220, 239), drawing(116, 107);
-    QTest::newRow("ImageListAWS") << photo << 14;
-    QTest::newRow("ImageListINTE") << photo << 11;
-    const std::pair<const char *, int> drawings[] = {
-        {"ImageListAw", 4},   {"ImageListCa", 4},   {"ImagelistEl", 5},   {"ImageListFx", 17},
-        {"ImageListHL", 7},   {"ImageListPa", 6},   {"ImageListPic", 6},  {"ImageListSH", 18},
-        {"ImageListSL", 15},  {"ImageList1", 2},    {"ImageListIAWN", 4}, {"ImageListICA", 6},
-        {"ImageListICAW", 4}, {"ImageListIDH", 13}, {"ImageListIPic", 5}, {"ImageListIFR", 5},
-        {"ImageListISL", 12}, {"ImageListIRT", 3},  {"ImageListIPA", 3},
-    };
-    for (auto [name, count] : drawings)
-        QTest::newRow(name) << drawing << count;
+    for (const catalogue::ImageListEntry &list : catalogue::ImageLists()) {
+        const bool photographs = list.content == catalogue::ListContent::TypePhotographs;
+        QTest::newRow(std::string(list.name).c_str())
+            << (photographs ? photo : drawing) << list.count;
+    }
 }
 
 void tst_Assets::imageLists()
@@ -119,7 +115,7 @@ void tst_Assets::imageLists()
 
 void tst_Assets::unknownNames()
 {
-    QCOMPARE(assets::imageListNames().size(), 21);
+    QCOMPARE(assets::imageListNames().size(), qsizetype(catalogue::ImageLists().size()));
     QVERIFY(!assets::imageList("ImageListaw"));
     QVERIFY(!assets::imageList(""));
     QVERIFY(assets::holderPicture("Image1").isNull());

@@ -21,18 +21,11 @@ namespace {
 constexpr std::string_view WeatherSeal = "WEATHER SEAL";
 constexpr std::string_view Integrity = "INTEGRITY";
 
-// Pictures per image list, as the picture assets provide them.
-const std::map<std::string_view, int> &ImageListCounts()
+// Pictures in a list; 0 for a list that is not there.
+int PictureCount(std::string_view list)
 {
-    static const std::map<std::string_view, int> counts = {
-        {"ImageListAWS", 14}, {"ImageListINTE", 11}, {"ImageListAw", 4},   {"ImageListCa", 4},
-        {"ImagelistEl", 5},   {"ImageListFx", 17},   {"ImageListHL", 7},   {"ImageListPa", 6},
-        {"ImageListPic", 6},  {"ImageListSH", 18},   {"ImageListSL", 15},  {"ImageList1", 2},
-        {"ImageListIAWN", 4}, {"ImageListICA", 6},   {"ImageListICAW", 4}, {"ImageListIDH", 13},
-        {"ImageListIPic", 5}, {"ImageListIFR", 5},   {"ImageListISL", 12}, {"ImageListIRT", 3},
-        {"ImageListIPA", 3},
-    };
-    return counts;
+    const ImageListEntry *entry = FindImageList(list);
+    return entry ? entry->count : 0;
 }
 
 bool IsBayCodeWithoutOpening(std::string_view brand, std::string_view type, std::string_view size)
@@ -240,6 +233,19 @@ TEST(CatalogueCoverage, EveryRowBelongsToAnOfferedSize)
         EXPECT_TRUE(offered(row)) << Key(row.brand, row.windowType, row.size, row.anySize);
 }
 
+TEST(CataloguePictures, ListsAreFoundByTheirExactName)
+{
+    std::set<std::string_view> names;
+    for (const ImageListEntry &list : ImageLists()) {
+        EXPECT_TRUE(names.insert(list.name).second) << list.name;
+        EXPECT_GT(list.count, 0) << list.name;
+        EXPECT_EQ(FindImageList(list.name), &list);
+    }
+    EXPECT_EQ(FindImageList("ImageListaw"), nullptr);
+    EXPECT_EQ(FindImageList("ImageListAw "), nullptr);
+    EXPECT_EQ(FindImageList(""), nullptr);
+}
+
 TEST(CataloguePictures, TypePicturesLieInsideTheirLineList)
 {
     const std::map<std::string_view, std::string_view> listOfLine = {{WeatherSeal, "ImageListAWS"},
@@ -250,7 +256,7 @@ TEST(CataloguePictures, TypePicturesLieInsideTheirLineList)
             SCOPED_TRACE(type.windowType);
             EXPECT_EQ(type.picture.list, listOfLine.at(line.brand));
             EXPECT_GE(type.picture.index, 0);
-            EXPECT_LT(type.picture.index, ImageListCounts().at(type.picture.list));
+            EXPECT_LT(type.picture.index, PictureCount(type.picture.list));
             EXPECT_TRUE(used.insert(type.picture.index).second);
         }
     }
@@ -268,9 +274,8 @@ TEST(CataloguePictures, EveryDrawingIsUsedExactlyOnce)
     for (const SizePictureRow &row : SizePictureRows()) {
         const PictureRef &picture = row.picture;
         SCOPED_TRACE(Key(row.brand, row.windowType, row.size, row.anySize));
-        ASSERT_TRUE(ImageListCounts().count(picture.list)) << picture.list;
         EXPECT_GE(picture.index, 0);
-        EXPECT_LT(picture.index, ImageListCounts().at(picture.list));
+        EXPECT_LT(picture.index, PictureCount(picture.list));
         EXPECT_TRUE(used.insert({picture.list, picture.index}).second);
         const auto [it, fresh] = listOfType.try_emplace(
             std::string(row.brand) + '|' + std::string(row.windowType), picture.list);
@@ -279,9 +284,9 @@ TEST(CataloguePictures, EveryDrawingIsUsedExactlyOnce)
         }
     }
     int drawings = 0;
-    for (const auto &[list, count] : ImageListCounts()) {
-        if (list != "ImageListAWS" && list != "ImageListINTE")
-            drawings += count;
+    for (const ImageListEntry &list : ImageLists()) {
+        if (list.content == ListContent::SizeDrawings)
+            drawings += list.count;
     }
     EXPECT_EQ(static_cast<int>(used.size()), drawings);
 }

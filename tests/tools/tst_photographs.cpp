@@ -3,6 +3,8 @@
 // way every time.
 #include "Painters.h"
 
+#include "catalogue/catalogue.h"
+
 #include <QHash>
 #include <QImage>
 #include <QSet>
@@ -11,8 +13,8 @@
 
 namespace {
 
-constexpr int AwsCount = 14;
-constexpr int InteCount = 11;
+const int AwsCount = catalogue::FindImageList("ImageListAWS")->count;
+const int InteCount = catalogue::FindImageList("ImageListINTE")->count;
 
 int maskedCount(const QImage &image)
 {

@@ -3,26 +3,14 @@
 #include "SizeDrawingPainter.h"
 #include "SizeDrawingTable.h"
 
+#include "catalogue/catalogue.h"
+
 #include <QHash>
 #include <QSet>
 #include <QTest>
 #include <map>
 
 namespace {
-
-struct ListCount
-{
-    const char *list;
-    int count;
-};
-
-const ListCount listCounts[] = {
-    {"ImageListAw", 4},   {"ImageListCa", 4},   {"ImagelistEl", 5},   {"ImageListFx", 17},
-    {"ImageListHL", 7},   {"ImageListPa", 6},   {"ImageListPic", 6},  {"ImageListSH", 18},
-    {"ImageListSL", 15},  {"ImageList1", 2},    {"ImageListIAWN", 4}, {"ImageListICA", 6},
-    {"ImageListICAW", 4}, {"ImageListIDH", 13}, {"ImageListIPic", 5}, {"ImageListIFR", 5},
-    {"ImageListISL", 12}, {"ImageListIRT", 3},  {"ImageListIPA", 3},
-};
 
 const QSet<QString> withLetterE = {
     "ImageListCa/3",  "ImageListSH/12", "ImageListSH/13", "ImageListSH/15",
@@ -128,11 +116,17 @@ void addDrawingRows()
         QTest::newRow(qPrintable(keyOf(entries[i]))) << int(i);
 }
 
+// Every list of size drawings the catalogue names, with its count.
 void addListRows()
 {
     QTest::addColumn<QString>("list");
-    for (const ListCount &row : listCounts)
-        QTest::newRow(row.list) << QString::fromLatin1(row.list);
+    QTest::addColumn<int>("count");
+    for (const catalogue::ImageListEntry &list : catalogue::ImageLists()) {
+        if (list.content != catalogue::ListContent::SizeDrawings)
+            continue;
+        const QString name = QString::fromUtf8(list.name);
+        QTest::newRow(qPrintable(name)) << name << list.count;
+    }
 }
 
 } // namespace
@@ -165,10 +159,7 @@ private slots:
 
 void TestSizeDrawings::everyListHasItsCount_data()
 {
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<int>("count");
-    for (const ListCount &row : listCounts)
-        QTest::newRow(row.list) << QString::fromLatin1(row.list) << row.count;
+    addListRows();
 }
 
 void TestSizeDrawings::everyListHasItsCount()

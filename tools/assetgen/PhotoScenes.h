@@ -1,12 +1,15 @@
 // The painted type photographs, one function per picture list.
 #pragma once
 
+#include "catalogue/ImageListTable.h"
+
 #include <QImage>
 
 namespace photo {
 
-inline constexpr int WeatherSealPhotoCount = 14;
-inline constexpr int IntegrityPhotoCount = 11;
+// One scene per picture of the catalogue's two photograph lists.
+inline constexpr int WeatherSealPhotoCount = catalogue::detail::FindList("ImageListAWS")->count;
+inline constexpr int IntegrityPhotoCount = catalogue::detail::FindList("ImageListINTE")->count;
 
 // The title picture (0) and the WEATHER SEAL type photographs, at scale 1 or 2.
 QImage weatherSealPhoto(int index, int scale = 1);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 namespace photo {
 
@@ -446,11 +447,12 @@ void transomLake(QPainter &p, PhotoRandom &rng)
 
 QImage integrityPhoto(int index, int scale)
 {
-    static const ScenePainter scenes[IntegrityPhotoCount] = {
+    static const ScenePainter scenes[] = {
         fireplaceRoom,  sunroomBreakfast,   tallCasements, doubleHungRow,
         archedDoors,    inswingPorch,       gliderSeaRoom, woodFramedRoom,
         roundTopDining, slidingArchedWater, transomLake,
     };
+    static_assert(std::extent_v<decltype(scenes)> == IntegrityPhotoCount);
     return paintPhoto(2000u + static_cast<std::uint32_t>(index),
                       scenes[std::clamp(index, 0, IntegrityPhotoCount - 1)], scale);
 }

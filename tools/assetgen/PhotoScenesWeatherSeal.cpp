@@ -15,6 +15,7 @@
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
+#include <type_traits>
 
 namespace photo {
 
@@ -887,11 +888,12 @@ void halfRoundFitting(QPainter &p, PhotoRandom &rng)
 
 QImage weatherSealPhoto(int index, int scale)
 {
-    static const ScenePainter scenes[WeatherSealPhotoCount] = {
+    static const ScenePainter scenes[] = {
         titleTree,         awningRoom,     bayExterior,      casementSeat,     ellipseDoor,
         fixedLake,         hardwareDetail, cottageGarden,    sunsetGrid,       patioFromDeck,
         pictureSliderRoom, sliderRoom,     houseBehindFence, halfRoundFitting,
     };
+    static_assert(std::extent_v<decltype(scenes)> == WeatherSealPhotoCount);
     return paintPhoto(1000u + static_cast<std::uint32_t>(index),
                       scenes[std::clamp(index, 0, WeatherSealPhotoCount - 1)], scale);
 }
