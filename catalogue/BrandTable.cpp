@@ -1,5 +1,5 @@
 // Product lines, their window types, feature notes and size lists, in the
-// order the boxes show them.
+// order they are offered.
 #include "catalogue/ImageListTable.h"
 #include "catalogue/catalogue.h"
 

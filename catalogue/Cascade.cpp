@@ -1,5 +1,5 @@
-// The selection cascade: each step empties what depends on its box, refills
-// the next box from the tables, selects its first entry and runs the next step.
+// The selection cascade: each step empties what depends on its choice, offers
+// the next choices from the tables, chooses the first and runs the next step.
 #include "catalogue/catalogue.h"
 
 namespace catalogue {

@@ -1,6 +1,6 @@
 // The size drawings: which picture of which image list shows a type in a size.
 // Within a type the indexes follow the order in which the drawings were added
-// to their list, which is not always the order of the size box.
+// to their list, which is not always the order the sizes are offered in.
 #include "catalogue/ImageListTable.h"
 #include "catalogue/RowIndex.h"
 #include "catalogue/catalogue.h"

@@ -1,6 +1,8 @@
 // The window catalogue: product lines, window types, size codes, rough
 // openings and size pictures, as constant tables with static storage
-// duration, plus the selection cascade that the main window drives.
+// duration, plus the selection cascade: a line, then one of its types, then
+// one of that type's sizes is chosen, and each choice sets what is offered
+// and shown next.
 //
 // Standard C++ only: nothing here knows about a window toolkit. Every text is
 // UTF-8 and is handed out as a std::string_view into the tables; nothing is
@@ -50,17 +52,17 @@ struct ImageListEntry
     int count;
 };
 
-// The no-picture placeholder held by the window's `noimage` holder.
+// The placeholder picture that says no picture is on file.
 struct NoImage
 {
     friend bool operator==(const NoImage &, const NoImage &) = default;
 };
 
-// What a picture box of the catalogue screen holds: nothing, the
-// placeholder, or a list picture.
+// What a selection shows as a picture: nothing, the placeholder, or a list
+// picture.
 using PictureSlot = std::variant<std::monostate, NoImage, PictureRef>;
 
-// desc1 .. desc4; an empty text empties its label.
+// The four lines of feature notes, in order; an empty text is an empty line.
 using Notes = std::array<std::string_view, 4>;
 
 struct TypeEntry
@@ -68,14 +70,14 @@ struct TypeEntry
     WindowType windowType;
     PictureRef picture;    // into ImageListAWS (WEATHER SEAL) or ImageListINTE (INTEGRITY)
     const Notes *ownNotes; // shown instead of the line's notes; nullptr for none
-    std::span<const SizeCode> sizes; // SIZE-box order
+    std::span<const SizeCode> sizes; // in the order they are offered
 };
 
 struct BrandEntry
 {
     Brand brand;
     Notes notes;
-    std::span<const TypeEntry> types; // TYPE-box order
+    std::span<const TypeEntry> types; // in the order they are offered
 };
 
 // A table row whose size level is skipped answers for every size text.
@@ -114,28 +116,33 @@ const PictureRef *FindSizePicture(std::string_view brand, std::string_view type,
                                   std::string_view size);
 const ImageListEntry *FindImageList(std::string_view name);
 
-// The state of the catalogue screen's controls. The window copies the user's
-// choice in, runs one step and shows the record again.
+// A selection in progress: the chosen line, the types and sizes on offer and
+// the chosen one of each, and what the choice shows. The caller records a
+// choice, runs the step that belongs to it and reads the record again.
 struct CatalogueView
 {
-    std::string brandText;                   // cboCompany's text; "" without a selection
-    std::vector<std::string_view> typeItems; // cboType's entries
-    int typeIndex = -1;                      // -1: no selection
-    std::vector<std::string_view> sizeItems; // cboSize's entries
-    int sizeIndex = -1;
-    std::string_view resultText; // lbResult
-    PictureSlot typePicture;     // Image2
-    PictureSlot sizePicture;     // Image3
-    Notes notes;                 // desc1 .. desc4
+    std::string brandText;                   // the chosen line's name; "" for none
+    std::vector<std::string_view> typeItems; // the types on offer
+    int typeIndex = -1;                      // the chosen type; -1 for none
+    std::vector<std::string_view> sizeItems; // the sizes on offer
+    int sizeIndex = -1;                      // the chosen size; -1 for none
+    std::string_view resultText;             // the rough opening asked for; "" for none
+    PictureSlot typePicture;                 // the chosen type's photograph
+    PictureSlot sizePicture;                 // the chosen size's drawing
+    Notes notes;                             // the feature notes of the choice
 
-    // The selected entry's text, or "" when there is none.
+    // The chosen entry's text, or "" when there is none.
     std::string_view typeText() const;
     std::string_view sizeText() const;
 };
 
+// The steps of the cascade. Each empties what depends on its choice, offers
+// the next choices from the tables, chooses the first of them and runs the
+// next step; the size step looks up the size's drawing.
 void SelectBrand(CatalogueView &view);
 void SelectType(CatalogueView &view);
 void SelectSize(CatalogueView &view);
+// Sets resultText to the chosen size's rough opening in the unit asked for.
 void ShowRoughOpening(CatalogueView &view, LengthUnit unit);
 
 } // namespace catalogue
