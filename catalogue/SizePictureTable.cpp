@@ -8,6 +8,7 @@
 namespace catalogue {
 namespace {
 
+// clang-format off
 constexpr SizePictureRow Rows[] = {
     {"WEATHER SEAL", "AWNING", "2016", false, {"ImageListAw", 0}},
     {"WEATHER SEAL", "AWNING", "2020", false, {"ImageListAw", 1}},
@@ -149,6 +150,7 @@ constexpr SizePictureRow Rows[] = {
     {"INTEGRITY", "SLIDING PATIO DOOR", "ISPD9068 OXO", false, {"ImageListIPA", 2}},
     {"INTEGRITY", "TRANSOM", {}, true, {"ImageList1", 1}},
 };
+// clang-format on
 
 constexpr bool DrawingsInsideTheirLists()
 {
