@@ -1,111 +1,94 @@
 #include "SizeDrawingTable.h"
 
+#include "catalogue/catalogue.h"
+
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
-#include <utility>
+#include <string_view>
 
 namespace {
 
-struct ListRow
+using catalogue::SizePictureRow;
+
+// The kind of drawing each window type gets, and how its codes spell a size.
+// The drawings themselves, their lists, indexes and codes, are the catalogue's
+// size-picture rows; a row that answers for any size of its type is drawn
+// after standIn, or else after the type's first size.
+struct TypeDesign
 {
-    const char *list;
+    std::string_view brand;
+    std::string_view windowType;
     SizeDesign design;
     CodeForm form;
-    std::initializer_list<const char *> codes; // in index order
+    std::string_view standIn = {};
 };
 
 // One bay drawing stands for all ten bay sizes; a middle size gives it typical proportions.
-const ListRow listRows[] = {
-    {"ImageListAw", SizeDesign::Awning, CodeForm::FeetInches, {"2016", "2020", "2416", "2420"}},
-    {"ImageListCa", SizeDesign::Casement, CodeForm::FeetInches, {"2040", "2050", "2440", "2450"}},
-    {"ImagelistEl", SizeDesign::Ellipse, CodeForm::FeetInches, {"4016", "5019", "6020", "8020"}},
-    {"ImageListFx",
-     SizeDesign::Fixed,
-     CodeForm::FeetInches,
-     {"1060", "1068", "2020", "2030", "2040", "2050", "2060", "2068", "3030", "3040", "3050",
-      "4014", "4040", "4050", "5040", "5050", "6040"}},
-    {"ImageListHL",
-     SizeDesign::HalfRound,
-     CodeForm::FeetInches,
-     {"HR3016(F)", "HR4020(F)", "HR5026(PD)", "HR5026(F)", "HR6030(PD)", "HR6030(F)",
-      "HR8040(PD)"}},
-    {"ImageListPa",
-     SizeDesign::PatioDoor,
-     CodeForm::FeetInches,
-     {"2868", "3268", "4268", "5068", "6068", "8068"}},
-    {"ImageListPic",
-     SizeDesign::PictureSlider,
-     CodeForm::FeetInches,
-     {"6040", "6050", "7040", "7050", "8040", "8050"}},
-    {"ImageListSH",
-     SizeDesign::Hung,
-     CodeForm::FeetInches,
-     {"1630", "1640", "1830", "1840", "2030", "2040", "2050", "2440", "2450", "2460", "3030",
-      "3040", "3050", "3060", "3840", "3850", "4040", "4050"}},
-    {"ImageListSL",
-     SizeDesign::Slider,
-     CodeForm::FeetInches,
-     {"2020", "3020", "3030", "3040", "3050", "4020", "4030", "4040", "4050", "5030", "5040",
-      "5050", "6030", "6040", "6050"}},
-    {"ImageList1", SizeDesign::Bay, CodeForm::Bay, {"2040/4040/2040"}},
-    {"ImageListIAWN",
-     SizeDesign::LightsAwning,
-     CodeForm::Inches,
-     {"IAWN2519", "IAWN2523", "IAWN3319", "IAWN3323"}},
-    {"ImageListICA",
-     SizeDesign::NarrowCasement,
-     CodeForm::Inches,
-     {"ICA2131", "ICA2539", "ICA2547", "ICA2555", "ICA2947", "ICA2955"}},
-    {"ImageListICAW",
-     SizeDesign::HeavyPicture,
-     CodeForm::Inches,
-     {"ICAP4939", "ICAP4947", "ICAP5747", "ICAP5755"}},
-    {"ImageListIDH",
-     SizeDesign::Hung,
-     CodeForm::Inches,
-     {"IDH2636", "IDH2648", "IDH2660", "IDH3036", "IDH3048", "IDH3060", "IDH3636", "IDH3648",
-      "IDH3660", "IDH3848", "IDH4236", "IDH4248", "IDH4260"}},
-    {"ImageListIPic",
-     SizeDesign::HeavyPicture,
-     CodeForm::Inches,
-     {"IDHP3848", "IDHP3860", "IDHP5048", "IDHP5060", "IDHP6260"}},
-    {"ImageListIFR",
-     SizeDesign::InswingDoor,
-     CodeForm::FeetInches,
-     {"IIFD2668 O", "IIFD2668 XR", "IIFD3068 O", "IIFD3068 XR", "IIFD6068 XO"}},
-    {"ImageListISL",
-     SizeDesign::Slider,
-     CodeForm::Inches,
-     {"IGL3624", "IGL3636", "IGL3648", "IGL4824", "IGL4836", "IGL4848", "IGL4860", "IGL6048",
-      "IGL6060", "IGL7248", "IGLTS9648", "IGLTS9660"}},
-    {"ImageListIRT",
-     SizeDesign::RoundTop,
-     CodeForm::RoundTop,
-     {"IRT25-2W CA", "IRT29-1W CA", "IRT30-1W DH"}},
-    {"ImageListIPA",
-     SizeDesign::SlidingDoor,
-     CodeForm::FeetInches,
-     {"ISPD5068 XO", "ISPD6068 XO", "ISPD9068 OXO"}},
+// clang-format off
+const TypeDesign typeDesigns[] = {
+    {"WEATHER SEAL", "AWNING", SizeDesign::Awning, CodeForm::FeetInches},
+    {"WEATHER SEAL", "BAY", SizeDesign::Bay, CodeForm::Bay, "2040/4040/2040"},
+    {"WEATHER SEAL", "CASEMENT", SizeDesign::Casement, CodeForm::FeetInches},
+    {"WEATHER SEAL", "ELLIPSE", SizeDesign::Ellipse, CodeForm::FeetInches},
+    {"WEATHER SEAL", "FIXED", SizeDesign::Fixed, CodeForm::FeetInches},
+    {"WEATHER SEAL", "HALF ROUND", SizeDesign::HalfRound, CodeForm::FeetInches},
+    {"WEATHER SEAL", "PATIO DOOR", SizeDesign::PatioDoor, CodeForm::FeetInches},
+    {"WEATHER SEAL", "PICTURE SLIDER", SizeDesign::PictureSlider, CodeForm::FeetInches},
+    {"WEATHER SEAL", "SINGLE HUNG", SizeDesign::Hung, CodeForm::FeetInches},
+    {"WEATHER SEAL", "SINGLE SLIDER", SizeDesign::Slider, CodeForm::FeetInches},
+    {"INTEGRITY", "AWNING", SizeDesign::LightsAwning, CodeForm::Inches},
+    {"INTEGRITY", "CASEMENT", SizeDesign::NarrowCasement, CodeForm::Inches},
+    {"INTEGRITY", "CASEMENT PICTURE", SizeDesign::HeavyPicture, CodeForm::Inches},
+    {"INTEGRITY", "DOUBLE HUNG", SizeDesign::Hung, CodeForm::Inches},
+    {"INTEGRITY", "ELLIPSE", SizeDesign::Ellipse, CodeForm::Inches},
+    {"INTEGRITY", "INSWING DOOR", SizeDesign::InswingDoor, CodeForm::FeetInches},
+    {"INTEGRITY", "SLIDER(GLIDER)", SizeDesign::Slider, CodeForm::Inches},
+    {"INTEGRITY", "DOUBLE HUNG PICTURE", SizeDesign::HeavyPicture, CodeForm::Inches},
+    {"INTEGRITY", "ROUND TOP", SizeDesign::RoundTop, CodeForm::RoundTop},
+    {"INTEGRITY", "SLIDING PATIO DOOR", SizeDesign::SlidingDoor, CodeForm::FeetInches},
+    {"INTEGRITY", "TRANSOM", SizeDesign::Transom, CodeForm::Inches},
 };
+// clang-format on
 
-// Drawings that share a list with another type, appended after that list's own.
-struct ExtraRow
+QString text(std::string_view view)
 {
-    const char *list;
-    int index;
-    const char *code;
-    SizeDesign design;
-    CodeForm form;
-};
+    return QString::fromUtf8(view.data(), qsizetype(view.size()));
+}
 
-const ExtraRow extraRows[] = {
-    {"ImagelistEl", 4, "IRTDR7318", SizeDesign::Ellipse, CodeForm::Inches},
-    {"ImageList1", 1, "ISFDG7216", SizeDesign::Transom, CodeForm::Inches},
-};
+// A type without a design, or a stand-in the type does not offer, is a slip
+// in the table above; the generator stops rather than paint a wrong drawing.
+const TypeDesign &designOf(const SizePictureRow &row)
+{
+    for (const TypeDesign &design : typeDesigns) {
+        if (design.brand == row.brand && design.windowType == row.windowType)
+            return design;
+    }
+    qFatal("no drawing design for %s %s", qPrintable(text(row.brand)),
+           qPrintable(text(row.windowType)));
+}
+
+// The code a drawing stands for.
+QString codeOf(const SizePictureRow &row, const TypeDesign &design)
+{
+    if (!row.anySize)
+        return text(row.size);
+    const catalogue::BrandEntry *line = catalogue::FindBrand(row.brand);
+    const catalogue::TypeEntry *type = line ? catalogue::FindType(*line, row.windowType) : nullptr;
+    if (!type || type->sizes.empty())
+        qFatal("%s %s offers no size", qPrintable(text(row.brand)),
+               qPrintable(text(row.windowType)));
+    if (design.standIn.empty())
+        return text(type->sizes.front());
+    if (std::find(type->sizes.begin(), type->sizes.end(), design.standIn) == type->sizes.end())
+        qFatal("%s %s does not offer %s", qPrintable(text(row.brand)),
+               qPrintable(text(row.windowType)), qPrintable(text(design.standIn)));
+    return text(design.standIn);
+}
 
 struct Marks
 {
@@ -181,31 +164,35 @@ bool hasHub(const SizeDrawingEntry &entry)
     }
 }
 
+// List by list in the catalogue's order, each list in index order.
 std::vector<SizeDrawingEntry> buildTable()
 {
     std::vector<SizeDrawingEntry> entries;
-    auto add = [&](const char *list, int index, const char *code, SizeDesign design,
-                   CodeForm form) {
-        SizeDrawingEntry entry;
-        entry.list = QLatin1String(list);
-        entry.index = index;
-        entry.code = QLatin1String(code);
-        entry.design = design;
-        entry.form = form;
-        entry.parts = partsOf(entry);
-        entry.hub = hasHub(entry);
-        entry.secondArc = isMarked(secondArcMarks, entry);
-        entry.letterE = isMarked(letterEMarks, entry);
-        entry.greyGlass = isMarked(greyGlassMarks, entry);
-        entries.push_back(entry);
-    };
-    for (const ListRow &row : listRows) {
-        int index = 0;
-        for (const char *code : row.codes)
-            add(row.list, index++, code, row.design, row.form);
-        for (const ExtraRow &extra : extraRows) {
-            if (qstrcmp(extra.list, row.list) == 0)
-                add(extra.list, extra.index, extra.code, extra.design, extra.form);
+    for (const catalogue::ImageListEntry &list : catalogue::ImageLists()) {
+        if (list.content != catalogue::ListContent::SizeDrawings)
+            continue;
+        std::vector<const SizePictureRow *> rows;
+        for (const SizePictureRow &row : catalogue::SizePictureRows()) {
+            if (row.picture.list == list.name)
+                rows.push_back(&row);
+        }
+        std::sort(rows.begin(), rows.end(), [](const SizePictureRow *a, const SizePictureRow *b) {
+            return a->picture.index < b->picture.index;
+        });
+        for (const SizePictureRow *row : rows) {
+            const TypeDesign &design = designOf(*row);
+            SizeDrawingEntry entry;
+            entry.list = text(list.name);
+            entry.index = row->picture.index;
+            entry.code = codeOf(*row, design);
+            entry.design = design.design;
+            entry.form = design.form;
+            entry.parts = partsOf(entry);
+            entry.hub = hasHub(entry);
+            entry.secondArc = isMarked(secondArcMarks, entry);
+            entry.letterE = isMarked(letterEMarks, entry);
+            entry.greyGlass = isMarked(greyGlassMarks, entry);
+            entries.push_back(entry);
         }
     }
     return entries;
@@ -228,6 +215,23 @@ RealSize feetInches(const QString &code)
 {
     const auto d = sizeDigits(code);
     return {double(d[0] * 12 + d[1]), double(d[2] * 12 + d[3])};
+}
+
+// A rough opening's feet and inches, "2'-6 1/2\" x 1'-3 1/4\"", in inches.
+RealSize openingSize(std::string_view feetInches)
+{
+    static const QRegularExpression side(QStringLiteral("(\\d+)'-\\s*(\\d+)(?: (\\d+)/(\\d+))?\""));
+    std::array<double, 2> inches{};
+    QRegularExpressionMatchIterator sides = side.globalMatch(text(feetInches));
+    for (double &value : inches) {
+        if (!sides.hasNext())
+            return {};
+        const QRegularExpressionMatch match = sides.next();
+        value = match.captured(1).toInt() * 12 + match.captured(2).toInt();
+        if (match.hasCaptured(3))
+            value += match.captured(3).toDouble() / match.captured(4).toDouble();
+    }
+    return {inches[0], inches[1]};
 }
 
 } // namespace
@@ -263,14 +267,9 @@ RealSize realSize(const QString &code, CodeForm form)
     }
     case CodeForm::RoundTop: {
         // The codes carry no size; the rough openings do.
-        static const std::pair<const char *, RealSize> openings[] = {
-            {"IRT29-1W CA", {29.0, 14.5}},
-            {"IRT30-1W DH", {30.5, 15.25}},
-            {"IRT25-2W CA", {49.0, 24.5}},
-        };
-        for (const auto &[name, size] : openings) {
-            if (code == QLatin1String(name))
-                return size;
+        for (const catalogue::RoughOpeningRow &row : catalogue::RoughOpeningRows()) {
+            if (!row.anySize && text(row.size) == code)
+                return openingSize(row.opening.feetInches);
         }
         return {};
     }
