@@ -1,0 +1,52 @@
+# quorvel_add_test(<name>
+#                  [SOURCES <file>...]      program sources; <name>.cpp when none are given
+#                  [LIBRARIES <target>...]  what the program links
+#                  [PROGRAM <target>]       run this test program again instead of building one
+#                  [COMMAND <arg>...]       run a script instead of building a program
+#                  [ENVIRONMENT <var=value>...]
+#                  [TIMEOUT <seconds>]
+#                  [GTEST]                  a GoogleTest program: every test case becomes a test
+#                  [OWN_DISPLAY])           the test gives the program a display of its own
+#                                           (a private X server) or none at all
+#
+# Every other test runs on Qt's offscreen platform, so that no test opens a
+# window on the developer's desktop.
+include(GoogleTest)
+
+function(quorvel_add_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST;OWN_DISPLAY" "PROGRAM;TIMEOUT"
+                        "SOURCES;LIBRARIES;COMMAND;ENVIRONMENT")
+  if(arg_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "quorvel_add_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+
+  if(arg_COMMAND)
+    set(command ${arg_COMMAND})
+  elseif(arg_PROGRAM)
+    set(command ${arg_PROGRAM})
+  else()
+    if(NOT arg_SOURCES)
+      set(arg_SOURCES ${name}.cpp)
+    endif()
+    add_executable(${name} ${arg_SOURCES})
+    target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    set(command ${name})
+  endif()
+
+  if(arg_GTEST)
+    gtest_discover_tests(${name})
+    return()
+  endif()
+
+  add_test(NAME ${name} COMMAND ${command})
+  set(environment ${arg_ENVIRONMENT})
+  if(NOT arg_OWN_DISPLAY)
+    list(PREPEND environment QT_QPA_PLATFORM=offscreen)
+  endif()
+  if(environment)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+  endif()
+  if(arg_TIMEOUT)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  endif()
+endfunction()
