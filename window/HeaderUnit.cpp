@@ -5,7 +5,6 @@
 #include "catalogue/vendor.h"
 #include "window/Fonts.h"
 #include "window/MenuMnemonics.h"
-#include "window/UrlLauncher.h"
 #include "window/widgets/Bevel.h"
 #include "window/widgets/NoticeLabel.h"
 #include "window/widgets/Panel.h"
@@ -16,6 +15,7 @@
 #include "window/widgets/TFlatRadioButton.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
@@ -121,8 +121,7 @@ std::uint8_t startScreenActive()
     return StartScreenActive;
 }
 
-THeaderForm::THeaderForm(QWidget *parent)
-    : QMainWindow(parent), m_launcher(std::make_unique<UrlLauncher>())
+THeaderForm::THeaderForm(QWidget *parent) : QMainWindow(parent)
 {
     // The window is created once per run, with the flag at its start value.
     StartScreenActive = 0;
@@ -151,11 +150,6 @@ THeaderForm::THeaderForm(QWidget *parent)
 }
 
 THeaderForm::~THeaderForm() = default;
-
-void THeaderForm::setUrlLauncher(std::unique_ptr<UrlLauncher> launcher)
-{
-    m_launcher = std::move(launcher);
-}
 
 void THeaderForm::createControls()
 {
@@ -738,11 +732,9 @@ void THeaderForm::Label8MouseLeave(QObject *)
     Label8->setCursor(Qt::ArrowCursor);
 }
 
+// The desktop's own opener shows the page (xdg-open, or the portal inside a
+// sandbox); nothing waits for it, and without one nothing opens.
 void THeaderForm::openPage(std::string_view host)
 {
-    if (!m_launcher)
-        return;
-    m_launcher->shellExecute(QStringLiteral("open"), QString::fromUtf8(BrowserProgram),
-                             QStringLiteral("http://") + QString::fromUtf8(host), QString(),
-                             UrlLauncher::ShowCommand::Normal);
+    QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + QString::fromUtf8(host)));
 }

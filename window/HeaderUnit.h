@@ -9,7 +9,6 @@
 #include <QMainWindow>
 
 #include <cstdint>
-#include <memory>
 #include <string_view>
 
 class Bevel;
@@ -24,7 +23,6 @@ class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
-class UrlLauncher;
 
 // 1 while the start screen or the about panel is armed, 0 once the catalogue
 // screen has begun.
@@ -42,11 +40,6 @@ public:
     static constexpr int ClientHeight = 337;
 
     const catalogue::CatalogueView &view() const { return m_view; }
-
-    // The program the Link items and the web label start with a page address.
-    static constexpr std::string_view BrowserProgram = "xdg-open";
-    // Replaces the launcher that opens web pages (the window owns it).
-    void setUrlLauncher(std::unique_ptr<UrlLauncher> launcher);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -99,7 +92,6 @@ private:
 
     catalogue::CatalogueView m_view;
     bool m_centred = false;
-    std::unique_ptr<UrlLauncher> m_launcher;
     bool m_label8Pressed = false;
 
     QWidget *client = nullptr;

@@ -77,7 +77,6 @@ MonkeyDriver::~MonkeyDriver()
 bool MonkeyDriver::start()
 {
     m_form = std::make_unique<THeaderForm>();
-    m_form->setUrlLauncher(std::make_unique<RecordingLauncher>(&m_openedPages));
     m_client = m_form->centralWidget();
     m_form->show();
     if (!QTest::qWaitForWindowExposed(m_form.get()))
@@ -450,7 +449,7 @@ QString MonkeyDriver::checkPages() const
                                QStringLiteral("http://") + QString::fromUtf8(vendor::IntegrityHost),
                                QStringLiteral("http://") +
                                    QString::fromUtf8(vendor::WeatherSealHost)};
-    for (const QString &page : m_openedPages) {
+    for (const QString &page : m_launcher.pages()) {
         if (!known.contains(page))
             return QStringLiteral("link: a page was opened at %1").arg(quoted(page));
     }

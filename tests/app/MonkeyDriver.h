@@ -15,6 +15,7 @@
 #pragma once
 
 #include "MonkeyEvent.h"
+#include "RecordingLauncher.h"
 
 #include <QObject>
 #include <QPointer>
@@ -47,7 +48,7 @@ public:
     QSize clientSize() const;
     // One line on the event just played and the state it left.
     QString describe(const MonkeyEvent &event) const;
-    const QStringList &openedPages() const { return m_openedPages; }
+    const QStringList &openedPages() const { return m_launcher.pages(); }
 
 private:
     QWidget *control(const QString &name) const;
@@ -69,7 +70,7 @@ private:
     std::unique_ptr<THeaderForm> m_form;
     QPointer<QWidget> m_client;
     QSize m_windowSize;
-    QStringList m_openedPages;
+    RecordingLauncher m_launcher;
     int m_lookupRuns = 0; // Button1Click runs during the current event
     int m_flagBefore = 0; // StartScreenActive when the event began
     bool m_lookupExpected = false;

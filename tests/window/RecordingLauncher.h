@@ -1,30 +1,26 @@
-// A launcher that starts nothing and writes down every call it gets.
+// Stands in for the desktop's opener while it lives: every web page the
+// program asks QDesktopServices to open is written down, and nothing starts.
 #pragma once
 
-#include "window/UrlLauncher.h"
+#include <QObject>
+#include <QStringList>
+#include <QUrl>
 
-#include <QList>
-
-class RecordingLauncher : public UrlLauncher
+class RecordingLauncher : public QObject
 {
+    Q_OBJECT
+
 public:
-    struct Call
-    {
-        QString operation;
-        QString file;
-        QString parameters;
-        QString directory;
-        ShowCommand show;
-    };
+    RecordingLauncher();
+    ~RecordingLauncher() override;
 
-    explicit RecordingLauncher(QList<Call> &calls) : m_calls(calls) {}
+    // The addresses asked for, in the order they were asked for.
+    const QStringList &pages() const { return m_pages; }
 
-    void shellExecute(const QString &operation, const QString &file, const QString &parameters,
-                      const QString &directory, ShowCommand show) override
-    {
-        m_calls.append({operation, file, parameters, directory, show});
-    }
+public slots:
+    // Called by QDesktopServices, which finds it by name.
+    void openUrl(const QUrl &url);
 
 private:
-    QList<Call> &m_calls;
+    QStringList m_pages;
 };

@@ -1,6 +1,5 @@
-// The Link menu and the web label: each opens exactly one page by starting the
-// browser program with the page address as its only argument; a missing
-// browser leaves the window working. The label's hover look.
+// The Link menu and the web label: each asks the desktop's opener for exactly
+// one page; without an opener the window keeps working. The label's hover look.
 #include "RecordingLauncher.h"
 #include "ScreenProbe.h"
 #include "WindowDriver.h"
@@ -9,6 +8,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,21 +64,14 @@ void LinksTest::eachLinkOpensOnePage()
     QFETCH(QStringList, menuPath);
     QFETCH(QString, address);
 
-    QList<RecordingLauncher::Call> calls;
+    RecordingLauncher launcher;
     WindowDriver driver;
-    driver.window().setUrlLauncher(std::make_unique<RecordingLauncher>(calls));
     if (menuPath.isEmpty())
         driver.click("Label8");
     else
         driver.chooseMenu(menuPath);
 
-    QCOMPARE(calls.size(), 1);
-    const RecordingLauncher::Call &call = calls.first();
-    QCOMPARE(call.operation, QStringLiteral("open"));
-    QCOMPARE(call.file, QStringLiteral("xdg-open"));
-    QCOMPARE(call.parameters, address);
-    QCOMPARE(call.directory, QString());
-    QCOMPARE(call.show, UrlLauncher::ShowCommand::Normal);
+    QCOMPARE(launcher.pages(), QStringList{address});
 }
 
 void LinksTest::missingBrowserLeavesWindowWorking()
@@ -89,7 +82,11 @@ void LinksTest::missingBrowserLeavesWindowWorking()
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", emptyDir.path().toLocal8Bit());
 
-    WindowDriver driver; // with the real launcher
+    WindowDriver driver; // with the desktop's real opener
+    // The opener is asked once per link and finds no program to start.
+    const QRegularExpression noBrowser(QStringLiteral("^Unable to detect a web browser"));
+    QTest::ignoreMessage(QtWarningMsg, noBrowser);
+    QTest::ignoreMessage(QtWarningMsg, noBrowser);
     QElapsedTimer clock;
     clock.start();
     driver.click("Label8");
