@@ -375,34 +375,27 @@ void THeaderForm::createMenu()
 
 void THeaderForm::connectHandlers()
 {
-    connect(Image2, &PictureBox::clicked, this, [this] { Image2Click(Image2); });
-    connect(Image2, &PictureBox::mouseUp, this,
-            [this](Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos) {
-                Image2MouseUp(Image2, button, shift, pos);
-            });
-    connect(Image4, &PictureBox::clicked, this, [this] { Image4Click(Image4); });
-    connect(cboCompany, &PickList::change, this, [this] { cboCompanyChange(cboCompany); });
-    connect(cboType, &PickList::change, this, [this] { cboTypeChange(cboType); });
-    connect(cboSize, &PickList::change, this, [this] { cboSizeChange(cboSize); });
-    connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(Button1); });
-    connect(rbFeet, &TFlatRadioButton::clicked, this, [this] { Button1Click(rbFeet); });
-    connect(rbmm, &TFlatRadioButton::clicked, this, [this] { Button1Click(rbmm); });
-    connect(Exit1, &QAction::triggered, this, [this] { Exit1Click(Exit1); });
-    connect(About1, &QAction::triggered, this, [this] { About1Click(About1); });
-    connect(Wood1, &QAction::triggered, this, [this] { Wood1Click(Wood1); });
-    connect(DouglasFir1, &QAction::triggered, this, [this] { DouglasFir1Click(DouglasFir1); });
-    connect(HemFir1, &QAction::triggered, this, [this] { HemFir1Click(HemFir1); });
-    connect(SprucePineFir1, &QAction::triggered, this,
-            [this] { SprucePineFir1Click(SprucePineFir1); });
-    connect(RedCedar1, &QAction::triggered, this, [this] { RedCedar1Click(RedCedar1); });
-    connect(WhiteOak1, &QAction::triggered, this, [this] { WhiteOak1Click(WhiteOak1); });
-    connect(EngelmannSpruce1, &QAction::triggered, this,
-            [this] { EngelmannSpruce1Click(EngelmannSpruce1); });
-    connect(HomePage1, &QAction::triggered, this, [this] { HomePage1Click(HomePage1); });
-    connect(IntegritySite1, &QAction::triggered, this,
-            [this] { IntegritySite1Click(IntegritySite1); });
-    connect(WeatherSealSite1, &QAction::triggered, this,
-            [this] { WeatherSealSite1Click(WeatherSealSite1); });
+    connect(Image2, &PictureBox::clicked, this, &THeaderForm::Image2Click);
+    connect(Image2, &PictureBox::mouseUp, this, &THeaderForm::Image2MouseUp);
+    connect(Image4, &PictureBox::clicked, this, &THeaderForm::Image4Click);
+    connect(cboCompany, &PickList::change, this, &THeaderForm::cboCompanyChange);
+    connect(cboType, &PickList::change, this, &THeaderForm::cboTypeChange);
+    connect(cboSize, &PickList::change, this, &THeaderForm::cboSizeChange);
+    connect(Button1, &QPushButton::clicked, this, &THeaderForm::Button1Click);
+    connect(rbFeet, &TFlatRadioButton::clicked, this, &THeaderForm::Button1Click);
+    connect(rbmm, &TFlatRadioButton::clicked, this, &THeaderForm::Button1Click);
+    connect(Exit1, &QAction::triggered, this, &THeaderForm::Exit1Click);
+    connect(About1, &QAction::triggered, this, &THeaderForm::About1Click);
+    connect(Wood1, &QAction::triggered, this, &THeaderForm::Wood1Click);
+    connect(DouglasFir1, &QAction::triggered, this, &THeaderForm::DouglasFir1Click);
+    connect(HemFir1, &QAction::triggered, this, &THeaderForm::HemFir1Click);
+    connect(SprucePineFir1, &QAction::triggered, this, &THeaderForm::SprucePineFir1Click);
+    connect(RedCedar1, &QAction::triggered, this, &THeaderForm::RedCedar1Click);
+    connect(WhiteOak1, &QAction::triggered, this, &THeaderForm::WhiteOak1Click);
+    connect(EngelmannSpruce1, &QAction::triggered, this, &THeaderForm::EngelmannSpruce1Click);
+    connect(HomePage1, &QAction::triggered, this, &THeaderForm::HomePage1Click);
+    connect(IntegritySite1, &QAction::triggered, this, &THeaderForm::IntegritySite1Click);
+    connect(WeatherSealSite1, &QAction::triggered, this, &THeaderForm::WeatherSealSite1Click);
 }
 
 // The web label is a plain label; its click, pointer moves and leaving are
@@ -414,11 +407,11 @@ bool THeaderForm::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseMove: {
         auto *move = static_cast<QMouseEvent *>(event);
-        Label8MouseMove(Label8, move->modifiers(), move->position().toPoint());
+        Label8MouseMove(move->modifiers(), move->position().toPoint());
         break;
     }
     case QEvent::Leave:
-        Label8MouseLeave(Label8);
+        Label8MouseLeave();
         break;
     case QEvent::MouseButtonPress:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
@@ -429,7 +422,7 @@ bool THeaderForm::eventFilter(QObject *watched, QEvent *event)
         if (release->button() == Qt::LeftButton && m_label8Pressed) {
             m_label8Pressed = false;
             if (Label8->rect().contains(release->position().toPoint()))
-                Label8Click(Label8);
+                Label8Click();
         }
         break;
     }
@@ -452,19 +445,19 @@ void THeaderForm::showEvent(QShowEvent *event)
         const QSize frame = frameGeometry().size();
         move(available.center() - QPoint(frame.width() / 2, frame.height() / 2));
     }
-    FormShow(this);
+    FormShow();
 }
 
 // ---- Screen flow ----------------------------------------------------------
 
-void THeaderForm::FormShow(QObject *)
+void THeaderForm::FormShow()
 {
     putTitlePicture(0);
     StartScreenActive = 1;
     Shape1->hide();
 }
 
-void THeaderForm::Image2Click(QObject *)
+void THeaderForm::Image2Click()
 {
     Shape1->show();
     if (StartScreenActive != 1)
@@ -474,19 +467,19 @@ void THeaderForm::Image2Click(QObject *)
     for (const catalogue::BrandEntry &line : catalogue::Brands())
         cboCompany->addItem(QString::fromUtf8(line.brand));
     cboCompany->setCurrentIndex(0);
-    cboCompanyChange(cboCompany);
+    cboCompanyChange();
     lbCompany->setText(QStringLiteral("COMPANY"));
     lbSize->setText(QStringLiteral("SIZE"));
     StartScreenActive = 0;
     Button1->setEnabled(true);
 }
 
-void THeaderForm::Image2MouseUp(QObject *, Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
+void THeaderForm::Image2MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, QPoint)
 {
     Image2->setCursor(StartScreenActive == 1 ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
-void THeaderForm::About1Click(QObject *)
+void THeaderForm::About1Click()
 {
     // Decoded when first shown rather than at start-up, where it is hidden.
     if (Image4->picture().isNull())
@@ -496,7 +489,7 @@ void THeaderForm::About1Click(QObject *)
     StartScreenActive = 1;
 }
 
-void THeaderForm::Image4Click(QObject *)
+void THeaderForm::Image4Click()
 {
     panelHelp->hide();
     Shape1->hide();
@@ -514,17 +507,17 @@ void THeaderForm::Image4Click(QObject *)
     m_view.sizeIndex = -1;
 }
 
-void THeaderForm::Exit1Click(QObject *)
+void THeaderForm::Exit1Click()
 {
     close();
 }
 
-void THeaderForm::Button1Click(QObject *sender)
+void THeaderForm::Button1Click()
 {
     m_view.resultText = {};
     showResult();
     if (StartScreenActive == 1) {
-        Image2Click(sender);
+        Image2Click();
         return;
     }
     catalogue::ShowRoughOpening(m_view, rbFeet->isChecked() ? catalogue::LengthUnit::Feet
@@ -536,21 +529,21 @@ void THeaderForm::Button1Click(QObject *sender)
 
 // ---- Catalogue steps ------------------------------------------------------
 
-void THeaderForm::cboCompanyChange(QObject *)
+void THeaderForm::cboCompanyChange()
 {
     m_view.brandText = cboCompany->currentText().toStdString();
     catalogue::SelectBrand(m_view);
     showView();
 }
 
-void THeaderForm::cboTypeChange(QObject *)
+void THeaderForm::cboTypeChange()
 {
     m_view.typeIndex = cboType->currentIndex();
     catalogue::SelectType(m_view);
     showView();
 }
 
-void THeaderForm::cboSizeChange(QObject *)
+void THeaderForm::cboSizeChange()
 {
     m_view.sizeIndex = cboSize->currentIndex();
     catalogue::SelectSize(m_view);
@@ -639,39 +632,39 @@ void THeaderForm::setStartNotes()
 
 // ---- Backgrounds ----------------------------------------------------------
 
-void THeaderForm::Wood1Click(QObject *)
+void THeaderForm::Wood1Click()
 {
     // The picture stays in the box, undrawn.
     Image1->hide();
     flatRepaint();
 }
 
-void THeaderForm::DouglasFir1Click(QObject *)
+void THeaderForm::DouglasFir1Click()
 {
     showWood("DouglasFir");
 }
 
-void THeaderForm::HemFir1Click(QObject *)
+void THeaderForm::HemFir1Click()
 {
     showWood("HemFir");
 }
 
-void THeaderForm::SprucePineFir1Click(QObject *)
+void THeaderForm::SprucePineFir1Click()
 {
     showWood("SprucePineFir");
 }
 
-void THeaderForm::RedCedar1Click(QObject *)
+void THeaderForm::RedCedar1Click()
 {
     showWood("RedCedar");
 }
 
-void THeaderForm::WhiteOak1Click(QObject *)
+void THeaderForm::WhiteOak1Click()
 {
     showWood("WhiteOak");
 }
 
-void THeaderForm::EngelmannSpruce1Click(QObject *)
+void THeaderForm::EngelmannSpruce1Click()
 {
     showWood("EngelmannSpruce");
 }
@@ -696,27 +689,27 @@ void THeaderForm::flatRepaint()
 
 // ---- Links ----------------------------------------------------------------
 
-void THeaderForm::HomePage1Click(QObject *)
+void THeaderForm::HomePage1Click()
 {
     openPage(vendor::HomeHost);
 }
 
-void THeaderForm::IntegritySite1Click(QObject *)
+void THeaderForm::IntegritySite1Click()
 {
     openPage(vendor::IntegrityHost);
 }
 
-void THeaderForm::WeatherSealSite1Click(QObject *)
+void THeaderForm::WeatherSealSite1Click()
 {
     openPage(vendor::WeatherSealHost);
 }
 
-void THeaderForm::Label8Click(QObject *)
+void THeaderForm::Label8Click()
 {
     openPage(vendor::HomeHost);
 }
 
-void THeaderForm::Label8MouseMove(QObject *, Qt::KeyboardModifiers, QPoint)
+void THeaderForm::Label8MouseMove(Qt::KeyboardModifiers, QPoint)
 {
     QPalette palette = Label8->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -724,7 +717,7 @@ void THeaderForm::Label8MouseMove(QObject *, Qt::KeyboardModifiers, QPoint)
     Label8->setCursor(Qt::PointingHandCursor);
 }
 
-void THeaderForm::Label8MouseLeave(QObject *)
+void THeaderForm::Label8MouseLeave()
 {
     QPalette palette = Label8->palette();
     palette.setColor(QPalette::WindowText, QColor(0, 0, 0));

@@ -51,34 +51,33 @@ private:
     void connectHandlers();
 
     // Event handlers, named after the control and the event.
-    void FormShow(QObject *sender);
-    void Image2Click(QObject *sender);
-    void Image2MouseUp(QObject *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                       QPoint pos);
-    void About1Click(QObject *sender);
-    void Image4Click(QObject *sender);
-    void Exit1Click(QObject *sender);
-    void Button1Click(QObject *sender);
-    void cboCompanyChange(QObject *sender);
-    void cboTypeChange(QObject *sender);
-    void cboSizeChange(QObject *sender);
+    void FormShow();
+    void Image2Click();
+    void Image2MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void About1Click();
+    void Image4Click();
+    void Exit1Click();
+    void Button1Click();
+    void cboCompanyChange();
+    void cboTypeChange();
+    void cboSizeChange();
 
     // Backgrounds and links.
-    void Wood1Click(QObject *sender);
-    void DouglasFir1Click(QObject *sender);
-    void HemFir1Click(QObject *sender);
-    void SprucePineFir1Click(QObject *sender);
-    void RedCedar1Click(QObject *sender);
-    void WhiteOak1Click(QObject *sender);
-    void EngelmannSpruce1Click(QObject *sender);
+    void Wood1Click();
+    void DouglasFir1Click();
+    void HemFir1Click();
+    void SprucePineFir1Click();
+    void RedCedar1Click();
+    void WhiteOak1Click();
+    void EngelmannSpruce1Click();
     void flatRepaint();
     void showWood(std::string_view holder);
-    void HomePage1Click(QObject *sender);
-    void IntegritySite1Click(QObject *sender);
-    void WeatherSealSite1Click(QObject *sender);
-    void Label8Click(QObject *sender);
-    void Label8MouseMove(QObject *sender, Qt::KeyboardModifiers shift, QPoint pos);
-    void Label8MouseLeave(QObject *sender);
+    void HomePage1Click();
+    void IntegritySite1Click();
+    void WeatherSealSite1Click();
+    void Label8Click();
+    void Label8MouseMove(Qt::KeyboardModifiers shift, QPoint pos);
+    void Label8MouseLeave();
     void openPage(std::string_view host);
 
     // Mirroring the catalogue view into the controls.
