@@ -17,18 +17,13 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target quorvel bare-window furnished-window first-frame-clock \
     action_bench catalogue_bench
 
-# A display of our own, so the figures do not depend on the desktop; the
-# server picks a free display number itself.
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "bench.sh: Xvfb did not start" >&2; exit 1; }
-display=:$(cat "$work/display")
+# A display of our own, so the figures do not depend on the desktop.
+source "$root/tools/virtual-display.sh"
+start_virtual_display 1280x1024x24 || { echo "bench.sh: Xvfb did not start" >&2; exit 1; }
+trap 'kill "$virtual_display_pid" 2>/dev/null || true' EXIT
 
 echo "== First frame on Xvfb (goal: quorvel / bare window at most 1.15 for both)"
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$build/bench/first-frame-clock" "$runs" \
+QT_QPA_PLATFORM=xcb "$build/bench/first-frame-clock" "$runs" \
     "bare window=$build/bench/bare-window" \
     "quorvel=$build/app/quorvel" \
     "style+menu+fonts=$build/bench/furnished-window"

@@ -24,11 +24,9 @@ fail() {
     exit 1
 }
 
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xpid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "no X server"
-export DISPLAY=:$(cat "$work/display")
+source "$(dirname "$0")/../../tools/virtual-display.sh"
+start_virtual_display 800x600x24 || fail "no X server"
+xpid=$virtual_display_pid
 
 keep=()
 for name in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
@@ -42,11 +40,12 @@ app=$!
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -1)
 [ -n "$window" ] || fail "the window did not appear"
-eval "$(xdotool getwindowgeometry --shell "$window")"
-# The client area is the bottom 377 x 337 of the window, under the menu bar.
-top=$((HEIGHT - 337))
+top=$(client_area_top "$window")
 at() { xdotool mousemove --window "$window" "$1" $((top + $2)); }
-shot() { import -window "$window" -crop 220x239+7+$((top + 5)) +repage "$work/$1.png"; }
+shot() {
+    import -window "$window" -crop "$title_picture_size+$title_picture_x+$((top + title_picture_y))" \
+        +repage "$work/$1.png"
+}
 visible_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
 
 shot before
@@ -70,7 +69,7 @@ kill -0 "$app" 2>/dev/null || fail "the program ended after following the links"
 [ "$(visible_windows)" -eq 1 ] || fail "$(visible_windows) windows are showing, not just the main window"
 
 # Still answering: the title picture begins the catalogue screen.
-at 117 125 && xdotool click 1
+at $title_picture_centre && xdotool click 1
 sleep 1
 shot after
 difference=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)
