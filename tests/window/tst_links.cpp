@@ -76,15 +76,17 @@ void LinksTest::eachLinkOpensOnePage()
 
 void LinksTest::missingBrowserLeavesWindowWorking()
 {
-    // A PATH on which no browser program can be found.
+    // A PATH on which no browser program can be found. The offscreen platform
+    // has no opener at all; either way opening fails, and Qt says so. The real
+    // program without an opener is run by links_without_browser.sh.
     QTemporaryDir emptyDir;
     QVERIFY(emptyDir.isValid());
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", emptyDir.path().toLocal8Bit());
 
     WindowDriver driver; // with the desktop's real opener
-    // The opener is asked once per link and finds no program to start.
-    const QRegularExpression noBrowser(QStringLiteral("^Unable to detect a web browser"));
+    // The opener is asked once per link and fails.
+    const QRegularExpression noBrowser(QStringLiteral("openUrl|web browser"));
     QTest::ignoreMessage(QtWarningMsg, noBrowser);
     QTest::ignoreMessage(QtWarningMsg, noBrowser);
     QElapsedTimer clock;
