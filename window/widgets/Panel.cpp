@@ -1,21 +1,8 @@
 #include "window/widgets/Panel.h"
 
+#include "window/widgets/Bevel.h"
+
 #include <QPainter>
-
-namespace {
-
-// Draws a 1-pixel bevel just inside r.
-void drawBevel(QPainter &painter, const QRect &r, const QColor &topLeft, const QColor &bottomRight)
-{
-    painter.setPen(topLeft);
-    painter.drawLine(r.left(), r.top(), r.right() - 1, r.top());
-    painter.drawLine(r.left(), r.top(), r.left(), r.bottom() - 1);
-    painter.setPen(bottomRight);
-    painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
-    painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
-}
-
-} // namespace
 
 Panel::Panel(QWidget *parent) : QWidget(parent) {}
 
@@ -60,9 +47,9 @@ void Panel::paintEvent(QPaintEvent *)
         if (bevel == Bevel::None)
             continue;
         if (bevel == Bevel::Raised)
-            drawBevel(painter, r, light, dark);
+            ::Bevel::draw(painter, r, light, dark);
         else
-            drawBevel(painter, r, dark, light);
+            ::Bevel::draw(painter, r, dark, light);
         r.adjust(1, 1, -1, -1);
     }
 }

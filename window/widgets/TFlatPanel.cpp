@@ -1,5 +1,7 @@
 #include "window/widgets/TFlatPanel.h"
 
+#include "window/widgets/Bevel.h"
+
 #include <QPainter>
 
 namespace {
@@ -42,12 +44,5 @@ void TFlatPanel::paintEvent(QPaintEvent *)
     if (!m_transparent)
         painter.fillRect(rect(), palette().color(QPalette::Button));
 
-    const int right = width() - 1;
-    const int bottom = height() - 1;
-    painter.setPen(m_colorHighLight);
-    painter.drawLine(0, 0, right, 0);
-    painter.drawLine(0, 0, 0, bottom);
-    painter.setPen(m_colorShadow);
-    painter.drawLine(0, bottom, right, bottom);
-    painter.drawLine(right, 0, right, bottom);
+    Bevel::draw(painter, rect(), m_colorHighLight, m_colorShadow);
 }
