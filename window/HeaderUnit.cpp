@@ -297,9 +297,9 @@ void THeaderForm::createControls()
     Button1->setEnabled(false);
 
     const QFont unitFont = fonts::windowFont();
-    rbInch->setCaption(QStringLiteral("Inch"));
-    rbFeet->setCaption(QStringLiteral("Feet"));
-    rbmm->setCaption(QStringLiteral("mm"));
+    rbInch->setText(QStringLiteral("Inch"));
+    rbFeet->setText(QStringLiteral("Feet"));
+    rbmm->setText(QStringLiteral("mm"));
     for (TFlatRadioButton *unit : {rbInch, rbFeet, rbmm}) {
         unit->setFont(unitFont);
         unit->setTransparent(true);

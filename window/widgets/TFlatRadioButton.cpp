@@ -1,6 +1,5 @@
 #include "window/widgets/TFlatRadioButton.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,36 +13,14 @@ const int CaptionTop = 1;
 } // namespace
 
 TFlatRadioButton::TFlatRadioButton(QWidget *parent)
-    : QWidget(parent), m_color(Qt::white), m_colorBorder(Qt::black), m_colorDot(Qt::black),
+    : QAbstractButton(parent), m_color(Qt::white), m_colorBorder(Qt::black), m_colorDot(Qt::black),
       m_colorFocused(Qt::white), m_colorDown(217, 214, 197)
 {
-    updateFocusPolicy();
-}
-
-void TFlatRadioButton::setCaption(const QString &caption)
-{
-    if (m_caption == caption)
-        return;
-    m_caption = caption;
-    updateGeometry();
-    update();
-}
-
-void TFlatRadioButton::setChecked(bool checked)
-{
-    if (m_checked == checked)
-        return;
-    m_checked = checked;
-    updateFocusPolicy();
-    update();
-    if (checked) {
-        for (TFlatRadioButton *sibling : groupSiblings())
-            sibling->setChecked(false);
-    }
-    QAccessible::State changed;
-    changed.checked = true;
-    QAccessibleStateChangeEvent event(this, changed);
-    QAccessible::updateAccessibility(&event);
+    setCheckable(true);
+    // The hover face needs a repaint when the pointer comes and goes.
+    setAttribute(Qt::WA_Hover);
+    checkStateChanged(false);
+    connect(this, &QAbstractButton::toggled, this, &TFlatRadioButton::checkStateChanged);
 }
 
 void TFlatRadioButton::setGroupIndex(int index)
@@ -51,44 +28,37 @@ void TFlatRadioButton::setGroupIndex(int index)
     m_groupIndex = index;
 }
 
+void TFlatRadioButton::setColour(QColor &colour, const QColor &value)
+{
+    if (colour == value)
+        return;
+    colour = value;
+    update();
+}
+
 void TFlatRadioButton::setColor(const QColor &color)
 {
-    if (m_color == color)
-        return;
-    m_color = color;
-    update();
+    setColour(m_color, color);
 }
 
 void TFlatRadioButton::setColorBorder(const QColor &color)
 {
-    if (m_colorBorder == color)
-        return;
-    m_colorBorder = color;
-    update();
+    setColour(m_colorBorder, color);
 }
 
 void TFlatRadioButton::setColorDot(const QColor &color)
 {
-    if (m_colorDot == color)
-        return;
-    m_colorDot = color;
-    update();
+    setColour(m_colorDot, color);
 }
 
 void TFlatRadioButton::setColorFocused(const QColor &color)
 {
-    if (m_colorFocused == color)
-        return;
-    m_colorFocused = color;
-    update();
+    setColour(m_colorFocused, color);
 }
 
 void TFlatRadioButton::setColorDown(const QColor &color)
 {
-    if (m_colorDown == color)
-        return;
-    m_colorDown = color;
-    update();
+    setColour(m_colorDown, color);
 }
 
 void TFlatRadioButton::setTransparent(bool transparent)
@@ -99,16 +69,10 @@ void TFlatRadioButton::setTransparent(bool transparent)
     update();
 }
 
-void TFlatRadioButton::click()
-{
-    if (isEnabled())
-        finishClick(true);
-}
-
 QSize TFlatRadioButton::sizeHint() const
 {
     const QFontMetrics metrics = fontMetrics();
-    return {CaptionLeft + metrics.horizontalAdvance(m_caption) + 2,
+    return {CaptionLeft + metrics.horizontalAdvance(text()) + 2,
             std::max(CircleBox.bottom() + 2, CaptionTop + metrics.height() + 1)};
 }
 
@@ -125,7 +89,7 @@ void TFlatRadioButton::paintEvent(QPaintEvent *)
 
     QColor face = m_color;
     if (isEnabled()) {
-        if (m_pressed && m_pressInside)
+        if (isDown())
             face = m_colorDown;
         else if (underMouse() || hasFocus())
             face = m_colorFocused;
@@ -135,7 +99,7 @@ void TFlatRadioButton::paintEvent(QPaintEvent *)
     painter.setBrush(face);
     // Inset by half a pixel so the 1-pixel ring lies inside the 10-pixel box.
     painter.drawEllipse(QRectF(CircleBox).adjusted(0.5, 0.5, -0.5, -0.5));
-    if (m_checked) {
+    if (isChecked()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(isEnabled() ? m_colorDot : buttonShadow());
         painter.drawEllipse(QRectF(DotBox));
@@ -148,54 +112,43 @@ void TFlatRadioButton::paintEvent(QPaintEvent *)
         painter.setPen(palette().color(QPalette::WindowText));
     } else {
         painter.setPen(palette().color(QPalette::Active, QPalette::Light));
-        painter.drawText(textBox.translated(1, 1), flags, m_caption);
+        painter.drawText(textBox.translated(1, 1), flags, text());
         painter.setPen(buttonShadow());
     }
-    painter.drawText(textBox, flags, m_caption);
+    painter.drawText(textBox, flags, text());
 }
 
-void TFlatRadioButton::mousePressEvent(QMouseEvent *event)
+// Qt raises clicked() once the marks have moved; the first clicked() here sees
+// them as they were, so a handler reading the group runs once per state.
+void TFlatRadioButton::nextCheckState()
 {
-    if (event->button() != Qt::LeftButton) {
-        QWidget::mousePressEvent(event);
+    if (isChecked())
         return;
-    }
-    setFocus(Qt::MouseFocusReason);
-    m_pressed = true;
-    m_pressInside = true;
-    m_doublePress = false;
-    update();
+    emit clicked(false);
+    if (isEnabled())
+        setChecked(true);
 }
 
 void TFlatRadioButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    mousePressEvent(event);
-    if (event->button() == Qt::LeftButton)
-        m_doublePress = true;
-}
-
-void TFlatRadioButton::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_pressed)
-        return;
-    const bool inside = rect().contains(event->position().toPoint());
-    if (inside != m_pressInside) {
-        m_pressInside = inside;
-        update();
-    }
+    QAbstractButton::mouseDoubleClickEvent(event); // presses the button like any press
+    m_doublePress = event->button() == Qt::LeftButton && isDown();
 }
 
 void TFlatRadioButton::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() != Qt::LeftButton || !m_pressed) {
-        QWidget::mouseReleaseEvent(event);
+    if (!m_doublePress || event->button() != Qt::LeftButton) {
+        QAbstractButton::mouseReleaseEvent(event);
         return;
     }
-    const bool inside = rect().contains(event->position().toPoint());
-    const bool doublePress = m_doublePress;
-    endPress();
-    if (inside)
-        finishClick(!doublePress);
+    // Only the second half of a click: an unchecked button is checked and says so.
+    m_doublePress = false;
+    const bool inside = hitButton(event->position().toPoint());
+    setDown(false);
+    if (inside && !isChecked()) {
+        setChecked(true);
+        emit clicked(true);
+    }
 }
 
 void TFlatRadioButton::keyPressEvent(QKeyEvent *event)
@@ -210,41 +163,14 @@ void TFlatRadioButton::keyPressEvent(QKeyEvent *event)
         focusNeighbour(1);
         break;
     default:
+        // Not Qt's button: Space and Select would click it.
         QWidget::keyPressEvent(event);
     }
 }
 
-void TFlatRadioButton::enterEvent(QEnterEvent *event)
+void TFlatRadioButton::keyReleaseEvent(QKeyEvent *event)
 {
-    QWidget::enterEvent(event);
-    update();
-}
-
-void TFlatRadioButton::leaveEvent(QEvent *event)
-{
-    QWidget::leaveEvent(event);
-    update();
-}
-
-void TFlatRadioButton::focusInEvent(QFocusEvent *event)
-{
-    QWidget::focusInEvent(event);
-    update();
-}
-
-void TFlatRadioButton::focusOutEvent(QFocusEvent *event)
-{
-    QWidget::focusOutEvent(event);
-    update();
-}
-
-void TFlatRadioButton::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && !isEnabled())
-        endPress();
-    else if (event->type() == QEvent::FontChange)
-        updateGeometry();
+    QWidget::keyReleaseEvent(event);
 }
 
 QList<TFlatRadioButton *> TFlatRadioButton::groupSiblings() const
@@ -261,15 +187,13 @@ QList<TFlatRadioButton *> TFlatRadioButton::groupSiblings() const
     return siblings;
 }
 
-void TFlatRadioButton::finishClick(bool emitFirst)
+void TFlatRadioButton::checkStateChanged(bool checked)
 {
-    // The first signal sees the check marks as they were, the second the new
-    // ones: a handler reading the group runs once per state.
-    if (emitFirst)
-        emit clicked();
-    if (!m_checked && isEnabled()) {
-        setChecked(true);
-        emit clicked();
+    // Tab stops only at the checked button of a group; a click still focuses.
+    setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+    if (checked) {
+        for (TFlatRadioButton *sibling : groupSiblings())
+            sibling->setChecked(false);
     }
 }
 
@@ -293,20 +217,4 @@ QColor TFlatRadioButton::buttonShadow() const
     // The shade of an enabled palette: the disabled one may fade it to
     // almost nothing on a light face.
     return palette().color(QPalette::Active, QPalette::Dark);
-}
-
-void TFlatRadioButton::updateFocusPolicy()
-{
-    // Tab stops only at the checked button of a group; a click still focuses.
-    setFocusPolicy(m_checked ? Qt::StrongFocus : Qt::ClickFocus);
-}
-
-void TFlatRadioButton::endPress()
-{
-    if (!m_pressed)
-        return;
-    m_pressed = false;
-    m_pressInside = false;
-    m_doublePress = false;
-    update();
 }

@@ -1,26 +1,27 @@
 // A flat radio button: a 10-pixel ring with a dot, a word-wrapped caption,
 // hover and pressed faces, grouped with the buttons of the same parent that
 // share its group index. Only a mouse click checks it; keys move the focus.
+//
+// Qt's button does the pressing, the click, the check state and the caption.
+// Written here is only what the pack does differently: the look; a click on
+// an unchecked button raises clicked() once with the old marks and once with
+// the new ones; the second press of a double click raises no first click;
+// keys never check; a group is parent and group index, and its checked
+// button can be unchecked (so neither autoExclusive nor QButtonGroup, which
+// keep one button checked and know no index); and a button is a tab stop
+// only while it is checked.
 #pragma once
 
+#include <QAbstractButton>
 #include <QColor>
 #include <QList>
-#include <QString>
-#include <QWidget>
 
-class TFlatRadioButton : public QWidget
+class TFlatRadioButton : public QAbstractButton
 {
     Q_OBJECT
 
 public:
     explicit TFlatRadioButton(QWidget *parent = nullptr);
-
-    QString caption() const { return m_caption; }
-    void setCaption(const QString &caption);
-
-    bool isChecked() const { return m_checked; }
-    // Checking unchecks the group's other buttons; raises no signal.
-    void setChecked(bool checked);
 
     int groupIndex() const { return m_groupIndex; }
     void setGroupIndex(int index);
@@ -39,39 +40,24 @@ public:
     bool transparent() const { return m_transparent; }
     void setTransparent(bool transparent);
 
-    // Does what a completed left click does: clicked(), then, if the button
-    // was not checked, check it and clicked() again. Nothing when disabled.
-    void click();
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-signals:
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
+    void nextCheckState() override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
-    void leaveEvent(QEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     QList<TFlatRadioButton *> groupSiblings() const;
-    void finishClick(bool emitFirst);
+    void checkStateChanged(bool checked);
     void focusNeighbour(int step);
     QColor buttonShadow() const;
-    void updateFocusPolicy();
-    void endPress();
+    void setColour(QColor &colour, const QColor &value);
 
-    QString m_caption;
-    bool m_checked = false;
     int m_groupIndex = 0;
     QColor m_color;
     QColor m_colorBorder;
@@ -79,7 +65,5 @@ private:
     QColor m_colorFocused;
     QColor m_colorDown;
     bool m_transparent = true;
-    bool m_pressed = false;     // left button held since a press on the button
-    bool m_pressInside = false; // ... and the pointer is still over it
-    bool m_doublePress = false; // the press was a double click's second one
+    bool m_doublePress = false; // the press held now was a double click's second one
 };

@@ -10,7 +10,7 @@ QString TFlatRadioButtonAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Name) {
         const QString name = widget()->accessibleName();
-        return name.isEmpty() ? button()->caption() : name;
+        return name.isEmpty() ? button()->text() : name;
     }
     return QAccessibleWidget::text(t);
 }

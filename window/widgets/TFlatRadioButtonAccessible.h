@@ -1,4 +1,9 @@
 // Presents a TFlatRadioButton to assistive technology as a radio button.
+//
+// Written by hand because Qt's own interface for buttons offers a radio
+// button only "toggle", which moves the check mark without a click; the
+// window acts on clicks, so here "press" runs the button's click, in its
+// written order.
 #pragma once
 
 #include <QAccessibleWidget>

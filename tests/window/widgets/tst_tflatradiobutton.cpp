@@ -23,7 +23,7 @@ public:
     TFlatRadioButton *addButton(const QString &caption, const QRect &geometry)
     {
         auto *button = new TFlatRadioButton(this);
-        button->setCaption(caption);
+        button->setText(caption);
         button->setGeometry(geometry);
         connect(button, &TFlatRadioButton::clicked, this,
                 [this, caption] { log << caption + ":" + checkMarks(); });
@@ -41,7 +41,7 @@ public:
     TFlatRadioButton *byCaption(const QString &caption) const
     {
         for (TFlatRadioButton *button : {inch, feet, mm}) {
-            if (button->caption() == caption)
+            if (button->text() == caption)
                 return button;
         }
         return nullptr;

@@ -45,11 +45,11 @@ void TestWidgetAccessibility::init()
     m_window = std::make_unique<QWidget>();
     m_window->resize(200, 100);
     m_feet = new TFlatRadioButton(m_window.get());
-    m_feet->setCaption("Feet");
+    m_feet->setText("Feet");
     m_feet->setGeometry(5, 3, 42, 17);
     m_feet->setChecked(true);
     m_mm = new TFlatRadioButton(m_window.get());
-    m_mm->setCaption("mm");
+    m_mm->setText("mm");
     m_mm->setGeometry(102, 3, 49, 17);
     m_box = new PictureBox(m_window.get());
     m_box->setGeometry(10, 30, 50, 50);
@@ -71,7 +71,7 @@ void TestWidgetAccessibility::radioButtonIsARadioButton()
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::RadioButton);
     QCOMPARE(iface->text(QAccessible::Name), "mm");
-    m_mm->setCaption("millimetres");
+    m_mm->setText("millimetres");
     QCOMPARE(iface->text(QAccessible::Name), "millimetres");
 }
 
