@@ -10,17 +10,16 @@
 
 namespace {
 
-// The picture with every pixel of the key colour see-through.
+// The picture with every pixel of the key colour see-through: the mask is
+// black there and white elsewhere, which as an alpha channel is just that.
+// The mask is laid on pixel for pixel, whatever the picture's pixel ratio.
 QImage cutOutColourKey(const QImage &picture, QRgb key)
 {
     QImage cut = picture.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < cut.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(cut.scanLine(y));
-        for (int x = 0; x < cut.width(); ++x) {
-            if (line[x] == key)
-                line[x] = qRgba(0, 0, 0, 0);
-        }
-    }
+    const qreal ratio = cut.devicePixelRatio();
+    cut.setDevicePixelRatio(1);
+    cut.setAlphaChannel(cut.createMaskFromColor(key, Qt::MaskOutColor));
+    cut.setDevicePixelRatio(ratio);
     return cut;
 }
 
