@@ -184,17 +184,6 @@ QImage holderPicture(std::string_view holder, int scale)
     return {};
 }
 
-QImage sharperPicture(const QImage &picture, int scale)
-{
-    if (picture.isNull() || scale != 2)
-        return {};
-    for (const auto &[key, held] : loadedHolders()) {
-        if (key.second == 1 && held.cacheKey() == picture.cacheKey())
-            return holderPicture(key.first, scale);
-    }
-    return {};
-}
-
 QImage doubledPixels(const QImage &picture)
 {
     QImage big = picture.scaled(picture.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);

@@ -26,12 +26,6 @@ QStringList imageListNames();
 QImage holderPicture(std::string_view holder, int scale = 1);
 QStringList holderNames();
 
-// The scale-times picture of a holder picture as this library handed it out
-// (and as long as nobody has changed it), so a picture box given the 1x one
-// can draw sharply on a high-density display. A null QImage for any other
-// picture, or for a scale other than 2.
-QImage sharperPicture(const QImage &picture, int scale);
-
 // The picture at twice its size for a display at ratio 2: every pixel becomes
 // a block of two by two, so masked pixels stay masked and nothing is blended.
 QImage doubledPixels(const QImage &picture);

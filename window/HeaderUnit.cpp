@@ -106,6 +106,14 @@ void setFlatColours(TFlatRadioButton *button, const QColor &face, const QColor &
     button->setColorDot(dot);
 }
 
+// A holder's picture, with the one painted at twice the size where a display
+// needs it.
+void putHolderPicture(PictureBox *box, std::string_view holder)
+{
+    box->setPicture(assets::holderPicture(holder),
+                    PictureBox::wantsSharpPictures() ? assets::holderPicture(holder, 2) : QImage());
+}
+
 // A list picture drawn into a box the way an image list draws: into the box's
 // bitmap of that size, or a fresh white one.
 void drawListPicture(PictureBox *box, const PictureRef &ref)
@@ -248,7 +256,7 @@ void THeaderForm::createControls()
     Label8->setMouseTracking(true);
     Label8->installEventFilter(this);
 
-    Image2->setPicture(assets::holderPicture("Image2"));
+    putHolderPicture(Image2, "Image2");
     Image2->setCursor(Qt::PointingHandCursor);
     Image2->setAccessibleName(tr("Window picture"));
 
@@ -257,7 +265,7 @@ void THeaderForm::createControls()
 
     Image3->setCenter(true);
     Image3->setTransparent(true);
-    Image3->setPicture(assets::holderPicture("Image3"));
+    putHolderPicture(Image3, "Image3");
     Image3->setAccessibleName(tr("Size drawing"));
 
     const QFont listFont = fonts::arial(11);
@@ -483,7 +491,7 @@ void THeaderForm::About1Click()
 {
     // Decoded when first shown rather than at start-up, where it is hidden.
     if (Image4->picture().isNull())
-        Image4->setPicture(assets::holderPicture("Image4"));
+        putHolderPicture(Image4, "Image4");
     panelHelp->show();
     panelHelp->setGeometry(client->rect());
     StartScreenActive = 1;
@@ -496,7 +504,7 @@ void THeaderForm::Image4Click()
     setStartNotes();
     putTitlePicture(0);
     Image3->setTransparent(true);
-    Image3->setPicture(assets::holderPicture("ImageAddr"));
+    putHolderPicture(Image3, "ImageAddr");
     // Taking the selections off raises no change: the lists keep their entries
     // and no catalogue step runs.
     cboCompany->setCurrentIndex(-1);
@@ -587,7 +595,7 @@ void THeaderForm::showTypePicture()
     if (const PictureRef *ref = std::get_if<PictureRef>(&slot))
         drawListPicture(Image2, *ref);
     else if (std::holds_alternative<catalogue::NoImage>(slot))
-        Image2->setPicture(assets::holderPicture("noimage"));
+        putHolderPicture(Image2, "noimage");
     else
         Image2->clear();
 }
@@ -601,7 +609,7 @@ void THeaderForm::showSizePicture()
     if (const PictureRef *ref = std::get_if<PictureRef>(&slot))
         drawListPicture(Image3, *ref);
     else if (std::holds_alternative<catalogue::NoImage>(slot))
-        Image3->setPicture(assets::holderPicture("noimage"));
+        putHolderPicture(Image3, "noimage");
 }
 
 void THeaderForm::showNotes()
@@ -671,7 +679,7 @@ void THeaderForm::EngelmannSpruce1Click()
 
 void THeaderForm::showWood(std::string_view holder)
 {
-    Image1->setPicture(assets::holderPicture(holder));
+    putHolderPicture(Image1, holder);
     Image1->show();
     flatRepaint();
 }

@@ -44,7 +44,6 @@ private slots:
     void drawOnTwiceTargetKeepsMaskedPixels_data();
     void drawOnTwiceTargetKeepsMaskedPixels();
     void listWithoutTwicePicturesDoublesItsPixels();
-    void sharperPictureOnlyForUntouchedHolderPictures();
 };
 
 void tst_SharpAssets::listPicturesAtTwice_data()
@@ -145,23 +144,6 @@ void tst_SharpAssets::listWithoutTwicePicturesDoublesItsPixels()
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             QCOMPARE(twice.pixel(x, y), picture.pixel(x / 2, y / 2));
-}
-
-void tst_SharpAssets::sharperPictureOnlyForUntouchedHolderPictures()
-{
-    const QImage logos = assets::holderPicture("ImageAddr");
-    QCOMPARE(assets::sharperPicture(logos, 2), assets::holderPicture("ImageAddr", 2));
-    QVERIFY(assets::sharperPicture(logos, 3).isNull());
-
-    QImage changed = logos;
-    changed.setPixel(0, 0, qRgb(1, 2, 3));
-    QVERIFY(assets::sharperPicture(changed, 2).isNull());
-    QVERIFY(assets::sharperPicture(logos.copy(), 2).isNull());
-    QVERIFY(assets::sharperPicture(QImage(), 2).isNull());
-
-    // The same file behind two holders: each hands out its own picture.
-    const QImage title = assets::holderPicture("Image2");
-    QCOMPARE(assets::sharperPicture(title, 2), assets::holderPicture("Image2", 2));
 }
 
 QTEST_MAIN(tst_SharpAssets)

@@ -35,13 +35,6 @@ bool isPaletted(const QImage &image)
     }
 }
 
-// Pictures at twice the size are kept only while some display needs them, so
-// a desktop at ratio 1 decodes and stores nothing extra.
-bool wantsSharpPictures()
-{
-    return qGuiApp->devicePixelRatio() > 1;
-}
-
 QImage whiteBitmap(QSize size, int scale)
 {
     QImage bitmap(size * scale, QImage::Format_RGB32);
@@ -54,18 +47,20 @@ QImage whiteBitmap(QSize size, int scale)
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {}
 
-void PictureBox::setPicture(const QImage &picture)
+bool PictureBox::wantsSharpPictures()
+{
+    return qGuiApp->devicePixelRatio() > 1;
+}
+
+void PictureBox::setPicture(const QImage &picture, const QImage &sharp)
 {
     // QImage shares its pixels until one side writes to them, and the
     // writer gets the copy: the box keeps its picture whatever the caller
     // does with theirs, without copying every picture it is given.
     m_picture = picture;
     m_sharp = QImage();
-    if (!picture.isNull() && wantsSharpPictures()) {
-        m_sharp = assets::sharperPicture(picture, 2);
-        if (m_sharp.isNull())
-            m_sharp = assets::doubledPixels(m_picture);
-    }
+    if (!picture.isNull() && wantsSharpPictures())
+        m_sharp = sharp.size() == picture.size() * 2 ? sharp : assets::doubledPixels(picture);
     pictureChanged();
 }
 

@@ -3,8 +3,8 @@
 // colour of the picture's bottom-left pixel. Paints nothing while empty.
 //
 // On a high-density display the box also keeps the picture at twice the size
-// (the compiled-in 2x picture where there is one, else the pixels doubled) and
-// draws that in device pixels, so pictures stay as sharp as the text.
+// (the one it is given, else the pixels doubled) and draws that in device
+// pixels, so pictures stay as sharp as the text.
 #pragma once
 
 #include <QImage>
@@ -25,8 +25,10 @@ public:
     // picture at twice the size with a device pixel ratio of 2, or a null
     // image while the box is empty or every display is at ratio 1.
     QImage sharpPicture() const { return m_sharp; }
-    // A null image empties the box.
-    void setPicture(const QImage &picture);
+    // A null image empties the box. sharp is the same picture painted at twice
+    // the size, with a device pixel ratio of 2; without it, or when it is not
+    // twice the size, the box doubles the pixels of picture.
+    void setPicture(const QImage &picture, const QImage &sharp = QImage());
     void clear();
     // Makes the picture a bitmap of the list's picture size (kept when the box
     // already holds one of exactly that size, else a new white one) and draws
@@ -39,6 +41,10 @@ public:
     void setCenter(bool center);
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);
+
+    // Whether boxes keep pictures at twice the size: only while some display
+    // needs them, so a desktop at ratio 1 decodes and stores nothing extra.
+    static bool wantsSharpPictures();
 
     // True while something listens to clicked().
     bool isClickable() const;

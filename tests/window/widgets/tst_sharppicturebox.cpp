@@ -98,7 +98,7 @@ void TestSharpPictureBox::init()
 
 void TestSharpPictureBox::holderPictureIsDrawnFromItsTwiceSizePicture()
 {
-    m_box->setPicture(assets::holderPicture("Image4"));
+    m_box->setPicture(assets::holderPicture("Image4"), assets::holderPicture("Image4", 2));
     QCOMPARE(m_box->picture(), assets::holderPicture("Image4"));
     const QString difference = firstDifference(shown(), over(assets::holderPicture("Image4", 2)));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
@@ -123,7 +123,7 @@ void TestSharpPictureBox::listPictureKeepsTheHeldBitmap()
     // The title picture over itself: its one masked pixel keeps the colour
     // the box held there, now a block of two by two.
     const ImageList &photographs = *assets::imageList("ImageListAWS");
-    m_box->setPicture(assets::holderPicture("Image2"));
+    m_box->setPicture(assets::holderPicture("Image2"), assets::holderPicture("Image2", 2));
     m_box->drawListPicture(photographs, 1);
     m_box->drawListPicture(photographs, 0);
 
@@ -141,7 +141,7 @@ void TestSharpPictureBox::listPictureKeepsTheHeldBitmap()
 void TestSharpPictureBox::colourKeyLeavesOutTheGround()
 {
     m_box->setTransparent(true);
-    m_box->setPicture(assets::holderPicture("ImageAddr"));
+    m_box->setPicture(assets::holderPicture("ImageAddr"), assets::holderPicture("ImageAddr", 2));
     const QImage twice = assets::holderPicture("ImageAddr", 2);
     const QImage picture = shown();
     QCOMPARE(QColor(picture.pixel(0, picture.height() - 1)), Ground);
