@@ -213,25 +213,58 @@ void THeaderForm::createControls()
 
     Image4 = place<PictureBox>(panelHelp, "Image4", 1, 1, 368, 349);
 
-    // Looks.
+    // The window's face: the background picture, and over it the panel that
+    // holds the rest.
     flatpnWindow->setTransparent(true);
     flatpnWindow->setColorHighLight(buttonFace);
     flatpnWindow->setColorShadow(buttonFace);
 
-    panelHelp->setBevelOuter(Panel::Bevel::Raised);
-    panelHelp->setBevelInner(Panel::Bevel::None);
-    panelHelp->setColor(buttonFace);
-    panelHelp->hide();
-    // The about picture fills the panel's inside at whatever size the panel has.
-    auto *helpLayout = new QHBoxLayout(panelHelp);
-    helpLayout->setContentsMargins(1, 1, 1, 1);
-    helpLayout->setSpacing(0);
-    helpLayout->addWidget(Image4);
-    Image4->setAccessibleName(tr("About %1").arg(QString::fromUtf8(vendor::BrandWord)));
-
     Image1->setStretch(true);
     Image1->setAccessibleName(tr("Background"));
 
+    setUpLeftColumn();
+    setUpRightColumn();
+    setUpUnitBox();
+    setUpAboutPanel();
+
+    // Tab visits the unit box before Enter, as the layout reads; creation
+    // order alone would put Enter first.
+    QWidget *chain[] = {cboCompany, cboType, cboSize, rbInch, rbFeet, rbmm, Button1};
+    for (std::size_t i = 1; i < std::size(chain); ++i)
+        QWidget::setTabOrder(chain[i - 1], chain[i]);
+
+    setStartNotes();
+}
+
+// The window picture, the notes and the web label.
+void THeaderForm::setUpLeftColumn()
+{
+    const QColor buttonFace = palette().color(QPalette::Button);
+
+    putHolderPicture(Image2, "Image2");
+    Image2->setCursor(Qt::PointingHandCursor);
+    Image2->setAccessibleName(tr("Window picture"));
+
+    Panel2->setBevelInner(Panel::Bevel::Lowered);
+    Panel2->setBevelOuter(Panel::Bevel::None);
+    Panel2->setColor(buttonFace);
+    for (QLabel *note : {desc1, desc2, desc3, desc4}) {
+        note->setFont(fonts::arial(11));
+        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        makeOpaque(note, buttonFace);
+    }
+    Panel2->setAccessibleName(tr("Notes"));
+
+    Label8->setFont(fonts::arial(15, {.underline = true}));
+    Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoSizedText(Label8, QString::fromUtf8(vendor::HomeHost));
+    Label8->setMouseTracking(true);
+    Label8->installEventFilter(this);
+}
+
+// The list captions, the size drawing, the three lists, the result box and Enter.
+void THeaderForm::setUpRightColumn()
+{
     const QFont captionFont = fonts::arial(11, {.bold = true});
     for (QLabel *caption : {lbCompany, lbType, lbSize, Label1})
         caption->setFont(captionFont);
@@ -250,16 +283,6 @@ void THeaderForm::createControls()
     lbType->setBuddy(cboType);
     lbSize->setBuddy(cboSize);
 
-    Label8->setFont(fonts::arial(15, {.underline = true}));
-    Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAutoSizedText(Label8, QString::fromUtf8(vendor::HomeHost));
-    Label8->setMouseTracking(true);
-    Label8->installEventFilter(this);
-
-    putHolderPicture(Image2, "Image2");
-    Image2->setCursor(Qt::PointingHandCursor);
-    Image2->setAccessibleName(tr("Window picture"));
-
     Shape1->setBrushColor(Qt::white);
     Shape1->setPenColor(Qt::white);
 
@@ -268,9 +291,8 @@ void THeaderForm::createControls()
     putHolderPicture(Image3, "Image3");
     Image3->setAccessibleName(tr("Size drawing"));
 
-    const QFont listFont = fonts::arial(11);
     for (PickList *list : {cboCompany, cboType, cboSize}) {
-        list->setFont(listFont);
+        list->setFont(fonts::arial(11));
         list->addItem(QString());
         list->setCurrentIndex(-1);
     }
@@ -285,24 +307,18 @@ void THeaderForm::createControls()
     // that text is; the caption above is not tied to it for a screen reader.
     Panel1->setAccessibleName(Label1->text());
 
-    Panel2->setBevelInner(Panel::Bevel::Lowered);
-    Panel2->setBevelOuter(Panel::Bevel::None);
-    Panel2->setColor(buttonFace);
-    for (QLabel *note : {desc1, desc2, desc3, desc4}) {
-        note->setFont(listFont);
-        note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        makeOpaque(note, buttonFace);
-    }
-    Panel2->setAccessibleName(tr("Notes"));
-
-    FlatPanel1->setTransparent(true);
-
     Button1->setText(QStringLiteral("Enter"));
     Button1->setFont(fonts::arial(12, {.bold = true}));
     Button1->setDefault(false);
     // Like a desktop push button, Enter or Space presses it while it has the focus.
     Button1->setAutoDefault(true);
     Button1->setEnabled(false);
+}
+
+// The unit box: Inch (never available), Feet and mm.
+void THeaderForm::setUpUnitBox()
+{
+    FlatPanel1->setTransparent(true);
 
     const QFont unitFont = fonts::windowFont();
     rbInch->setText(QStringLiteral("Inch"));
@@ -318,14 +334,23 @@ void THeaderForm::createControls()
     setFlatColours(rbmm, Qt::white, Qt::black, Qt::black);
     rbInch->setEnabled(false);
     rbFeet->setChecked(true);
+}
 
-    // Tab visits the unit box before Enter, as the layout reads; creation
-    // order alone would put Enter first.
-    QWidget *chain[] = {cboCompany, cboType, cboSize, rbInch, rbFeet, rbmm, Button1};
-    for (std::size_t i = 1; i < std::size(chain); ++i)
-        QWidget::setTabOrder(chain[i - 1], chain[i]);
+// The about panel, hidden until Help > About, which puts its picture in.
+void THeaderForm::setUpAboutPanel()
+{
+    const QColor buttonFace = palette().color(QPalette::Button);
 
-    setStartNotes();
+    panelHelp->setBevelOuter(Panel::Bevel::Raised);
+    panelHelp->setBevelInner(Panel::Bevel::None);
+    panelHelp->setColor(buttonFace);
+    panelHelp->hide();
+    // The about picture fills the panel's inside at whatever size the panel has.
+    auto *helpLayout = new QHBoxLayout(panelHelp);
+    helpLayout->setContentsMargins(1, 1, 1, 1);
+    helpLayout->setSpacing(0);
+    helpLayout->addWidget(Image4);
+    Image4->setAccessibleName(tr("About %1").arg(QString::fromUtf8(vendor::BrandWord)));
 }
 
 void THeaderForm::createMenu()

@@ -47,6 +47,10 @@ protected:
 
 private:
     void createControls();
+    void setUpLeftColumn();
+    void setUpRightColumn();
+    void setUpUnitBox();
+    void setUpAboutPanel();
     void createMenu();
     void connectHandlers();
 
