@@ -64,13 +64,10 @@ QImage ImageList::mask(int i, int scale) const
     const QImage source = picture(i, scale);
     if (source.isNull())
         return {};
-    QImage bits(source.size(), QImage::Format_Mono);
-    bits.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    for (int y = 0; y < source.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
-        for (int x = 0; x < source.width(); ++x)
-            bits.setPixel(x, y, qAlpha(line[x]) == 0 ? 1 : 0);
-    }
+    // Qt's alpha mask marks the opaque pixels; this one marks the masked ones.
+    QImage bits =
+        source.createAlphaMask(Qt::ThresholdAlphaDither).convertToFormat(QImage::Format_Mono);
+    bits.invertPixels();
     bits.setDevicePixelRatio(source.devicePixelRatio());
     return bits;
 }
