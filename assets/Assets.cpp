@@ -22,12 +22,10 @@ namespace {
 
 using catalogue::ImageListEntry;
 
-constexpr QSize TypePhotograph(220, 239);
-constexpr QSize SizeDrawing(116, 107);
-
 QSize pictureSize(const ImageListEntry &entry)
 {
-    return entry.content == catalogue::ListContent::TypePhotographs ? TypePhotograph : SizeDrawing;
+    const catalogue::PictureSize size = catalogue::PictureSizeOf(entry.content);
+    return {size.width, size.height};
 }
 
 enum class Source { Bitmap, Jpeg, TitlePicture };

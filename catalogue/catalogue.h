@@ -52,6 +52,18 @@ struct ImageListEntry
     int count;
 };
 
+// Every picture of a list has the size that goes with the list's content, in pixels.
+struct PictureSize
+{
+    int width;
+    int height;
+};
+
+constexpr PictureSize PictureSizeOf(ListContent content)
+{
+    return content == ListContent::TypePhotographs ? PictureSize{220, 239} : PictureSize{116, 107};
+}
+
 // The placeholder picture that says no picture is on file.
 struct NoImage
 {

@@ -72,11 +72,10 @@ void tst_Assets::imageLists_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("count");
-    const QSize photo(220, 239), drawing(116, 107);
     for (const catalogue::ImageListEntry &list : catalogue::ImageLists()) {
-        const bool photographs = list.content == catalogue::ListContent::TypePhotographs;
+        const catalogue::PictureSize size = catalogue::PictureSizeOf(list.content);
         QTest::newRow(std::string(list.name).c_str())
-            << (photographs ? photo : drawing) << list.count;
+            << QSize(size.width, size.height) << list.count;
     }
 }
 

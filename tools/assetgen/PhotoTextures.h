@@ -3,6 +3,8 @@
 // painting read as a photograph. Everything is derived from explicit seeds.
 #pragma once
 
+#include "catalogue/catalogue.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPolygonF>
@@ -13,8 +15,11 @@ class QPainter;
 
 namespace photo {
 
-inline constexpr int Width = 220;
-inline constexpr int Height = 239;
+// The type photographs' size.
+inline constexpr int Width =
+    catalogue::PictureSizeOf(catalogue::ListContent::TypePhotographs).width;
+inline constexpr int Height =
+    catalogue::PictureSizeOf(catalogue::ListContent::TypePhotographs).height;
 
 QColor mix(const QColor &a, const QColor &b, double t);
 // Multiplies the colour's channels by factor (above 1 lightens, below darkens).

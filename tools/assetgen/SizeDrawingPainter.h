@@ -4,6 +4,8 @@
 
 #include "SizeDrawingTable.h"
 
+#include "catalogue/catalogue.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -15,8 +17,10 @@
 class SizeDrawingPainter
 {
 public:
-    static constexpr int imageWidth = 116;
-    static constexpr int imageHeight = 107;
+    static constexpr int imageWidth =
+        catalogue::PictureSizeOf(catalogue::ListContent::SizeDrawings).width;
+    static constexpr int imageHeight =
+        catalogue::PictureSizeOf(catalogue::ListContent::SizeDrawings).height;
 
     // The whole drawing as the image list holds it: alpha 0 on the ground, 255 on the drawing.
     // At scale 2 the same drawing on twice as many pixels each way.
