@@ -1,5 +1,6 @@
 #include "SizeDrawingTable.h"
 
+#include "catalogue/Fit.h"
 #include "catalogue/catalogue.h"
 
 #include <QRegularExpression>
@@ -217,21 +218,17 @@ RealSize feetInches(const QString &code)
     return {double(d[0] * 12 + d[1]), double(d[2] * 12 + d[3])};
 }
 
-// A rough opening's feet and inches, "2'-6 1/2\" x 1'-3 1/4\"", in inches.
+// A rough opening's feet and inches, read by the catalogue's own parser, in
+// inches. The parser answers in millimetres; the stored texts are in whole
+// fractions of an inch, so rounding to a 64th gives them back exactly.
 RealSize openingSize(std::string_view feetInches)
 {
-    static const QRegularExpression side(QStringLiteral("(\\d+)'-\\s*(\\d+)(?: (\\d+)/(\\d+))?\""));
-    std::array<double, 2> inches{};
-    QRegularExpressionMatchIterator sides = side.globalMatch(text(feetInches));
-    for (double &value : inches) {
-        if (!sides.hasNext())
-            return {};
-        const QRegularExpressionMatch match = sides.next();
-        value = match.captured(1).toInt() * 12 + match.captured(2).toInt();
-        if (match.hasCaptured(3))
-            value += match.captured(3).toDouble() / match.captured(4).toDouble();
-    }
-    return {inches[0], inches[1]};
+    const catalogue::OpeningParse parsed =
+        catalogue::ParseOpening(feetInches, catalogue::MeasureUnit::Inches);
+    if (!parsed.opening)
+        return {};
+    const auto inches = [](double mm) { return std::round(mm / 25.4 * 64) / 64; };
+    return {inches(parsed.opening->widthMm), inches(parsed.opening->heightMm)};
 }
 
 } // namespace
