@@ -44,10 +44,27 @@ constexpr const ImageListEntry *FindList(std::string_view name)
 
 // Whether a picture reference names a list of the given content and an index
 // that list holds.
+//
+// These compile-time checks walk the table by reference instead of testing a
+// found pointer: GCC's UndefinedBehaviorSanitizer turns a pointer's null test
+// into a run-time check, which a static_assert cannot evaluate.
 constexpr bool InsideItsList(const PictureRef &picture, ListContent content)
 {
-    const ImageListEntry *list = FindList(picture.list);
-    return list && list->content == content && picture.index >= 0 && picture.index < list->count;
+    for (const ImageListEntry &entry : ImageListTable) {
+        if (entry.name == picture.list)
+            return entry.content == content && picture.index >= 0 && picture.index < entry.count;
+    }
+    return false;
+}
+
+// How many pictures the named list holds; 0 for a name not in the table.
+constexpr int ListCount(std::string_view name)
+{
+    for (const ImageListEntry &entry : ImageListTable) {
+        if (entry.name == name)
+            return entry.count;
+    }
+    return 0;
 }
 
 } // namespace catalogue::detail

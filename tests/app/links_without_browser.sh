@@ -47,6 +47,15 @@ shot() {
         +repage "$work/$1.png"
 }
 visible_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+# Waits until `$1` windows show (the main window, plus 1 while a menu is open),
+# so a slow machine is waited for instead of raced.
+await_windows() {
+    for _ in $(seq 200); do
+        [ "$(visible_windows)" -eq "$1" ] && return 0
+        sleep 0.05
+    done
+    fail "$(visible_windows) windows are showing, not $1"
+}
 
 shot before
 
@@ -57,28 +66,29 @@ sleep 0.5
 # A menu opened by its key has its first item highlighted.
 for item in 0 1 2; do
     xdotool key --window "$window" alt+l 2>/dev/null
-    sleep 0.3
+    await_windows 2
     for _ in $(seq "$item"); do xdotool key Down; done
     xdotool key Return
-    sleep 0.3
+    await_windows 1
 done
-xdotool key Escape
-sleep 0.5
 
 kill -0 "$app" 2>/dev/null || fail "the program ended after following the links"
 [ "$(visible_windows)" -eq 1 ] || fail "$(visible_windows) windows are showing, not just the main window"
 
 # Still answering: the title picture begins the catalogue screen.
 at $title_picture_centre && xdotool click 1
-sleep 1
-shot after
-difference=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)
+for _ in $(seq 100); do
+    shot after
+    difference=$(compare -metric AE "$work/before.png" "$work/after.png" null: 2>&1)
+    [ "${difference%% *}" -gt 1000 ] 2>/dev/null && break
+    sleep 0.1
+done
 [ "${difference%% *}" -gt 1000 ] 2>/dev/null ||
     fail "the picture did not change after a click on it (differing pixels: $difference)"
 
 # File > Exit by keyboard ends the program with status 0.
 xdotool key --window "$window" alt+f
-sleep 0.3
+await_windows 2
 xdotool key Up Return
 for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$app" 2>/dev/null && fail "File > Exit did not end the program"
@@ -92,7 +102,10 @@ mkdir -p "$work/bin"
 printf '#!/bin/sh\necho "$*" >>"%s/opened"\n' "$work" >"$work/bin/xdg-open"
 chmod +x "$work/bin/xdg-open"
 run_case "$work/bin"
-sleep 0.5
+for _ in $(seq 100); do
+    [ "$(wc -l <"$work/opened" 2>/dev/null || echo 0)" -ge 4 ] && break
+    sleep 0.05
+done
 # The openers run on their own, so they may write in any order.
 expected="http://www.integrity-windows.example
 http://www.tevrin.example

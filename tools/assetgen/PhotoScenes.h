@@ -8,8 +8,8 @@
 namespace photo {
 
 // One scene per picture of the catalogue's two photograph lists.
-inline constexpr int WeatherSealPhotoCount = catalogue::detail::FindList("ImageListAWS")->count;
-inline constexpr int IntegrityPhotoCount = catalogue::detail::FindList("ImageListINTE")->count;
+inline constexpr int WeatherSealPhotoCount = catalogue::detail::ListCount("ImageListAWS");
+inline constexpr int IntegrityPhotoCount = catalogue::detail::ListCount("ImageListINTE");
 
 // The title picture (0) and the WEATHER SEAL type photographs, at scale 1 or 2.
 QImage weatherSealPhoto(int index, int scale = 1);
