@@ -14,6 +14,7 @@
 int main(int, char *argv[])
 {
     StartupGuard::install("quorvel");
+    fonts::startReadingConfiguration();
     // The program takes no arguments, not even the toolkit's own.
     int argumentCount = 1;
     QApplication application(argumentCount, argv);

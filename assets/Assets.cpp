@@ -2,13 +2,12 @@
 
 #include "ImageList.h"
 #include "JpegDecoder.h"
+#include "PngDecoder.h"
 
 #include "catalogue/catalogue.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
 #include <QPixmap>
+#include <QResource>
 #include <QSize>
 #include <QtDebug>
 
@@ -56,25 +55,17 @@ QString resourcePath(const QString &relative)
     return QStringLiteral(":/assets/") + relative;
 }
 
+// The embedded bytes themselves, not a copy: the resources are stored
+// uncompressed and live as long as the program.
 QByteArray readResource(const QString &relative)
 {
-    QFile file(resourcePath(relative));
-    if (!file.open(QIODevice::ReadOnly)) {
+    const QResource resource(resourcePath(relative));
+    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
         qWarning("assets: %s is not compiled in", qPrintable(relative));
         return {};
     }
-    return file.readAll();
-}
-
-// Qt's own PNG reader, told the format outright: left to guess, Qt loads
-// every image-format plugin (and the SVG library with them) to ask each one.
-QImage decodePng(const QByteArray &data)
-{
-    QBuffer buffer;
-    buffer.setData(data);
-    QImageReader reader(&buffer, "png");
-    reader.setAutoDetectImageFormat(false);
-    return reader.read();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                   qsizetype(resource.size()));
 }
 
 // "pictures/HemFir.jpg" at scale 2 is "pictures/HemFir@2x.jpg".
@@ -91,7 +82,7 @@ QImage listPicture(const ImageListEntry &entry, int index, int scale)
 {
     const QString relative = atScale(
         QStringLiteral("lists/%1/%2.png").arg(QString::fromUtf8(entry.name)).arg(index), scale);
-    QImage picture = decodePng(readResource(relative));
+    QImage picture = PngDecoder::decode(readResource(relative));
     const QSize size = pictureSize(entry) * scale;
     if (!picture.isNull() && picture.size() != size)
         qWarning("assets: %s is not %dx%d", qPrintable(relative), size.width(), size.height());
@@ -117,7 +108,7 @@ QImage loadHolder(const HolderEntry &entry, int scale)
         picture = JpegDecoder::decode(readResource(relative));
         break;
     case Source::Bitmap:
-        picture = decodePng(readResource(relative)).convertToFormat(QImage::Format_RGB32);
+        picture = PngDecoder::decode(readResource(relative)).convertToFormat(QImage::Format_RGB32);
         break;
     case Source::TitlePicture:
         // A 24-bit bitmap carries the colours of the list picture, not its mask.
@@ -206,7 +197,7 @@ QIcon applicationIcon()
     QIcon icon;
     for (int side : {32, 48, 64, 128, 256}) {
         const QImage picture =
-            decodePng(readResource(QStringLiteral("icons/quorvel-%1.png").arg(side)));
+            PngDecoder::decode(readResource(QStringLiteral("icons/quorvel-%1.png").arg(side)));
         if (!picture.isNull())
             icon.addPixmap(QPixmap::fromImage(picture));
     }

@@ -2,9 +2,12 @@
 
 #include <QFontDatabase>
 
+#include <fontconfig/fontconfig.h>
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 namespace fonts {
 namespace {
@@ -43,7 +46,22 @@ const FileEntry &entry(FontFile file)
     return Files[static_cast<std::size_t>(file)];
 }
 
+std::future<void> &configurationRead()
+{
+    // A future from std::async waits for its thread when it is destroyed, so
+    // a program that ends early never ends with the reader still running.
+    static std::future<void> reading;
+    return reading;
+}
+
 } // namespace
+
+void startReadingConfiguration()
+{
+    std::future<void> &reading = configurationRead();
+    if (!reading.valid())
+        reading = std::async(std::launch::async, [] { FcInit(); });
+}
 
 QString family(FontFile file)
 {
@@ -52,6 +70,10 @@ QString family(FontFile file)
 
 QString registerFiles(std::initializer_list<FontFile> files)
 {
+    // Fontconfig builds its configuration once per process; Qt's font
+    // database would start a second one if the reader were still at it.
+    if (const std::future<void> &reading = configurationRead(); reading.valid())
+        reading.wait();
     // Registering a file twice would list its faces twice.
     static std::array<bool, Files.size()> registered{};
     for (FontFile file : files) {

@@ -22,6 +22,12 @@ enum class FontFile {
     NanumMyeongjoBold,
 };
 
+// Starts reading the system's font configuration on a thread of its own. A
+// program calls it first thing, before its application object, so that the
+// configuration is read while the application connects to the display rather
+// than when the first text is measured. registerFiles() waits for it.
+void startReadingConfiguration();
+
 // The family name the file registers.
 QString family(FontFile file);
 

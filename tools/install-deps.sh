@@ -6,6 +6,7 @@ set -euo pipefail
 # qt6-wayland is not needed to build: it is here so the start-up tests meet the
 # Wayland platform plugin that many desktops have.
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev
+            libpng-dev libfontconfig-dev
             libgtest-dev libbenchmark-dev libxcb-damage0-dev fonts-liberation2 fonts-nanum
             dpkg-dev desktop-file-utils appstream dbus at-spi2-core python3-pyatspi orca procps
             xvfb xauth xdotool qt6-wayland poppler-utils imagemagick time clang libclang-rt-14-dev

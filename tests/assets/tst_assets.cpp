@@ -2,6 +2,7 @@
 #include "assets/Assets.h"
 #include "assets/ImageList.h"
 #include "assets/JpegDecoder.h"
+#include "assets/PngDecoder.h"
 #include "catalogue/catalogue.h"
 
 #include <QFile>
@@ -65,6 +66,10 @@ private slots:
     void jpegsDecodeThroughLibjpeg();
     void brokenJpegGivesNullImage_data();
     void brokenJpegGivesNullImage();
+    void pngsDecodeLikeQtsReader_data();
+    void pngsDecodeLikeQtsReader();
+    void brokenPngGivesNullImage_data();
+    void brokenPngGivesNullImage();
     void applicationIcon();
 };
 
@@ -318,6 +323,44 @@ void tst_Assets::brokenJpegGivesNullImage()
 {
     QFETCH(QByteArray, data);
     QVERIFY(JpegDecoder::decode(data).isNull());
+}
+
+void tst_Assets::pngsDecodeLikeQtsReader_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("list picture with masked ground") << "lists/ImageListAWS/0.png";
+    QTest::newRow("picture without alpha") << "pictures/ImageAddr.png";
+    QTest::newRow("picture at twice the size") << "pictures/ImageAddr@2x.png";
+    QTest::newRow("icon with soft edges") << "icons/quorvel-48.png";
+}
+
+void tst_Assets::pngsDecodeLikeQtsReader()
+{
+    QFETCH(QString, file);
+    QFile resource(QStringLiteral(":/assets/") + file);
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    const QByteArray data = resource.readAll();
+    const QImage decoded = PngDecoder::decode(data);
+    QCOMPARE(decoded.format(), QImage::Format_ARGB32);
+    QCOMPARE(decoded, QImage::fromData(data, "PNG").convertToFormat(QImage::Format_ARGB32));
+}
+
+void tst_Assets::brokenPngGivesNullImage_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QFile resource(QStringLiteral(":/assets/lists/ImageListAWS/0.png"));
+    QVERIFY(resource.open(QIODevice::ReadOnly));
+    const QByteArray whole = resource.readAll();
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("not a PNG") << QByteArray("\xff\xd8\xff\xe0");
+    QTest::newRow("signature only") << whole.left(8);
+    QTest::newRow("cut off in the pixels") << whole.left(whole.size() / 2);
+}
+
+void tst_Assets::brokenPngGivesNullImage()
+{
+    QFETCH(QByteArray, data);
+    QVERIFY(PngDecoder::decode(data).isNull());
 }
 
 void tst_Assets::applicationIcon()

@@ -11,10 +11,21 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
 {
     setEditable(false);
     setInsertPolicy(QComboBox::NoInsert);
-    setItemDelegate(new PickListDelegate(ItemHeight, this));
     // activated() comes from the user only (popup, keys, wheel); the
     // currentIndexChanged() family would also fire on clear() and addItem().
     connect(this, &QComboBox::activated, this, &PickList::change);
+}
+
+void PickList::showPopup()
+{
+    // The popup and its rows are set up when it first opens: setting the rows
+    // up with the list builds the popup at once, and three of them cost the
+    // first frame about two milliseconds.
+    if (!m_rowsSet) {
+        setItemDelegate(new PickListDelegate(ItemHeight, this));
+        m_rowsSet = true;
+    }
+    QComboBox::showPopup();
 }
 
 void PickList::keyPressEvent(QKeyEvent *event)

@@ -13,6 +13,8 @@ public:
 
     static constexpr int ItemHeight = 14;
 
+    void showPopup() override;
+
 signals:
     void change();
 
@@ -23,4 +25,6 @@ protected:
 private:
     // Tells assistive technology of an entry the user moved to in the closed list.
     void reportNewEntry();
+
+    bool m_rowsSet = false;
 };

@@ -16,6 +16,7 @@ private slots:
     void programChangesRaiseNothing();
     void keysOnTheClosedListChoose_data();
     void keysOnTheClosedListChoose();
+    void popupChoiceChooses_data();
     void popupChoiceChooses();
     void lettersChooseButNeverType();
 
@@ -79,16 +80,39 @@ void TestPickList::keysOnTheClosedListChoose()
     QVERIFY(!m_list->view()->isVisible());
 }
 
+void TestPickList::popupChoiceChooses_data()
+{
+    // The popup is built lazily; however it first comes to exist, it opens
+    // with rows of the list's own height.
+    QTest::addColumn<QString>("typedFirst");
+    QTest::addColumn<bool>("byMouse");
+
+    QTest::newRow("mouse") << QString() << true;
+    QTest::newRow("F4") << QString() << false;
+    QTest::newRow("F4 after typing") << QStringLiteral("w") << false;
+}
+
 void TestPickList::popupChoiceChooses()
 {
+    QFETCH(QString, typedFirst);
+    QFETCH(bool, byMouse);
+
     m_list->setCurrentIndex(0);
+    if (!typedFirst.isEmpty())
+        QTest::keyClicks(m_list.get(), typedFirst);
     QSignalSpy spy(m_list.get(), &PickList::change);
-    m_list->showPopup();
+    if (byMouse)
+        QTest::mouseClick(m_list.get(), Qt::LeftButton);
+    else
+        QTest::keyClick(m_list.get(), Qt::Key_F4);
     QAbstractItemView *view = m_list->view();
     QTRY_VERIFY(view->isVisible());
 
     const QModelIndex entry = m_list->model()->index(2, 0);
     QCOMPARE(view->visualRect(entry).height(), PickList::ItemHeight);
+    // Moving onto the entry first, as a hand on the mouse does: a release too
+    // soon after the press that opened the popup is not taken as a choice.
+    QTest::mouseMove(view->viewport(), view->visualRect(entry).center());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(entry).center());
 
     QTRY_VERIFY(!view->isVisible());
