@@ -13,6 +13,7 @@
 
 int main(int argc, char *argv[])
 {
+    fonts::startReadingConfiguration();
     QApplication application(argc, argv);
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());

@@ -14,7 +14,7 @@ build=${1:-$root/build-bench}
 runs=${2:-25}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build "$build" --target quorvel bare-window furnished-window first-frame-clock \
+cmake --build "$build" --target quorvel bare-window text-window furnished-window first-frame-clock \
     action_bench catalogue_bench
 
 # A display of our own, so the figures do not depend on the desktop.
@@ -26,6 +26,7 @@ echo "== First frame on Xvfb (goal: quorvel / bare window at most 1.15 for both)
 QT_QPA_PLATFORM=xcb "$build/bench/first-frame-clock" "$runs" \
     "bare window=$build/bench/bare-window" \
     "quorvel=$build/app/quorvel" \
+    "text only=$build/bench/text-window" \
     "style+menu+fonts=$build/bench/furnished-window"
 
 echo
