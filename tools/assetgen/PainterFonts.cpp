@@ -5,11 +5,11 @@
 namespace painterfonts {
 namespace {
 
-QFont pinned(fonts::FontFile file, int pixelSize, bool bold)
+QFont pinned(fonts::FontFile file, int pixelSize, Weight weight)
 {
     QFont font(fonts::family(file));
     font.setPixelSize(pixelSize);
-    font.setBold(bold);
+    font.setBold(weight == Weight::Bold);
     // Hinting and subpixel rendering depend on the desktop's settings.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias |
@@ -25,19 +25,19 @@ QString registerFonts()
     return fonts::registerFiles(PainterFontFiles);
 }
 
-QFont sans(int pixelSize, bool bold)
+QFont sans(int pixelSize, Weight weight)
 {
-    return pinned(fonts::FontFile::LiberationSans, pixelSize, bold);
+    return pinned(fonts::FontFile::LiberationSans, pixelSize, weight);
 }
 
-QFont gothic(int pixelSize, bool bold)
+QFont gothic(int pixelSize, Weight weight)
 {
-    return pinned(fonts::FontFile::NanumGothic, pixelSize, bold);
+    return pinned(fonts::FontFile::NanumGothic, pixelSize, weight);
 }
 
-QFont myeongjo(int pixelSize, bool bold)
+QFont myeongjo(int pixelSize, Weight weight)
 {
-    return pinned(fonts::FontFile::NanumMyeongjo, pixelSize, bold);
+    return pinned(fonts::FontFile::NanumMyeongjo, pixelSize, weight);
 }
 
 } // namespace painterfonts

@@ -17,8 +17,11 @@ inline constexpr std::initializer_list<fonts::FontFile> PainterFontFiles = {
 // QGuiApplication. Empty, or why a file is missing: the pictures would differ.
 QString registerFonts();
 
-QFont sans(int pixelSize, bool bold = false);     // Liberation Sans
-QFont gothic(int pixelSize, bool bold = false);   // NanumGothic, for Hangul
-QFont myeongjo(int pixelSize, bool bold = false); // NanumMyeongjo, for Hangul
+enum class Weight { Regular, Bold };
+
+// painterfonts::sans(15, Weight::Bold)
+QFont sans(int pixelSize, Weight weight = Weight::Regular);     // Liberation Sans
+QFont gothic(int pixelSize, Weight weight = Weight::Regular);   // NanumGothic, for Hangul
+QFont myeongjo(int pixelSize, Weight weight = Weight::Regular); // NanumMyeongjo, for Hangul
 
 } // namespace painterfonts

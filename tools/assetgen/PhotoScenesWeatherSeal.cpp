@@ -134,7 +134,7 @@ void titleTree(QPainter &p, PhotoRandom &rng)
     painterfonts::registerFonts();
     const QString word = QString::fromUtf8(vendor::BrandWord);
     QPainterPath text;
-    text.addText(QPointF(0, 0), painterfonts::sans(46, true), word);
+    text.addText(QPointF(0, 0), painterfonts::sans(46, painterfonts::Weight::Bold), word);
     const QRectF tb = text.boundingRect();
     text.translate(Width / 2.0 - tb.center().x() + 8, 214 - tb.bottom());
     p.fillPath(text.translated(2, 2.5), QColor(0, 0, 0, 120));

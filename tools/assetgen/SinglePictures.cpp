@@ -49,12 +49,12 @@ void paintWeatherSealLogo(QPainter &p, const QRect &box)
     const QRect words(int(mark.right()) + 5, box.top() + 8, box.right() - int(mark.right()) - 6,
                       32);
     p.setPen(navy);
-    QFont weather = painterfonts::sans(15, true);
+    QFont weather = painterfonts::sans(15, painterfonts::Weight::Bold);
     weather.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
     p.setFont(weather);
     p.drawText(words.adjusted(0, 0, 0, -16), Qt::AlignLeft | Qt::AlignBottom,
                QStringLiteral("WEATHER"));
-    QFont seal = painterfonts::sans(15, true);
+    QFont seal = painterfonts::sans(15, painterfonts::Weight::Bold);
     seal.setLetterSpacing(QFont::AbsoluteSpacing, 4.6);
     p.setFont(seal);
     p.setPen(teal);
@@ -68,7 +68,7 @@ void paintWeatherSealLogo(QPainter &p, const QRect &box)
 void paintIntegrityLogo(QPainter &p, const QRect &box)
 {
     const QColor maroon(128, 24, 32);
-    QFont word = painterfonts::sans(19, true);
+    QFont word = painterfonts::sans(19, painterfonts::Weight::Bold);
     word.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     p.setFont(word);
     p.setPen(maroon);
@@ -85,7 +85,7 @@ void paintIntegrityLogo(QPainter &p, const QRect &box)
     p.setBrush(maroon);
     p.drawPath(sweep);
 
-    p.setFont(painterfonts::sans(8, true));
+    p.setFont(painterfonts::sans(8, painterfonts::Weight::Bold));
     p.setPen(QColor(60, 60, 60));
     QFont tagline = p.font();
     tagline.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
@@ -118,7 +118,7 @@ void paintBrandWord(QPainter &p, const QPointF &centre, int pixelSize)
     const QString brand = QString::fromUtf8(vendor::BrandWord);
     const QString first = brand.left(3);
     const QString second = brand.mid(3);
-    const QFont font = painterfonts::sans(pixelSize, true);
+    const QFont font = painterfonts::sans(pixelSize, painterfonts::Weight::Bold);
     const QFontMetricsF metrics(font);
     const qreal width = metrics.horizontalAdvance(brand);
     const qreal left = centre.x() - width / 2;
@@ -168,7 +168,7 @@ QImage aboutPicture(int scale)
     p.drawText(QRectF(0, 226, Width, 20), Qt::AlignHCenter | Qt::AlignVCenter,
                QString::fromUtf8(vendor::FaxLine));
 
-    p.setFont(painterfonts::gothic(13, true));
+    p.setFont(painterfonts::gothic(13, painterfonts::Weight::Bold));
     p.setPen(QColor(0, 120, 40));
     p.drawText(QRectF(0, VisibleHeight - 30, Width, 18),
                Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -452,7 +452,7 @@ QImage noPicture(int scale)
     image.setDevicePixelRatio(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(painterfonts::gothic(16, true));
+    p.setFont(painterfonts::gothic(16, painterfonts::Weight::Bold));
     p.setPen(QColor(48, 48, 48));
     p.drawText(QRectF(0, 110, Width, 24), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
                QString::fromUtf8(vendor::NoPictureNote));
@@ -478,7 +478,7 @@ QImage icon(int size)
 
     const QString brand = QString::fromUtf8(vendor::BrandWord);
     const int pixelSize = size == 32 ? 13 : int(std::lround(size * 19.0 / 48));
-    p.setFont(painterfonts::sans(pixelSize, true));
+    p.setFont(painterfonts::sans(pixelSize, painterfonts::Weight::Bold));
     const qreal half = size / 2.0;
     p.setPen(BrandBlue);
     p.drawText(QRectF(0, edge * 0.6, size, half - edge * 0.4), Qt::AlignHCenter | Qt::AlignBottom,
