@@ -26,6 +26,15 @@ void PickList::showPopup()
         m_rowsSet = true;
     }
     QComboBox::showPopup();
+    // The popup opens on the list's entry, highlighted for the eye; a screen
+    // reader is told of that entry too, or its user learns only how many
+    // entries the popup has.
+    const QModelIndex current = view()->currentIndex();
+    if (view()->isVisible() && current.isValid()) {
+        QAccessibleEvent focus(view(), QAccessible::Focus);
+        focus.setChild(current.row());
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void PickList::keyPressEvent(QKeyEvent *event)

@@ -167,9 +167,10 @@ def scenario(s):
     s.step("typing d in TYPE", s.keys("d"), [value("DOUBLE HUNG")])
     s.step("Tab to SIZE", s.keys("Tab"), focused_list("SIZE", "IDH2636"))
     s.step("Down in SIZE", s.keys("Down"), [value("IDH2648")])
-    # The popup speaks its entries itself; the choice is heard as the focus
-    # comes back, once.
-    s.step("F4 opens the SIZE popup", s.keys("F4"), [exactly("List with 13 items.")])
+    # The popup says how long it is and which entry it opens on, then speaks
+    # its entries itself; the choice is heard as the focus comes back, once.
+    s.step("F4 opens the SIZE popup", s.keys("F4"),
+           [exactly("List with 13 items."), exactly("IDH2648.")])
     s.step("Down in the popup", s.keys("Down"), [exactly("IDH2660.")])
     s.step("Down in the popup again", s.keys("Down"), [exactly("IDH3036.")])
     s.step("Return chooses", s.keys("Return"), focused_list("SIZE", "IDH3036"))
