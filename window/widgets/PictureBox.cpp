@@ -10,18 +10,21 @@
 
 namespace {
 
-// The picture with every pixel of the key colour see-through. The mask's two
-// colours are read as alpha values straight away: left as black and white,
-// the mask would become grey levels through a colour transform whose tables
-// cost the first picture a millisecond. The mask is laid on pixel for pixel,
-// whatever the picture's pixel ratio.
+// The picture with every pixel of the key colour see-through. The mask is
+// black there and white elsewhere; its two colours are made alpha values
+// straight away: left as colours, the mask would become grey levels through a
+// colour transform whose tables cost the first picture a millisecond. The
+// mask is laid on pixel for pixel, whatever the picture's pixel ratio.
 QImage cutOutColourKey(const QImage &picture, QRgb key)
 {
     QImage cut = picture.convertToFormat(QImage::Format_ARGB32);
     const qreal ratio = cut.devicePixelRatio();
     cut.setDevicePixelRatio(1);
     QImage mask = cut.createMaskFromColor(key, Qt::MaskOutColor);
-    mask.setColorTable({qRgba(0, 0, 0, 0), qRgba(255, 255, 255, 255)});
+    QList<QRgb> alphas = mask.colorTable();
+    for (QRgb &colour : alphas)
+        colour = qRgba(0, 0, 0, qGray(colour));
+    mask.setColorTable(alphas);
     cut.setAlphaChannel(mask.convertToFormat(QImage::Format_Alpha8));
     cut.setDevicePixelRatio(ratio);
     return cut;
