@@ -542,7 +542,9 @@ std::string OverTenMetres(const Length &length, Length::Unit unit, std::string_v
         return message + " when read as millimetres.";
     message += " when read as inches.";
     // A millimetre figure typed with inches chosen: say what it would be.
-    if (InRange(InMillimetres(length.magnitude, Length::Unit::Millimetres)))
+    // Fractions are an inch measure, so the hint would mislead there.
+    if (length.text.find('/') == std::string_view::npos &&
+        InRange(InMillimetres(length.magnitude, Length::Unit::Millimetres)))
         message += " In millimetres it would be " + std::string(length.text) +
                    " mm: choose millimetres, or write mm after the numbers, as in 927 x 1219 mm.";
     return message;

@@ -309,6 +309,20 @@ TEST(ParseOpening, InchesAndTheirMillimetresAgreeExactly)
     }
 }
 
+// Only a whole or decimal figure typed with inches chosen may be meant as
+// millimetres; one with a fraction of an inch is not offered that reading.
+TEST(ParseOpening, SuggestsMillimetresOnlyForAFigureThatReadsAsThem)
+{
+    EXPECT_EQ(ParseOpening("400 1/2 x 48", In).error,
+              "The width \u201c400 1/2\u201d is over 10 m when read as inches.");
+    EXPECT_EQ(ParseOpening("36 x 1,219.5", In).error,
+              "The height \u201c1,219.5\u201d is over 10 m when read as inches. In millimetres it "
+              "would be 1,219.5 mm: choose millimetres, or write mm after the numbers, as in 927 "
+              "x 1219 mm.");
+    EXPECT_EQ(ParseOpening("36 x 10,001", In).error,
+              "The height \u201c10,001\u201d is over 10 m when read as inches.");
+}
+
 // What the opening keeps of the text: each direction's unit, exact value
 // and text, and which of several measures was used.
 TEST(ParseOpening, KeepsTheExactLengthsAndTheMeasuresUsed)
