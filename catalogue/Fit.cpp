@@ -1,7 +1,7 @@
 // The fit search: every offered size, in catalogue order, held against the
 // measured opening by the figure published in the unit it was measured in.
-#include "catalogue/ExactLength.h"
 #include "catalogue/Fit.h"
+#include "catalogue/ExactLength.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,9 +134,9 @@ struct ExactGaps
 // One direction: the measured length less the row's figure in the unit it
 // was measured in.
 std::optional<Fraction> DirectionGap(const MeasuredLength &measured, double measuredMm,
-                                    const std::optional<Opening> &inches,
-                                    const std::optional<Opening> &millimetres, bool width,
-                                    Fraction &figure)
+                                     const std::optional<Opening> &inches,
+                                     const std::optional<Opening> &millimetres, bool width,
+                                     Fraction &figure)
 {
     const std::optional<Fraction> length = detail::MillimetresOf(measured, measuredMm);
     const bool inInches = measured.denominator > 0 && measured.unit == MeasureUnit::Inches;
@@ -254,10 +254,10 @@ std::vector<FitMatch> FindFittingSizes(const FitQuery &query)
                 const std::optional<ExactGaps> gaps =
                     Gaps(query.measured, FiguresOf(*opening, own));
                 if (gaps && Within(gaps->width, *tolerance) && Within(gaps->height, *tolerance))
-                    found.push_back({{&line, &type, size, opening, detail::ToDouble(gaps->width),
-                                      detail::ToDouble(gaps->height),
-                                      FigureDisagreementMm(*opening)},
-                                     gaps->rowSum});
+                    found.push_back(
+                        {{&line, &type, size, opening, detail::ToDouble(gaps->width),
+                          detail::ToDouble(gaps->height), FigureDisagreementMm(*opening)},
+                         gaps->rowSum});
             }
         }
     }

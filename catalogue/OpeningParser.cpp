@@ -60,8 +60,8 @@ std::string_view Trimmed(std::string_view text)
 // U+10FFFF) and rewrites the few non-ASCII characters a phone keyboard puts
 // into a measurement as their ASCII forms: curly quotes and primes as the
 // feet and inch marks, "×", "*" and "ㅌ" as "x", dashes as "-", the fraction
-// slash as "/", vulgar fractions ("½") as "1/2", non-breaking spaces as spaces. Tabs and line ends count as spaces. Any
-// other character is refused here, so the readers below see printable ASCII.
+// slash as "/", vulgar fractions ("½") as "1/2", non-breaking spaces as spaces. Tabs and line ends
+// count as spaces. Any other character is refused here, so the readers below see printable ASCII.
 bool Normalise(std::string_view text, std::string_view expected, std::string &out,
                std::string &error)
 {
@@ -198,10 +198,10 @@ struct UnitWord
     Length::Unit unit;
 };
 constexpr UnitWord UnitWords[] = {
-    {"mm", Length::Unit::Millimetres}, {"cm", Length::Unit::Centimetres},
-    {"m", Length::Unit::Metres},       {"in", Length::Unit::Inches},
-    {"inch", Length::Unit::Inches},    {"inches", Length::Unit::Inches},
-    {"ft", Length::Unit::FeetInches},  {"foot", Length::Unit::FeetInches},
+    {"mm", Length::Unit::Millimetres},  {"cm", Length::Unit::Centimetres},
+    {"m", Length::Unit::Metres},        {"in", Length::Unit::Inches},
+    {"inch", Length::Unit::Inches},     {"inches", Length::Unit::Inches},
+    {"ft", Length::Unit::FeetInches},   {"foot", Length::Unit::FeetInches},
     {"feet", Length::Unit::FeetInches},
 };
 

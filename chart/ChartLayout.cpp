@@ -20,8 +20,8 @@ ChartLayout::ChartLayout(QSizeF pageSize, std::span<const ChartRow> rows) : m_pa
             sectionStart = i;
             const bool atTop = m_y == contentRect().top();
             const qreal gap = atTop ? 0 : SectionGap;
-            const int kept = std::min({RowsKeptWithHeading, int(row.type->sizes.size()),
-                                       int(rows.size()) - i});
+            const int kept =
+                std::min({RowsKeptWithHeading, int(row.type->sizes.size()), int(rows.size()) - i});
             qreal keptHeight = 0;
             for (int k = 0; k < kept; ++k)
                 keptHeight += need(rows[size_t(i + k)]);

@@ -12,9 +12,9 @@ std::vector<ChartRow> chartRows()
             for (catalogue::SizeCode size : type.sizes) {
                 const catalogue::RoughOpening *opening =
                     catalogue::FindRoughOpening(brand.brand, type.windowType, size);
-                rows.push_back({&brand, &type, size, opening,
-                                opening ? catalogue::FigureDisagreementMm(*opening)
-                                        : std::nullopt});
+                rows.push_back(
+                    {&brand, &type, size, opening,
+                     opening ? catalogue::FigureDisagreementMm(*opening) : std::nullopt});
             }
         }
     }
