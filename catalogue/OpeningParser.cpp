@@ -324,6 +324,7 @@ private:
             return false;
         }
         bool decimal = false;
+        const std::size_t start = m_pos;
         if (!number(value, decimal))
             return false;
         if (peek() == '/') {
@@ -333,6 +334,9 @@ private:
                 return badFraction();
             if (denominator > MaxDenominator)
                 return tooFine();
+            // "36/37" is no tape reading: most likely two measures.
+            if ((denominator & (denominator - 1)) != 0)
+                return notATapeFraction(start);
             value = detail::Reduced(value.numerator, denominator);
             return true;
         }
@@ -378,6 +382,18 @@ private:
                   " takes whole numbers above and a number other than 0 below the line, "
                   "as in 36 1/2." +
                   std::string(m_expected);
+        return false;
+    }
+
+    bool notATapeFraction(std::size_t start)
+    {
+        const std::string_view typed = m_text.substr(start, m_pos - start);
+        const std::size_t slash = typed.find('/');
+        m_error = Quoted(typed) + " in the " + std::string(m_name) +
+                  " is no fraction of an inch a tape shows (halves, quarters ... 64ths); for "
+                  "several measures put blanks around the /, as in " +
+                  std::string(typed.substr(0, slash)) + " / " +
+                  std::string(typed.substr(slash + 1)) + ".";
         return false;
     }
 

@@ -168,6 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningCase{"3'-0\" / 36 x 48\"", In, 0, 0,
                     "The width \u201c36\u201d has no unit beside another width in feet and inches"},
         OpeningCase{"927.1234567 x 1219", Mm, 0, 0, "The width has more than 6 decimals."},
+        OpeningCase{"36/37 x 48", In, 0, 0,
+                    "\u201c36/37\u201d in the width is no fraction of an inch a tape shows "
+                    "(halves, quarters ... 64ths); for several measures put blanks around the /, "
+                    "as in 36 / 37."},
+        OpeningCase{"36 x 48/47", In, 0, 0, "as in 48 / 47."},
         OpeningCase{"36 1/1024 x 48", In, 0, 0,
                     "A fraction in the width goes no finer than 1/1000"},
         OpeningCase{"36 12 x 48", In, 0, 0, "Unexpected \u201c12\u201d in the width"},
