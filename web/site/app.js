@@ -23,13 +23,10 @@ function fillBox(box, texts, selected) {
     box.selectedIndex = selected;
 }
 
-// The rough openings' outputs carry their value in their accessible name too:
-// a name given by aria-label replaces the content, and reading the page a
-// screen reader would otherwise announce the name without the figure.
+// A rough opening's output holds its name, unseen, and its figure, so that a
+// screen reader says both whether it reads the page or hears a change.
 function showFigure(output, text) {
-  output.dataset.name ??= output.getAttribute('aria-label');
-  output.value = text;
-  output.setAttribute('aria-label', strings.namedValue(output.dataset.name, text));
+  output.lastElementChild.textContent = text;
 }
 
 function showPicture(img, slot, alt) {
@@ -86,13 +83,17 @@ const fitStatus = $('fit-status');   // polite: the answer, as it follows the ty
 const fitMessage = $('fit-message'); // an alert: what stops an answer, on request only
 const fitProblem = $('fit-problem'); // the same while typing, shown and not announced
 
-// Puts text in a region. again: with a new text node even when the words
-// are the same, so that asking again is answered again; otherwise an
-// unchanged answer is left alone and not announced at the next pause.
+// Puts text in a region, as a paragraph of its own: a screen reader hears a
+// new paragraph even when its words are those it said last (Orca passes
+// over a repeated text inserted into a region). again: a new paragraph even
+// for the same words, so that asking again is answered again; otherwise an
+// unchanged answer is left alone and not said at the next pause.
 function say(region, text, again) {
   if (region.textContent === text && !again)
     return;
-  region.replaceChildren(...(text ? [document.createTextNode(text)] : []));
+  const paragraph = document.createElement('p');
+  paragraph.textContent = text;
+  region.replaceChildren(...(text ? [paragraph] : []));
 }
 
 function showRows(matches) {

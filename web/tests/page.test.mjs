@@ -111,15 +111,14 @@ async function openPage(context, url) {
 }
 
 const box = (page, name) => page.getByLabel(name, { exact: true });
-// The rough openings are named with their value, so that reading the page a
-// screen reader says the figure and not only what it is.
+// The rough openings: statuses whose text, read by a screen reader, is their
+// name and their figure ("Rough opening, millimetres: 609 x 457"), the name
+// unseen beside a shorter visible label.
 const FeetInchesName = 'Rough opening, feet and inches';
 const MillimetresName = 'Rough opening, millimetres';
-const named = (name, value) => (value ? `${name}: ${value}` : name);
-const feetInches = (page, value) =>
-  page.getByRole('status', { name: named(FeetInchesName, value), exact: true });
-const millimetres = (page, value) =>
-  page.getByRole('status', { name: named(MillimetresName, value), exact: true });
+const figure = (page, name) => page.getByRole('status').filter({ hasText: `${name}: ` });
+const feetInches = (page) => figure(page, FeetInchesName);
+const millimetres = (page) => figure(page, MillimetresName);
 
 // Which of the three lists have had their entries replaced since the last call.
 async function watchLists(page) {
@@ -173,9 +172,9 @@ async function seeThroughPixels(page, id) {
 
 async function chooseAndCheckSize(page, expected) {
   await box(page, 'SIZE').selectOption({ label: expected.size });
-  // Found by a name that holds the figure, and showing it.
-  assert.equal(await feetInches(page, expected.feetInches).textContent(), expected.feetInches, expected.size);
-  assert.equal(await millimetres(page, expected.millimetres).textContent(), expected.millimetres, expected.size);
+  // Each stored text exactly, after its name.
+  assert.equal(await feetInches(page).textContent(), `${FeetInchesName}: ${expected.feetInches}`, expected.size);
+  assert.equal(await millimetres(page).textContent(), `${MillimetresName}: ${expected.millimetres}`, expected.size);
   // Choosing a size leaves the lists' entries alone.
   assert.deepEqual(await refilledLists(page), [], expected.size);
   const listed = expected.millimetres !== '';
@@ -383,18 +382,18 @@ describe('which sizes fit', () => {
   async function recordAnnouncements(page) {
     await page.evaluate(() => {
       window.announced = [];
-      for (const [region, kind] of [[document.querySelector('[role=status]:not(output)'), 'polite'],
+      for (const [region, kind] of [[document.getElementById('fit-status'), 'polite'],
         [document.querySelector('[role=alert]'), 'alert']]) {
         new MutationObserver((records) => {
           for (const record of records)
             for (const node of record.addedNodes)
               window.announced.push([kind, node.textContent]);
-        }).observe(region, { childList: true, subtree: true, characterData: true });
+        }).observe(region, { childList: true });
       }
     });
   }
   const announced = (page) => page.evaluate(() => window.announced.splice(0));
-  const answerRegion = (page) => page.locator('[role=status]:not(output)');
+  const answerRegion = (page) => page.locator('#fit-status');
 
   // "3 sizes fit. Nearest: ..." from the chart's own answer.
   function expectedSummary(rows) {
