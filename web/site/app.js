@@ -83,17 +83,27 @@ const fitStatus = $('fit-status');   // polite: the answer, as it follows the ty
 const fitMessage = $('fit-message'); // an alert: what stops an answer, on request only
 const fitProblem = $('fit-problem'); // the same while typing, shown and not announced
 
-// Puts text in a region, as a paragraph of its own: a screen reader hears a
-// new paragraph even when its words are those it said last (Orca passes
-// over a repeated text inserted into a region). again: a new paragraph even
-// for the same words, so that asking again is answered again; otherwise an
-// unchanged answer is left alone and not said at the next pause.
+// Puts text in a region, as a paragraph of its own, so that a screen reader
+// hears it whole. again: even when the words are those shown, so that asking
+// again is answered again; otherwise an unchanged answer is left alone and
+// not said at the next pause.
+//
+// Orca passes over a text inserted into a live region when it equals the
+// last one it took, wherever that was: the same answer asked for twice, or
+// a refusal first shown politely and then asked for, would go unheard. So
+// every other text ends in a no-break space, which is not heard.
+let evenTurn = false;
 function say(region, text, again) {
-  if (region.textContent === text && !again)
+  if (region.textContent.trim() === text && !again)
     return;
+  if (!text) {
+    region.replaceChildren();
+    return;
+  }
   const paragraph = document.createElement('p');
-  paragraph.textContent = text;
-  region.replaceChildren(...(text ? [paragraph] : []));
+  evenTurn = !evenTurn;
+  paragraph.textContent = evenTurn ? `${text}\u00a0` : text;
+  region.replaceChildren(paragraph);
 }
 
 function showRows(matches) {
@@ -111,16 +121,24 @@ function showRows(matches) {
     const parts = document.createElement('small');
     parts.textContent = ` ${strings.gapParts(gapFormat.format(match.widthGapMm), gapFormat.format(match.heightGapMm))}`;
     gap.append(document.createElement('br'), parts);
+    cell(row, match.warning ?? '');
   }
   $('fit-answer').hidden = matches.length === 0;
 }
 
-function summary(matches) {
-  const first = matches[0];
-  return [
-    strings.sizesFit(matches.length),
-    strings.nearest(first.line, first.type, first.size, gapFormat.format(first.totalGapMm)),
-  ].join(' ');
+// What is said of an answer: which measures were used when there were
+// several, how many sizes fit and the nearest (with its warning), or why
+// none does.
+function summary(answer) {
+  const [first] = answer.matches;
+  const parts = [answer.measuresNote];
+  if (!first)
+    parts.push(answer.swappedHint ? strings.noSizeFitsSwapped(answer.swappedHint) : strings.noSizeFits);
+  else
+    parts.push(strings.sizesFit(answer.matches.length),
+      strings.nearest(first.line, first.type, first.size, gapFormat.format(first.totalGapMm)),
+      first.warning ? strings.warning(first.warning) : '');
+  return parts.filter((part) => part !== '').join(' ');
 }
 
 // asked: the builder pressed Find sizes or Enter. Then the answer is said
@@ -130,12 +148,12 @@ function summary(matches) {
 function showFit(answer, asked) {
   const matches = answer.matches ?? [];
   const refused = answer.error !== undefined;
-  const message = refused ? answer.error : strings.noSizeFits;
+  const message = refused ? answer.error : summary(answer);
   let status = '';
   let alert = '';
   let shown = '';
   if (matches.length > 0)
-    status = summary(matches);
+    status = message;
   else if (asked)
     alert = message;
   else if (!refused)

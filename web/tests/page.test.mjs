@@ -295,6 +295,29 @@ describe('which sizes fit', () => {
     return run;
   }
 
+  // The chart's rows: the five texts, the total gap, and the warning about the
+  // size's figures ('' for none; null from a chart without the column).
+  function chartRows(c) {
+    const run = chartFit(c);
+    assert.equal(run.status, 0, `${c.measured}: ${run.stderr}`);
+    const [header, ...records] = parseCsv(run.stdout);
+    const gap = header.findIndex((name) => /^total gap/i.test(name));
+    const warning = header.findIndex((name) => /warning/i.test(name));
+    assert.ok(gap >= 0, header.join());
+    return records.map((r) => ({ texts: r.slice(0, 5), gap: Number(r[gap]), warning: warning < 0 ? null : r[warning] }));
+  }
+
+  // The page's rows hold the chart's, gaps to a tenth of a millimetre, and each
+  // size's warning in the last column.
+  function assertSameRows(shown, expected, what) {
+    assert.deepEqual(shown.map((r) => r.slice(0, 5)), expected.map((r) => r.texts), what);
+    shown.forEach((row, i) => {
+      assert.ok(Math.abs(Number(row[5]) - expected[i].gap) <= 0.051, `${what}: ${row.join(' | ')} / ${expected[i].gap}`);
+      if (expected[i].warning !== null)
+        assert.equal(row[6], expected[i].warning, `${what}: ${row.join(' | ')}`);
+    });
+  }
+
   // first: the nearest size as [line, type, size, gap]; count: how many fit.
   const cases = [
     { measured: '609 x 457', unit: 'mm', tolerance: '0', first: ['WEATHER SEAL', 'AWNING', '2016', '0'] },
@@ -323,6 +346,8 @@ describe('which sizes fit', () => {
     { measured: '9'.repeat(5000) + ' x 1', unit: 'mm', tolerance: '25' },
     { measured: '927 x 1219', unit: 'mm', tolerance: 'lots' },
     { measured: '927 x 1219', unit: 'mm', tolerance: '-1' },
+    // Millimetres typed with inches chosen: the message suggests millimetres.
+    { measured: '927 x 1219', unit: 'inches', tolerance: '25' },
   ];
 
   test('a table of measured openings lists the sizes that fit, nearest first', async () => {
@@ -342,20 +367,65 @@ describe('which sizes fit', () => {
         assert.deepEqual(row.slice(3, 5), [stored.feetInches, stored.millimetres], row.join(' | '));
         assert.ok(Number(row[5]) >= 0 && Number(row[5]) <= 2 * Number(c.tolerance), row.join(' | '));
       }
-      if (chartKnowsFit) {
-        const run = chartFit(c);
-        assert.equal(run.status, 0, run.stderr);
-        const expected = parseCsv(run.stdout).slice(1);
-        assert.deepEqual(rows.map((r) => r.slice(0, 5)), expected.map((r) => r.slice(0, 5)), c.measured);
-        // The gaps, shown to a tenth of a millimetre on the page.
-        rows.forEach((row, i) => assert.ok(Math.abs(Number(row[5]) - Number(expected[i].at(-1))) <= 0.051,
-          `${row.join(' | ')} / ${expected[i].join(' | ')}`));
-      }
+      if (chartKnowsFit)
+        assertSameRows(rows, chartRows(c), c.measured);
     }
     // The same opening typed three ways gives the same sizes.
     const [mm, grouped] = [cases[1], cases[2]];
     assert.deepEqual((await fitAnswer(page, mm)).rows, (await fitAnswer(page, grouped)).rows);
   });
+
+  test('each INTEGRITY size\'s own feet-and-inches text, typed back, lists it with gap 0, as the chart does',
+    { skip: !chartKnowsFit }, async () => {
+      const page = await openPage(browser.context, served.url);
+      const own = sizes.filter((s) => s.line === 'INTEGRITY' && s.feetInches !== '');
+      const texts = [...new Set(own.map((s) => s.feetInches))];
+      assert.ok(texts.includes('2\'-6 1/2" x 4\'-0 1/4"'), 'IDH3048\'s opening'); // the builder's report
+      for (const [i, text] of texts.entries()) {
+        // The marks say the unit, whichever the list shows.
+        const c = { measured: text, unit: i % 2 ? 'mm' : 'inches', tolerance: '0' };
+        const { alert, rows } = await fitAnswer(page, c);
+        assert.equal(alert, '', text);
+        assertSameRows(rows, chartRows(c), text);
+        for (const size of own.filter((s) => s.feetInches === text))
+          assert.ok(rows.some((r) => r[0] === size.line && r[1] === size.type && r[2] === size.size && r[5] === '0'),
+            `${size.size}: ${text}`);
+      }
+    });
+
+  test('the catalogue\'s notes: the measure used, width and height swapped, a size whose figures disagree',
+    { skip: !chartKnowsFit }, async () => {
+      const page = await openPage(browser.context, served.url);
+      const status = async () => (await answerRegion(page).textContent()).trim();
+
+      // Three widths and two heights: the smallest of each, said first.
+      const several = { measured: '36 1/2 / 36 3/8 / 36 5/8 x 48 1/4 / 48 1/8', unit: 'inches', tolerance: '25' };
+      const smallest = { ...several, measured: '36 3/8 x 48 1/8' };
+      let answer = await fitAnswer(page, several);
+      assert.equal(answer.alert, '');
+      assertSameRows(answer.rows, chartRows(smallest), several.measured);
+      assert.match(await status(), /^Smallest of 3 widths.*36 3\/8.*48 1\/8.*\. \d+ sizes? fits?\./);
+
+      // Height first: nothing listed, and the hint says how many the other way round fit.
+      const right = { measured: '36 1/2 x 48', unit: 'inches', tolerance: '25' };
+      answer = await fitAnswer(page, { ...right, measured: '48 x 36 1/2' });
+      assert.deepEqual(answer.rows, []);
+      assert.ok(answer.alert.includes(`width comes first: 36 1/2 x 48 fits ${chartRows(right).length} sizes`), answer.alert);
+
+      // A size whose two stored figures disagree, typed as its millimetre text.
+      const patio = sizes.find((s) => s.line === 'WEATHER SEAL' && s.type === 'PATIO DOOR' && s.size === '2868');
+      const c = { measured: patio.millimetres, unit: 'mm', tolerance: '0' };
+      answer = await fitAnswer(page, c);
+      const expected = chartRows(c);
+      assertSameRows(answer.rows, expected, c.measured);
+      const row = answer.rows.find((r) => r[2] === '2868' && r[1] === patio.type);
+      assert.match(row[6], /^the two catalogue figures for this size differ by \d+ mm: confirm with the distributor$/);
+      // Only such sizes carry it.
+      for (const r of answer.rows)
+        assert.equal(r[6] !== '', expected.find((e) => e.texts.join() === r.slice(0, 5).join()).warning !== '');
+      if (answer.rows[0] === row)
+        assert.ok((await status()).endsWith(`Note: ${row[6]}.`), await status());
+    });
 
   test('no fit and bad input say so in an alert, with no table', async () => {
     const page = await openPage(browser.context, served.url);
@@ -387,7 +457,7 @@ describe('which sizes fit', () => {
         new MutationObserver((records) => {
           for (const record of records)
             for (const node of record.addedNodes)
-              window.announced.push([kind, node.textContent]);
+              window.announced.push([kind, node.textContent.trim()]);
         }).observe(region, { childList: true });
       }
     });
@@ -397,9 +467,10 @@ describe('which sizes fit', () => {
 
   // "3 sizes fit. Nearest: ..." from the chart's own answer.
   function expectedSummary(rows) {
-    const [line, type, size] = rows[0];
-    const gap = Number(rows[0].at(-1)).toFixed(1).replace(/\.0$/, '');
-    return `${rows.length} ${rows.length === 1 ? 'size fits' : 'sizes fit'}. Nearest: ${line} ${type} ${size}, gap ${gap} mm.`;
+    const [line, type, size] = rows[0].texts;
+    const gap = rows[0].gap.toFixed(1).replace(/\.0$/, '');
+    const warning = rows[0].warning ? ` Note: ${rows[0].warning}.` : '';
+    return `${rows.length} ${rows.length === 1 ? 'size fits' : 'sizes fit'}. Nearest: ${line} ${type} ${size}, gap ${gap} mm.${warning}`;
   }
 
   test('the answer follows the typing politely, and is said again on Enter with the focus kept', { skip: !chartKnowsFit }, async () => {
@@ -413,10 +484,10 @@ describe('which sizes fit', () => {
       await field.fill('');
       // Typed key by key, as a builder types: no button, no Enter.
       await field.pressSequentially(c.measured);
-      const expected = parseCsv(chartFit(c).stdout).slice(1);
+      const expected = chartRows(c);
       const summary = expectedSummary(expected);
       await answerRegion(page).filter({ hasText: summary }).waitFor();
-      assert.deepEqual((await shownRows(page)).map((r) => r.slice(0, 5)), expected.map((r) => r.slice(0, 5)));
+      assertSameRows(await shownRows(page), expected, c.measured);
       assert.equal(await page.evaluate(() => document.activeElement.id), 'measured');
       // Politely, and each answer once: a pause in the typing may answer a
       // part of the text, but an unchanged answer is not said again.
@@ -472,7 +543,7 @@ describe('which sizes fit', () => {
         await ask();
         assert.equal(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName), focus);
         assert.deepEqual(await announced(page), [['alert', message]], c.measured);
-        assert.equal(await page.getByRole('alert').textContent(), message);
+        assert.equal((await page.getByRole('alert').textContent()).trim(), message);
         assert.equal(await answerRegion(page).textContent(), '');
         assert.equal(await page.locator('#fit-problem').textContent(), '');
         assert.equal(await field.getAttribute('aria-invalid'), String(refused), c.measured);
