@@ -407,10 +407,12 @@ describe('which sizes fit', () => {
       assert.match(await status(), /^Smallest of 3 widths.*36 3\/8.*48 1\/8.*\. \d+ sizes? fits?\./);
 
       // Height first: nothing listed, and the hint says how many the other way round fit.
-      const right = { measured: '36 1/2 x 48', unit: 'inches', tolerance: '25' };
-      answer = await fitAnswer(page, { ...right, measured: '48 x 36 1/2' });
+      const right = { measured: '2\'-6 1/2" x 4\'-0 1/4"', unit: 'inches', tolerance: '25' };
+      answer = await fitAnswer(page, { ...right, measured: '4\'-0 1/4" x 2\'-6 1/2"' });
       assert.deepEqual(answer.rows, []);
-      assert.ok(answer.alert.includes(`width comes first: 36 1/2 x 48 fits ${chartRows(right).length} sizes`), answer.alert);
+      const count = chartRows(right).length;
+      assert.ok(answer.alert.includes(`width comes first: ${right.measured} fits ${count} size${count === 1 ? '' : 's'}`),
+        answer.alert);
 
       // A size whose two stored figures disagree, typed as its millimetre text.
       const patio = sizes.find((s) => s.line === 'WEATHER SEAL' && s.type === 'PATIO DOOR' && s.size === '2868');
