@@ -23,10 +23,13 @@ function fillBox(box, texts, selected) {
     box.selectedIndex = selected;
 }
 
-// A rough opening's output holds its name, unseen, and its figure, so that a
-// screen reader says both whether it reads the page or hears a change.
+// A rough opening's accessible name goes on with its figure: reading the
+// page, Orca says a status bar's name and not its content, and a name
+// given by aria-label replaces the content.
 function showFigure(output, text) {
-  output.lastElementChild.textContent = text;
+  output.dataset.name ??= output.getAttribute('aria-label');
+  output.value = text;
+  output.setAttribute('aria-label', strings.namedValue(output.dataset.name, text));
 }
 
 function showPicture(img, slot, alt) {

@@ -3,6 +3,9 @@
 // messages about what was typed, warnings about a size's figures) come from
 // the module and are shown as they are.
 export const strings = {
+  // A rough opening's accessible name followed by its figure.
+  namedValue: (name, value) => (value ? `${name}: ${value}` : name),
+
   // "How many fit, and the nearest": what a screen reader says after each
   // answer, and what heads the table.
   sizesFit: (count) => (count === 1 ? '1 size fits.' : `${count} sizes fit.`),

@@ -111,14 +111,16 @@ async function openPage(context, url) {
 }
 
 const box = (page, name) => page.getByLabel(name, { exact: true });
-// The rough openings: statuses whose text, read by a screen reader, is their
-// name and their figure ("Rough opening, millimetres: 609 x 457"), the name
-// unseen beside a shorter visible label.
+// The rough openings: statuses whose accessible name goes on with their
+// figure ("Rough opening, millimetres: 609 x 457"): reading the page, a screen
+// reader says a status's name and not its content.
 const FeetInchesName = 'Rough opening, feet and inches';
 const MillimetresName = 'Rough opening, millimetres';
-const figure = (page, name) => page.getByRole('status').filter({ hasText: `${name}: ` });
-const feetInches = (page) => figure(page, FeetInchesName);
-const millimetres = (page) => figure(page, MillimetresName);
+const named = (name, value) => (value ? `${name}: ${value}` : name);
+const feetInches = (page, value) =>
+  page.getByRole('status', { name: named(FeetInchesName, value), exact: true });
+const millimetres = (page, value) =>
+  page.getByRole('status', { name: named(MillimetresName, value), exact: true });
 
 // Which of the three lists have had their entries replaced since the last call.
 async function watchLists(page) {
@@ -172,9 +174,9 @@ async function seeThroughPixels(page, id) {
 
 async function chooseAndCheckSize(page, expected) {
   await box(page, 'SIZE').selectOption({ label: expected.size });
-  // Each stored text exactly, after its name.
-  assert.equal(await feetInches(page).textContent(), `${FeetInchesName}: ${expected.feetInches}`, expected.size);
-  assert.equal(await millimetres(page).textContent(), `${MillimetresName}: ${expected.millimetres}`, expected.size);
+  // Found by a name that holds the figure, and showing the stored text exactly.
+  assert.equal(await feetInches(page, expected.feetInches).textContent(), expected.feetInches, expected.size);
+  assert.equal(await millimetres(page, expected.millimetres).textContent(), expected.millimetres, expected.size);
   // Choosing a size leaves the lists' entries alone.
   assert.deepEqual(await refilledLists(page), [], expected.size);
   const listed = expected.millimetres !== '';
@@ -225,6 +227,11 @@ describe('the catalogue through the page\'s lists', () => {
   test('the lists hold the window\'s entries in order, and each choice selects what the window selects', async () => {
     const page = await openPage(browser.context, served.url);
     assert.deepEqual(await entries(box(page, 'COMPANY')), { texts: lines, selected: 0 });
+    // The first size's rough opening, as the accessibility tree holds it (the
+    // snapshot quotes a name with a colon in it).
+    const first = sizesOf(lines[0], typesOf(lines[0])[0])[0];
+    const snapshot = await page.locator('.result').ariaSnapshot();
+    assert.ok(snapshot.includes(`- 'status "${MillimetresName}: ${first.millimetres}"': ${first.millimetres}`), snapshot);
     await watchLists(page);
     // A list is refilled only when its entries change: a screen reader
     // announces a refilled list again.
