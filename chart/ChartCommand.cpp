@@ -85,8 +85,7 @@ int findFittingSizes(const QString &openingText, const QString &unitName,
 
     const catalogue::FitAnswer answer =
         catalogue::AnswerFit({*opening.opening, *tolerance.toleranceMm});
-    const QString query =
-        FitReport::query(openingText, *opening.opening, *tolerance.toleranceMm);
+    const QString query = FitReport::query(openingText, *opening.opening, *tolerance.toleranceMm);
     const QString measuresNote = QString::fromStdString(opening.measuresNote);
     if (csvPath.isEmpty())
         return save(QStringLiteral("-"), FitReport::table(query, answer, measuresNote))

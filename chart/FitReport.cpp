@@ -135,8 +135,7 @@ QByteArray FitReport::table(const QString &query, const catalogue::FitAnswer &an
     const QString names = columns(rows.front());
     const qsizetype gapsStart = names.size() - (widths[3] + widths[4] + widths[5] + 4);
     out += QString(gapsStart, QLatin1Char(' ')) +
-           QStringLiteral("Gap (mm)").rightJustified(names.size() - gapsStart) +
-           QLatin1Char('\n');
+           QStringLiteral("Gap (mm)").rightJustified(names.size() - gapsStart) + QLatin1Char('\n');
     out += names.trimmed() + QLatin1Char('\n');
     for (std::size_t i = 0; i < answer.matches.size(); ++i) {
         const catalogue::FitMatch &match = answer.matches[i];
@@ -154,9 +153,8 @@ QByteArray FitReport::table(const QString &query, const catalogue::FitAnswer &an
 QByteArray FitReport::csv(std::span<const catalogue::FitMatch> matches)
 {
     const auto &[brand, type, size, feetInches, mm] = CsvChartWriter::Columns;
-    QByteArray all =
-        CsvChartWriter::line({brand, type, size, feetInches, mm, "Width gap (mm)",
-                              "Height gap (mm)", "Total gap (mm)", "Warning"});
+    QByteArray all = CsvChartWriter::line({brand, type, size, feetInches, mm, "Width gap (mm)",
+                                           "Height gap (mm)", "Total gap (mm)", "Warning"});
     auto view = [](const QByteArray &bytes) {
         return std::string_view(bytes.constData(), std::size_t(bytes.size()));
     };

@@ -306,11 +306,14 @@ void TestChartCommand::fitListsTheNearestSizesFirst_data()
            "                                               Gap (mm)\n"
            "Product line  Type           Size  Width  Height  Total\n"
            "WEATHER SEAL  FIXED          3040   12.7     0.0   12.7\n"
-           "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" + warning +
-           "WEATHER SEAL  SINGLE HUNG    3040   12.7     0.0   12.7\n"
-           "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" + warning +
-           "WEATHER SEAL  SINGLE SLIDER  3040   12.7     0.0   12.7\n"
-           "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" + warning;
+           "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" +
+               warning +
+               "WEATHER SEAL  SINGLE HUNG    3040   12.7     0.0   12.7\n"
+               "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" +
+               warning +
+               "WEATHER SEAL  SINGLE SLIDER  3040   12.7     0.0   12.7\n"
+               "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" +
+               warning;
     // Millimetres against the millimetre figures. The nearer sizes of the
     // second line come first; equal gaps keep the catalogue's order.
     QTest::newRow("millimetres, nearest first")
@@ -325,11 +328,14 @@ void TestChartCommand::fitListsTheNearestSizesFirst_data()
            "INTEGRITY     SLIDER(GLIDER)  IGL3648    8.0     5.0   13.0\n"
            "  Rough opening 3'-0 1/2\" x 4'-0 1/4\", 927 x 1,225 mm\n"
            "WEATHER SEAL  FIXED           3040      21.0    20.0   41.0\n"
-           "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" + warning +
-           "WEATHER SEAL  SINGLE HUNG     3040      21.0    20.0   41.0\n"
-           "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" + warning +
-           "WEATHER SEAL  SINGLE SLIDER   3040      21.0    20.0   41.0\n"
-           "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" + warning;
+           "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" +
+               warning +
+               "WEATHER SEAL  SINGLE HUNG     3040      21.0    20.0   41.0\n"
+               "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" +
+               warning +
+               "WEATHER SEAL  SINGLE SLIDER   3040      21.0    20.0   41.0\n"
+               "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" +
+               warning;
     // Feet and inches whatever the unit; the transom's any-size row is
     // listed with its one size.
     QTest::newRow("feet and inches, any unit")
@@ -356,8 +362,8 @@ void TestChartCommand::fitListsTheNearestSizesFirst_data()
                       "confirm with\n    the distributor\n");
     // Several measures: the smallest of each is used and said.
     QTest::newRow("smallest of several measures")
-        << QStringList{"--fit", "W 1,855 / 1,854 H 471 / 470 / 472", "--unit", "mm",
-                       "--tolerance", "0"}
+        << QStringList{"--fit", "W 1,855 / 1,854 H 471 / 470 / 472", "--unit", "mm", "--tolerance",
+                       "0"}
         << QByteArray("Smallest of 2 widths used: 1,854; smallest of 3 heights used: 470.\n"
                       "Sizes whose rough opening fits W 1,855 / 1,854 H 471 / 470 / 472 (1854 x "
                       "470 mm)\nwithin 0 mm, nearest first. The gap is the room left between the "
@@ -470,9 +476,9 @@ void TestChartCommand::fitSaysWhenNothingFits()
     QCOMPARE(straight.out, header + "INTEGRITY,ELLIPSE,IRTDR7318,\"6'-1\"\" x 1'-6 1/2\"\"\","
                                     "\"1,854 x 470\",0.0,0.0,0.0,\r\n");
     QCOMPARE(straight.err, QStringLiteral("quorvel-chart: Smallest of 2 widths used: 1854.\n"));
-    const Run flipped = runChart(
-        {"--fit", "470 x 1854 / 1855", "--unit", "mm", "--tolerance", "0", "--csv", "-"},
-        folder.path());
+    const Run flipped =
+        runChart({"--fit", "470 x 1854 / 1855", "--unit", "mm", "--tolerance", "0", "--csv", "-"},
+                 folder.path());
     QCOMPARE(flipped.exitCode, 0);
     QCOMPARE(flipped.out, header);
     QCOMPARE(flipped.err, QStringLiteral("quorvel-chart: Smallest of 2 heights used: 1854.\n"
