@@ -123,10 +123,15 @@ val Match(const catalogue::FitMatch &match)
     row.set("widthGapMm", match.widthGapMm);
     row.set("heightGapMm", match.heightGapMm);
     row.set("totalGapMm", match.totalGapMm());
+    // The size's two stored figures disagree: the builder must ask.
+    row.set("warning", match.disagreementMm ? val(catalogue::DisagreementWarning(*match.disagreementMm))
+                                            : val::null());
     return row;
 }
 
-// {error} for input the parsers refuse, otherwise {matches}, nearest first.
+// {error} for input the parsers refuse, otherwise {matches}, nearest first,
+// with measuresNote (which of several measures was used, or "") and, when
+// nothing fits but width and height swapped would, swappedHint.
 // unit is "mm" for millimetres; anything else reads inches.
 val FindSizes(const std::string &measured, const std::string &unit, const std::string &tolerance)
 {
@@ -146,10 +151,13 @@ val FindSizes(const std::string &measured, const std::string &unit, const std::s
     catalogue::FitQuery query;
     query.measured = *opening.opening;
     query.toleranceMm = *toleranceMm.toleranceMm;
+    const catalogue::FitAnswer fit = catalogue::AnswerFit(query);
     val matches = val::array();
-    for (const catalogue::FitMatch &match : catalogue::FindFittingSizes(query))
+    for (const catalogue::FitMatch &match : fit.matches)
         matches.call<void>("push", Match(match));
     answer.set("matches", matches);
+    answer.set("measuresNote", opening.measuresNote);
+    answer.set("swappedHint", fit.swappedHint);
     return answer;
 }
 

@@ -2,6 +2,7 @@
 // text, picture and rule comes from the module; this file only moves the
 // user's choices in and the answers onto the page.
 import createQuorvel from './quorvel-web.js';
+import { strings } from './strings.js';
 
 const catalogue = await createQuorvel();
 
@@ -10,9 +11,25 @@ const company = $('company');
 const type = $('type');
 const size = $('size');
 
+// A list is refilled only when its entries change: a screen reader announces
+// a refilled list again, and hearing the other lists at every choice drowns
+// the one that changed.
 function fillBox(box, texts, selected) {
-  box.replaceChildren(...texts.map((text) => new Option(text, text)));
-  box.selectedIndex = selected;
+  const same = box.options.length === texts.length &&
+    texts.every((text, i) => box.options[i].text === text);
+  if (!same)
+    box.replaceChildren(...texts.map((text) => new Option(text, text)));
+  if (box.selectedIndex !== selected)
+    box.selectedIndex = selected;
+}
+
+// A rough opening's accessible name goes on with its figure: reading the
+// page, Orca says a status bar's name and not its content, and a name
+// given by aria-label replaces the content.
+function showFigure(output, text) {
+  output.dataset.name ??= output.getAttribute('aria-label');
+  output.value = text;
+  output.setAttribute('aria-label', strings.namedValue(output.dataset.name, text));
 }
 
 function showPicture(img, slot, alt) {
@@ -29,8 +46,8 @@ function show(state) {
   fillBox(size, state.sizes, state.sizeIndex);
 
   const opening = state.roughOpening;
-  $('feet-inches').value = opening ? opening.feetInches : '';
-  $('millimetres').value = opening ? opening.millimetres : '';
+  showFigure($('feet-inches'), opening ? opening.feetInches : '');
+  showFigure($('millimetres'), opening ? opening.millimetres : '');
   $('no-opening').hidden = Boolean(opening) || state.sizeIndex < 0;
 
   showPicture($('type-picture'), state.typePicture, state.types[state.typeIndex] ?? '');
@@ -62,20 +79,40 @@ function cell(row, text) {
   return td;
 }
 
-function showFit(answer) {
-  const message = $('fit-message');
-  const table = $('fit-answer');
-  const rows = $('fit-rows');
-  if (answer.error || answer.matches.length === 0) {
-    message.textContent = answer.error ||
-      'No offered size fits this opening within the tolerance. Check the measure and the unit, or allow a larger tolerance.';
-    table.hidden = true;
-    rows.replaceChildren();
+const measured = $('measured');
+const unit = $('unit');
+const tolerance = $('tolerance');
+const fitStatus = $('fit-status');   // polite: the answer, as it follows the typing
+const fitMessage = $('fit-message'); // an alert: what stops an answer, on request only
+const fitProblem = $('fit-problem'); // the same while typing, shown and not announced
+
+// Puts text in a region, as a paragraph of its own, so that a screen reader
+// hears it whole. again: even when the words are those shown, so that asking
+// again is answered again; otherwise an unchanged answer is left alone and
+// not said at the next pause.
+//
+// Orca passes over a text inserted into a live region when it equals the
+// last one it took, wherever that was: the same answer asked for twice, or
+// a refusal first shown politely and then asked for, would go unheard. So
+// every other text ends in a no-break space, which is not heard.
+let evenTurn = false;
+function say(region, text, again) {
+  if (region.textContent.trim() === text && !again)
+    return;
+  if (!text) {
+    region.replaceChildren();
     return;
   }
-  message.textContent = '';
+  const paragraph = document.createElement('p');
+  evenTurn = !evenTurn;
+  paragraph.textContent = evenTurn ? `${text}\u00a0` : text;
+  region.replaceChildren(paragraph);
+}
+
+function showRows(matches) {
+  const rows = $('fit-rows');
   rows.replaceChildren();
-  for (const match of answer.matches) {
+  for (const match of matches) {
     const row = rows.insertRow();
     row.setAttribute('role', 'row');
     cell(row, match.line);
@@ -85,15 +122,92 @@ function showFit(answer) {
     cell(row, match.millimetres);
     const gap = cell(row, gapFormat.format(match.totalGapMm));
     const parts = document.createElement('small');
-    parts.textContent = ` width ${gapFormat.format(match.widthGapMm)}, height ${gapFormat.format(match.heightGapMm)}`;
+    parts.textContent = ` ${strings.gapParts(gapFormat.format(match.widthGapMm), gapFormat.format(match.heightGapMm))}`;
     gap.append(document.createElement('br'), parts);
+    cell(row, match.warning ?? '');
   }
-  table.hidden = false;
+  $('fit-answer').hidden = matches.length === 0;
 }
+
+// What is said of an answer: which measures were used when there were
+// several, how many sizes fit and the nearest (with its warning), or why
+// none does.
+function summary(answer) {
+  const [first] = answer.matches;
+  const parts = [answer.measuresNote];
+  if (!first)
+    parts.push(answer.swappedHint ? strings.noSizeFitsSwapped(answer.swappedHint) : strings.noSizeFits);
+  else
+    parts.push(strings.sizesFit(answer.matches.length),
+      strings.nearest(first.line, first.type, first.size, gapFormat.format(first.totalGapMm)),
+      first.warning ? strings.warning(first.warning) : '');
+  return parts.filter((part) => part !== '').join(' ');
+}
+
+// asked: the builder pressed Find sizes or Enter. Then the answer is said
+// again even when it has not changed, and what stops an answer is an alert.
+// While typing the answer is polite, and a refusal is only shown: a screen
+// reader is not interrupted at every pause, and "36 1/2 x" is no mistake yet.
+function showFit(answer, asked) {
+  const matches = answer.matches ?? [];
+  const refused = answer.error !== undefined;
+  const message = refused ? answer.error : summary(answer);
+  let status = '';
+  let alert = '';
+  let shown = '';
+  if (matches.length > 0)
+    status = message;
+  else if (asked)
+    alert = message;
+  else if (!refused)
+    status = message;
+  else if (measured.value.trim() !== '')
+    shown = message;
+  showRows(matches);
+  say(fitStatus, status, asked);
+  say(fitMessage, alert, asked);
+  say(fitProblem, shown);
+  measured.setAttribute('aria-invalid', String(alert !== '' && refused));
+}
+
+function findSizes() {
+  return catalogue.findSizes(measured.value, unit.value, tolerance.value);
+}
+
+// The answer follows the typing once the builder pauses.
+const TypingPauseMs = 400;
+let typingPause = 0;
+function answerAfterPause() {
+  clearTimeout(typingPause);
+  typingPause = setTimeout(() => showFit(findSizes(), false), TypingPauseMs);
+}
+measured.addEventListener('input', answerAfterPause);
+tolerance.addEventListener('input', answerAfterPause);
+
+// The unit last chosen is the builder's habit: the page opens with it.
+const unitKey = 'quorvel.fit.unit';
+function rememberedUnit() {
+  try {
+    return localStorage.getItem(unitKey);
+  } catch {
+    return null; // storage switched off: the page's own default
+  }
+}
+unit.addEventListener('change', () => {
+  try {
+    localStorage.setItem(unitKey, unit.value);
+  } catch {
+    // Not remembered, but still used for this answer.
+  }
+  answerAfterPause();
+});
+if ([...unit.options].some((option) => option.value === rememberedUnit()))
+  unit.value = rememberedUnit();
 
 $('fit').addEventListener('submit', (event) => {
   event.preventDefault();
-  showFit(catalogue.findSizes($('measured').value, $('unit').value, $('tolerance').value));
+  clearTimeout(typingPause);
+  showFit(findSizes(), true);
 });
 
 fillBox(company, catalogue.brands(), 0);

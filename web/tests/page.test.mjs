@@ -111,8 +111,33 @@ async function openPage(context, url) {
 }
 
 const box = (page, name) => page.getByLabel(name, { exact: true });
-const feetInches = (page) => page.getByRole('status', { name: 'Rough opening, feet and inches', exact: true });
-const millimetres = (page) => page.getByRole('status', { name: 'Rough opening, millimetres', exact: true });
+// The rough openings: statuses whose accessible name goes on with their
+// figure ("Rough opening, millimetres: 609 x 457"): reading the page, a screen
+// reader says a status's name and not its content.
+const FeetInchesName = 'Rough opening, feet and inches';
+const MillimetresName = 'Rough opening, millimetres';
+const named = (name, value) => (value ? `${name}: ${value}` : name);
+const feetInches = (page, value) =>
+  page.getByRole('status', { name: named(FeetInchesName, value), exact: true });
+const millimetres = (page, value) =>
+  page.getByRole('status', { name: named(MillimetresName, value), exact: true });
+
+// Which of the three lists have had their entries replaced since the last call.
+async function watchLists(page) {
+  await page.evaluate(() => {
+    window.refilled = new Set();
+    for (const id of ['company', 'type', 'size'])
+      new MutationObserver(() => window.refilled.add(id))
+        .observe(document.getElementById(id), { childList: true });
+  });
+}
+async function refilledLists(page) {
+  return page.evaluate(() => {
+    const ids = [...window.refilled].sort();
+    window.refilled.clear();
+    return ids;
+  });
+}
 
 async function entries(select) {
   return select.evaluate((s) => ({
@@ -149,8 +174,11 @@ async function seeThroughPixels(page, id) {
 
 async function chooseAndCheckSize(page, expected) {
   await box(page, 'SIZE').selectOption({ label: expected.size });
-  assert.equal(await feetInches(page).textContent(), expected.feetInches, expected.size);
-  assert.equal(await millimetres(page).textContent(), expected.millimetres, expected.size);
+  // Found by a name that holds the figure, and showing the stored text exactly.
+  assert.equal(await feetInches(page, expected.feetInches).textContent(), expected.feetInches, expected.size);
+  assert.equal(await millimetres(page, expected.millimetres).textContent(), expected.millimetres, expected.size);
+  // Choosing a size leaves the lists' entries alone.
+  assert.deepEqual(await refilledLists(page), [], expected.size);
   const listed = expected.millimetres !== '';
   assert.equal(await page.getByText('No rough opening is listed for this size.').isVisible(), !listed,
     `${expected.type} ${expected.size}`);
@@ -167,12 +195,16 @@ async function fitAnswer(page, { measured, unit, tolerance }) {
   await page.getByLabel('Tolerance (mm)', { exact: true }).fill(tolerance);
   await page.getByRole('button', { name: 'Find sizes' }).click();
   const alert = (await page.getByRole('alert').textContent()).trim();
+  return { alert, rows: await shownRows(page) };
+}
+
+// The fit table's rows as shown, each cell's first line; [] with no table.
+async function shownRows(page) {
   const table = page.getByRole('table', { name: 'Sizes that fit' });
-  const rows = await table.isVisible()
-    ? await table.locator('tbody tr').evaluateAll((trs) => trs.map((tr) =>
+  return await table.isVisible()
+    ? table.locator('tbody tr').evaluateAll((trs) => trs.map((tr) =>
       [...tr.cells].map((td) => td.firstChild?.textContent ?? '')))
     : [];
-  return { alert, rows };
 }
 
 // ---------------------------------------------------------------- the tests
@@ -195,18 +227,34 @@ describe('the catalogue through the page\'s lists', () => {
   test('the lists hold the window\'s entries in order, and each choice selects what the window selects', async () => {
     const page = await openPage(browser.context, served.url);
     assert.deepEqual(await entries(box(page, 'COMPANY')), { texts: lines, selected: 0 });
-    // The first line again at the end, chosen after the other one.
-    for (const line of [...lines, lines[0]]) {
+    // The first size's rough opening, as the accessibility tree holds it (the
+    // snapshot quotes a name with a colon in it).
+    const first = sizesOf(lines[0], typesOf(lines[0])[0])[0];
+    const snapshot = await page.locator('.result').ariaSnapshot();
+    assert.ok(snapshot.includes(`- 'status "${MillimetresName}: ${first.millimetres}"': ${first.millimetres}`), snapshot);
+    await watchLists(page);
+    // A list is refilled only when its entries change: a screen reader
+    // announces a refilled list again.
+    const refilledBy = (before, after) => ['size', 'type'].filter((id) =>
+      JSON.stringify(before[id].texts) !== JSON.stringify(after[id].texts)).sort();
+    const current = async () => ({ type: await entries(box(page, 'TYPE')), size: await entries(box(page, 'SIZE')) });
+    // The first line again at the end, chosen after the other one; the same
+    // line twice in a row changes nothing.
+    for (const line of [...lines, lines[0], lines[0]]) {
+      let before = await current();
       await box(page, 'COMPANY').selectOption({ label: line });
       const types = typesOf(line);
       assert.deepEqual(await entries(box(page, 'TYPE')), { texts: types, selected: 0 }, line);
       assert.deepEqual(await entries(box(page, 'SIZE')),
         { texts: sizesOf(line, types[0]).map((s) => s.size), selected: 0 }, line);
+      assert.deepEqual(await refilledLists(page), refilledBy(before, await current()), line);
       for (const type of types) {
+        before = await current();
         await box(page, 'TYPE').selectOption({ label: type });
         assert.deepEqual(await entries(box(page, 'TYPE')), { texts: types, selected: types.indexOf(type) });
         assert.deepEqual(await entries(box(page, 'SIZE')),
           { texts: sizesOf(line, type).map((s) => s.size), selected: 0 }, `${line} ${type}`);
+        assert.deepEqual(await refilledLists(page), refilledBy(before, await current()), `${line} ${type}`);
         assert.deepEqual(await page.locator('#notes li').allTextContents(), notesOf(line, type),
           `${line} ${type}`);
         const photo = await picture(page, 'type-picture');
@@ -221,11 +269,13 @@ describe('the catalogue through the page\'s lists', () => {
 
   test('every size of every type shows both stored texts, or says it has none', async () => {
     const page = await openPage(browser.context, served.url);
+    await watchLists(page);
     let checked = 0;
     for (const line of lines) {
       await box(page, 'COMPANY').selectOption({ label: line });
       for (const type of typesOf(line)) {
         await box(page, 'TYPE').selectOption({ label: type });
+        await refilledLists(page);
         const expected = sizesOf(line, type);
         // A new type starts on its first size, even after another was chosen.
         assert.equal(await box(page, 'SIZE').evaluate((s) => s.selectedIndex), 0);
@@ -250,6 +300,29 @@ describe('which sizes fit', () => {
     const run = spawnSync(chart, ['--fit', measured, '--unit', unit === 'mm' ? 'mm' : 'in',
       '--tolerance', tolerance, '--csv', '-'], { env: chartEnv, encoding: 'utf8' });
     return run;
+  }
+
+  // The chart's rows: the five texts, the total gap, and the warning about the
+  // size's figures ('' for none; null from a chart without the column).
+  function chartRows(c) {
+    const run = chartFit(c);
+    assert.equal(run.status, 0, `${c.measured}: ${run.stderr}`);
+    const [header, ...records] = parseCsv(run.stdout);
+    const gap = header.findIndex((name) => /^total gap/i.test(name));
+    const warning = header.findIndex((name) => /warning/i.test(name));
+    assert.ok(gap >= 0, header.join());
+    return records.map((r) => ({ texts: r.slice(0, 5), gap: Number(r[gap]), warning: warning < 0 ? null : r[warning] }));
+  }
+
+  // The page's rows hold the chart's, gaps to a tenth of a millimetre, and each
+  // size's warning in the last column.
+  function assertSameRows(shown, expected, what) {
+    assert.deepEqual(shown.map((r) => r.slice(0, 5)), expected.map((r) => r.texts), what);
+    shown.forEach((row, i) => {
+      assert.ok(Math.abs(Number(row[5]) - expected[i].gap) <= 0.051, `${what}: ${row.join(' | ')} / ${expected[i].gap}`);
+      if (expected[i].warning !== null)
+        assert.equal(row[6], expected[i].warning, `${what}: ${row.join(' | ')}`);
+    });
   }
 
   // first: the nearest size as [line, type, size, gap]; count: how many fit.
@@ -280,6 +353,8 @@ describe('which sizes fit', () => {
     { measured: '9'.repeat(5000) + ' x 1', unit: 'mm', tolerance: '25' },
     { measured: '927 x 1219', unit: 'mm', tolerance: 'lots' },
     { measured: '927 x 1219', unit: 'mm', tolerance: '-1' },
+    // Millimetres typed with inches chosen: the message suggests millimetres.
+    { measured: '927 x 1219', unit: 'inches', tolerance: '25' },
   ];
 
   test('a table of measured openings lists the sizes that fit, nearest first', async () => {
@@ -299,20 +374,67 @@ describe('which sizes fit', () => {
         assert.deepEqual(row.slice(3, 5), [stored.feetInches, stored.millimetres], row.join(' | '));
         assert.ok(Number(row[5]) >= 0 && Number(row[5]) <= 2 * Number(c.tolerance), row.join(' | '));
       }
-      if (chartKnowsFit) {
-        const run = chartFit(c);
-        assert.equal(run.status, 0, run.stderr);
-        const expected = parseCsv(run.stdout).slice(1);
-        assert.deepEqual(rows.map((r) => r.slice(0, 5)), expected.map((r) => r.slice(0, 5)), c.measured);
-        // The gaps, shown to a tenth of a millimetre on the page.
-        rows.forEach((row, i) => assert.ok(Math.abs(Number(row[5]) - Number(expected[i].at(-1))) <= 0.051,
-          `${row.join(' | ')} / ${expected[i].join(' | ')}`));
-      }
+      if (chartKnowsFit)
+        assertSameRows(rows, chartRows(c), c.measured);
     }
     // The same opening typed three ways gives the same sizes.
     const [mm, grouped] = [cases[1], cases[2]];
     assert.deepEqual((await fitAnswer(page, mm)).rows, (await fitAnswer(page, grouped)).rows);
   });
+
+  test('each INTEGRITY size\'s own feet-and-inches text, typed back, lists it with gap 0, as the chart does',
+    { skip: !chartKnowsFit }, async () => {
+      const page = await openPage(browser.context, served.url);
+      const own = sizes.filter((s) => s.line === 'INTEGRITY' && s.feetInches !== '');
+      const texts = [...new Set(own.map((s) => s.feetInches))];
+      assert.ok(texts.includes('2\'-6 1/2" x 4\'-0 1/4"'), 'IDH3048\'s opening'); // the builder's report
+      for (const [i, text] of texts.entries()) {
+        // The marks say the unit, whichever the list shows.
+        const c = { measured: text, unit: i % 2 ? 'mm' : 'inches', tolerance: '0' };
+        const { alert, rows } = await fitAnswer(page, c);
+        assert.equal(alert, '', text);
+        assertSameRows(rows, chartRows(c), text);
+        for (const size of own.filter((s) => s.feetInches === text))
+          assert.ok(rows.some((r) => r[0] === size.line && r[1] === size.type && r[2] === size.size && r[5] === '0'),
+            `${size.size}: ${text}`);
+      }
+    });
+
+  test('the catalogue\'s notes: the measure used, width and height swapped, a size whose figures disagree',
+    { skip: !chartKnowsFit }, async () => {
+      const page = await openPage(browser.context, served.url);
+      const status = async () => (await answerRegion(page).textContent()).trim();
+
+      // Three widths and two heights: the smallest of each, said first.
+      const several = { measured: '36 1/2 / 36 3/8 / 36 5/8 x 48 1/4 / 48 1/8', unit: 'inches', tolerance: '25' };
+      const smallest = { ...several, measured: '36 3/8 x 48 1/8' };
+      let answer = await fitAnswer(page, several);
+      assert.equal(answer.alert, '');
+      assertSameRows(answer.rows, chartRows(smallest), several.measured);
+      assert.match(await status(), /^Smallest of 3 widths.*36 3\/8.*48 1\/8.*\. \d+ sizes? fits?\./);
+
+      // Height first: nothing listed, and the hint says how many the other way round fit.
+      const right = { measured: '2\'-6 1/2" x 4\'-0 1/4"', unit: 'inches', tolerance: '25' };
+      answer = await fitAnswer(page, { ...right, measured: '4\'-0 1/4" x 2\'-6 1/2"' });
+      assert.deepEqual(answer.rows, []);
+      const count = chartRows(right).length;
+      assert.ok(answer.alert.includes(`width comes first: ${right.measured} fits ${count} size${count === 1 ? '' : 's'}`),
+        answer.alert);
+
+      // A size whose two stored figures disagree, typed as its millimetre text.
+      const patio = sizes.find((s) => s.line === 'WEATHER SEAL' && s.type === 'PATIO DOOR' && s.size === '2868');
+      const c = { measured: patio.millimetres, unit: 'mm', tolerance: '0' };
+      answer = await fitAnswer(page, c);
+      const expected = chartRows(c);
+      assertSameRows(answer.rows, expected, c.measured);
+      const row = answer.rows.find((r) => r[2] === '2868' && r[1] === patio.type);
+      assert.match(row[6], /^the two catalogue figures for this size differ by \d+ mm: confirm with the distributor$/);
+      // Only such sizes carry it.
+      for (const r of answer.rows)
+        assert.equal(r[6] !== '', expected.find((e) => e.texts.join() === r.slice(0, 5).join()).warning !== '');
+      if (answer.rows[0] === row)
+        assert.ok((await status()).endsWith(`Note: ${row[6]}.`), await status());
+    });
 
   test('no fit and bad input say so in an alert, with no table', async () => {
     const page = await openPage(browser.context, served.url);
@@ -332,6 +454,144 @@ describe('which sizes fit', () => {
     // Each kind of fault has its own message, not one catch-all text.
     assert.ok(messages.size >= 5, [...messages].join('\n'));
     assert.deepEqual(browser.errors, []);
+  });
+
+  // What a screen reader is handed: every text added to the answer's polite
+  // region and to its alert, in order.
+  async function recordAnnouncements(page) {
+    await page.evaluate(() => {
+      window.announced = [];
+      for (const [region, kind] of [[document.getElementById('fit-status'), 'polite'],
+        [document.querySelector('[role=alert]'), 'alert']]) {
+        new MutationObserver((records) => {
+          for (const record of records)
+            for (const node of record.addedNodes)
+              window.announced.push([kind, node.textContent.trim()]);
+        }).observe(region, { childList: true });
+      }
+    });
+  }
+  const announced = (page) => page.evaluate(() => window.announced.splice(0));
+  const answerRegion = (page) => page.locator('#fit-status');
+
+  // "3 sizes fit. Nearest: ..." from the chart's own answer.
+  function expectedSummary(rows) {
+    const [line, type, size] = rows[0].texts;
+    const gap = rows[0].gap.toFixed(1).replace(/\.0$/, '');
+    const warning = rows[0].warning ? ` Note: ${rows[0].warning}.` : '';
+    return `${rows.length} ${rows.length === 1 ? 'size fits' : 'sizes fit'}. Nearest: ${line} ${type} ${size}, gap ${gap} mm.${warning}`;
+  }
+
+  test('the answer follows the typing politely, and is said again on Enter with the focus kept', { skip: !chartKnowsFit }, async () => {
+    const page = await openPage(browser.context, served.url);
+    const field = page.getByLabel('Measured opening', { exact: true });
+    await recordAnnouncements(page);
+    let previous = '';
+    for (const c of cases.filter((c) => c.measured.includes(' x '))) {
+      await page.getByLabel('Unit', { exact: true }).selectOption({ label: c.unit });
+      await page.getByLabel('Tolerance (mm)', { exact: true }).fill(c.tolerance);
+      await field.fill('');
+      // Typed key by key, as a builder types: no button, no Enter.
+      await field.pressSequentially(c.measured);
+      const expected = chartRows(c);
+      const summary = expectedSummary(expected);
+      await answerRegion(page).filter({ hasText: summary }).waitFor();
+      assertSameRows(await shownRows(page), expected, c.measured);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'measured');
+      // Politely, and each answer once: a pause in the typing may answer a
+      // part of the text, but an unchanged answer is not said again.
+      const heard = await announced(page);
+      assert.ok(heard.every(([kind]) => kind === 'polite'), JSON.stringify(heard));
+      if (heard.length > 0 || summary !== previous)
+        assert.deepEqual(heard.at(-1), ['polite', summary], c.measured);
+      previous = summary;
+      assert.ok(heard.every(([, text], i) => i === 0 || text !== heard[i - 1][1]), JSON.stringify(heard));
+
+      // Enter says the same answer again, and the focus stays in the field.
+      await field.press('Enter');
+      assert.deepEqual(await announced(page), [['polite', summary]], c.measured);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'measured');
+      assert.equal(await page.getByRole('alert').textContent(), '');
+    }
+    // The region that speaks the answer is polite: it waits for the screen
+    // reader to finish what it is saying.
+    assert.equal(await answerRegion(page).evaluate((p) => p.getAttribute('aria-live') ?? 'polite'), 'polite');
+    assert.equal(await answerRegion(page).getAttribute('role'), 'status');
+  });
+
+  test('while typing, no fit is said politely and a refusal only shown; an alert comes only on request', async () => {
+    const page = await openPage(browser.context, served.url);
+    const field = page.getByLabel('Measured opening', { exact: true });
+    await recordAnnouncements(page);
+    for (const c of [...noFit, ...badInput.filter((c) => c.measured.trim() !== '' && c.measured.length < 100)]) {
+      await page.getByLabel('Unit', { exact: true }).selectOption({ label: c.unit });
+      await page.getByLabel('Tolerance (mm)', { exact: true }).fill(c.tolerance);
+      await field.fill('');
+      await field.pressSequentially(c.measured);
+      // The chart's exit status says which texts are refused rather than answered.
+      const refused = chartFit(c).status === 2;
+      let message;
+      if (refused) {
+        // Shown under the field, not announced at every pause.
+        await page.locator('#fit-problem').filter({ hasText: /./ }).waitFor();
+        message = (await page.locator('#fit-problem').textContent()).trim();
+        assert.deepEqual(await announced(page), [], c.measured);
+        assert.equal(await field.getAttribute('aria-invalid'), 'false', c.measured);
+      } else {
+        await answerRegion(page).filter({ hasText: /./ }).waitFor();
+        message = (await answerRegion(page).textContent()).trim();
+        assert.deepEqual(await announced(page), [['polite', message]], c.measured);
+      }
+      assert.equal(await page.getByRole('alert').textContent(), '', c.measured);
+      assert.deepEqual(await shownRows(page), [], c.measured);
+
+      // Enter or the button makes it an alert, each time it is asked for,
+      // with the focus where it was.
+      for (const [ask, focus] of [[() => field.press('Enter'), 'measured'], [() => field.press('Enter'), 'measured'],
+        [() => page.getByRole('button', { name: 'Find sizes' }).click(), 'BUTTON']]) {
+        await ask();
+        assert.equal(await page.evaluate(() => document.activeElement.id || document.activeElement.tagName), focus);
+        assert.deepEqual(await announced(page), [['alert', message]], c.measured);
+        assert.equal((await page.getByRole('alert').textContent()).trim(), message);
+        assert.equal(await answerRegion(page).textContent(), '');
+        assert.equal(await page.locator('#fit-problem').textContent(), '');
+        assert.equal(await field.getAttribute('aria-invalid'), String(refused), c.measured);
+      }
+    }
+  });
+
+  test('each column header is one line at any width: a screen reader reads a line at a time', async () => {
+    const page = await openPage(browser.context, served.url);
+    await fitAnswer(page, cases[2]);
+    // A phone (the headers hidden but read), 200% zoom on it, a tablet, a desktop.
+    for (const width of [360, 180, 800, 1280]) {
+      await page.setViewportSize({ width, height: 640 });
+      const lines = await page.getByRole('columnheader').evaluateAll((headers) => headers.map((th) => {
+        const range = document.createRange();
+        range.selectNodeContents(th);
+        return [th.textContent, new Set([...range.getClientRects()].map((box) => Math.round(box.top))).size];
+      }));
+      assert.ok(lines.length >= 6);
+      for (const [header, count] of lines)
+        assert.equal(count, 1, `${header} at ${width} px`);
+    }
+    await page.setViewportSize({ width: 360, height: 640 });
+  });
+
+  test('the unit last chosen is the one the page opens with', async () => {
+    for (const unit of ['mm', 'inches', 'mm']) {
+      const page = await openPage(browser.context, served.url);
+      await page.getByLabel('Unit', { exact: true }).selectOption({ label: unit });
+      await page.reload();
+      await page.waitForSelector('body[data-ready="true"]');
+      assert.equal(await page.getByLabel('Unit', { exact: true }).inputValue(), unit);
+    }
+    // And a measure typed then is read in it: in inches this one fits nothing.
+    const page = await openPage(browser.context, served.url);
+    await page.getByLabel('Tolerance (mm)', { exact: true }).fill('0');
+    await page.getByLabel('Measured opening', { exact: true }).fill('609 x 457');
+    await page.getByLabel('Measured opening', { exact: true }).press('Enter');
+    assert.deepEqual((await shownRows(page))[0].slice(0, 3), cases[0].first.slice(0, 3));
   });
 });
 
@@ -373,6 +633,7 @@ describe('offline', () => {
       const type = typesOf(line).at(-1);
       await box(page, 'COMPANY').selectOption({ label: line });
       await box(page, 'TYPE').selectOption({ label: type });
+      await watchLists(page);
       await chooseAndCheckSize(page, sizesOf(line, type).at(-1));
       assert.equal((await picture(page, 'type-picture')).alt, type);
       const { alert, rows } = await fitAnswer(page, { measured: '609 x 457', unit: 'mm', tolerance: '0' });

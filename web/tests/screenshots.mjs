@@ -33,7 +33,16 @@ for (const [name, zoom] of [['phone', 1], ['zoom-200', 2]]) {
   await page.getByLabel('Measured opening', { exact: true }).fill('36 1/2 x 48');
   await page.getByRole('button', { name: 'Find sizes' }).click();
   await shot('fit', { fullPage: true });
+  // A size whose two catalogue figures disagree, answered while typing.
+  await page.getByLabel('Unit', { exact: true }).selectOption({ label: 'mm' });
+  await page.getByLabel('Measured opening', { exact: true }).fill('758 x 2,032');
+  await page.getByText('1 size fits.').waitFor();
+  await shot('warning', { fullPage: true });
+  await page.getByLabel('Unit', { exact: true }).selectOption({ label: 'inches' });
   await page.getByLabel('Measured opening', { exact: true }).fill('36 1/2');
+  await page.locator('#fit-problem').getByText('height').waitFor();
+  await page.locator('#fit-problem').scrollIntoViewIfNeeded();
+  await shot('typing');
   await page.getByRole('button', { name: 'Find sizes' }).click();
   await page.getByRole('alert').scrollIntoViewIfNeeded();
   await shot('alert');
