@@ -129,6 +129,14 @@ void TFlatRadioButton::nextCheckState()
         setChecked(true);
 }
 
+// A double click's second release may never come here (a menu opened in
+// between takes it), so every press starts afresh.
+void TFlatRadioButton::mousePressEvent(QMouseEvent *event)
+{
+    m_doublePress = false;
+    QAbstractButton::mousePressEvent(event);
+}
+
 void TFlatRadioButton::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QAbstractButton::mouseDoubleClickEvent(event); // presses the button like any press
