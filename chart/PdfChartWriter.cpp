@@ -25,17 +25,11 @@ const QColor Rule(0xb0, 0xb0, 0xb0);
 const QColor HeaderFill(0xe4, 0xe8, 0xee);
 const QColor Shade(0xf4, 0xf4, 0xf4);
 
-// Shown the way the window shows a list picture: drawn through its mask onto
-// a fresh white bitmap.
+// Shown the way the window shows a list picture in an empty box.
 QImage listPicture(const catalogue::PictureRef &ref)
 {
     const ImageList *list = assets::imageList(ref.list);
-    if (!list)
-        return {};
-    QImage picture(list->imageSize(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    list->draw(picture, ref.index);
-    return picture;
+    return list ? list->onWhite(ref.index) : QImage();
 }
 
 QString sizeCount(const ChartRow &first)

@@ -101,7 +101,7 @@ void LinksTest::missingBrowserLeavesWindowWorking()
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!(window->isVisible() && window->inherits("QDialog")));
     driver.clickTitlePicture();
-    QCOMPARE(startScreenActive(), std::uint8_t(0));
+    QCOMPARE(startScreenActive(), StartScreenFlag::CatalogueBegun);
 }
 
 void LinksTest::labelHoverLook()

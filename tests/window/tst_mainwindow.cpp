@@ -247,7 +247,7 @@ void MainWindowTest::fonts()
 void MainWindowTest::stateAsCreated()
 {
     WindowDriver driver(false);
-    QCOMPARE(startScreenActive(), std::uint8_t(0));
+    QCOMPARE(startScreenActive(), StartScreenFlag::CatalogueBegun);
     QVERIFY(!driver.widget("Shape1")->isHidden());
     QVERIFY(driver.widget("panelHelp")->isHidden());
     QVERIFY(!driver.widget("Image1")->isHidden());
@@ -256,7 +256,7 @@ void MainWindowTest::stateAsCreated()
 void MainWindowTest::stateWhenFirstShown()
 {
     WindowDriver driver;
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
     QVERIFY(!driver.widget("Shape1")->isVisible());
     QVERIFY(!driver.widget("panelHelp")->isVisible());
     QCOMPARE(QApplication::focusWidget(), driver.widget("rbmm"));

@@ -99,7 +99,7 @@ void verifyScreen(const WindowDriver &driver, int screen)
     if (screen == AboutScreen) {
         QCOMPARE(panel->geometry(), driver.clientArea()->rect());
         QCOMPARE(driver.windowRect(driver.widget("Image4")), QRect(1, 1, 375, 335));
-        QCOMPARE(startScreenActive(), std::uint8_t(1));
+        QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
         return;
     }
     const bool start = screen == StartScreen;
@@ -204,7 +204,7 @@ void ScreenFlowTest::transitions()
     prepare(driver, setup);
     act(driver, action);
     verifyScreen(driver, screen);
-    QCOMPARE(int(startScreenActive()), flag);
+    QCOMPARE(startScreenActive(), StartScreenFlag(flag));
     QCOMPARE(driver.text("lbResult"), result);
     if (screen == CatalogueScreen && setup != CatalogueWithResult)
         verifyFreshCatalogue(driver);
@@ -285,7 +285,7 @@ void ScreenFlowTest::unitPressReleasedAwayDoesNothing()
 {
     WindowDriver driver;
     driver.pressAndReleaseOutside("rbmm");
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
     QVERIFY(driver.control<TFlatRadioButton>("rbFeet")->isChecked());
     verifyScreen(driver, StartScreen);
 }
@@ -380,7 +380,7 @@ void ScreenFlowTest::afterAboutIntegrityIsLostOnNextStart()
     prepare(driver, AfterAbout);
     driver.chooseEntry("cboCompany", Integrity);
     // The INTEGRITY cascade runs, but the start screen stays armed.
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
     QVERIFY(!driver.widget("Shape1")->isVisible());
     QCOMPARE(driver.control<QComboBox>("cboSize")->currentText(), QStringLiteral("IAWN2519"));
     QCOMPARE(driver.text("desc4"), QStringLiteral("4. ULTREX소재 사용"));
@@ -401,7 +401,7 @@ void ScreenFlowTest::afterAboutTypeChoiceShowsPlaceholder()
     QCOMPARE(notes(driver), (QStringList{"", "", "", ""}));
     QCOMPARE(driver.entries("cboSize"), QStringList{});
     QCOMPARE(driver.control<QComboBox>("cboType")->currentText(), QStringLiteral("BAY"));
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
 
     driver.clickTitlePicture();
     verifyScreen(driver, CatalogueScreen);
@@ -430,7 +430,7 @@ void ScreenFlowTest::emptyCompanyEntryAtLaunch()
     QVERIFY(samePicture(picture(driver, "Image2"), holderPicture("noimage")));
     QVERIFY(picture(driver, "Image3").isNull());
     QCOMPARE(notes(driver), (QStringList{"", "", "", ""}));
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
 
     driver.clickTitlePicture();
     verifyScreen(driver, CatalogueScreen);
@@ -445,7 +445,7 @@ void ScreenFlowTest::emptySizeEntryAtLaunch()
     QVERIFY(showsListPicture(picture(driver, "Image2"), "ImageListAWS", 0));
     QCOMPARE(notes(driver), startNotes());
     QCOMPARE(driver.entries("cboType"), QStringList{QString()});
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
 }
 
 void ScreenFlowTest::arrowKeysActBeneathAboutPanel()
@@ -462,7 +462,7 @@ void ScreenFlowTest::arrowKeysActBeneathAboutPanel()
     QCOMPARE(driver.entries("cboSize").size(), 10);
     QVERIFY(showsListPicture(picture(driver, "Image2"), "ImageListAWS", 2));
     QVERIFY(driver.widget("panelHelp")->isVisible());
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
 
     driver.clickAboutPicture();
     verifyScreen(driver, StartScreen);
@@ -478,13 +478,13 @@ void ScreenFlowTest::spaceOnEnterBeneathAboutPanel()
 
     QTest::keyClick(driver.widget("Button1"), Qt::Key_Space);
     // The catalogue screen began afresh beneath the panel.
-    QCOMPARE(startScreenActive(), std::uint8_t(0));
+    QCOMPARE(startScreenActive(), StartScreenFlag::CatalogueBegun);
     QVERIFY(driver.widget("panelHelp")->isVisible());
     QCOMPARE(driver.text("lbResult"), QString());
 
     driver.clickAboutPicture();
     verifyScreen(driver, StartScreen);
-    QCOMPARE(startScreenActive(), std::uint8_t(0));
+    QCOMPARE(startScreenActive(), StartScreenFlag::CatalogueBegun);
 
     // With the flag at 0, the picture only shows the backdrop...
     driver.clickTitlePicture();
@@ -505,7 +505,7 @@ void ScreenFlowTest::aboutPanelFromItself()
     verifyScreen(driver, AboutScreen);
     driver.clickAboutPicture();
     verifyScreen(driver, StartScreen);
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
 }
 
 QTEST_MAIN(ScreenFlowTest)

@@ -1,6 +1,7 @@
 #include "window/widgets/PictureBox.h"
 
 #include "assets/ImageList.h"
+#include "window/BoxPictures.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -220,7 +221,7 @@ void TestPictureBox::listPictureKeepsOrStartsWhite()
         m_box->setPicture(held);
     }
     const ImageList list = twoByTwoList();
-    m_box->drawListPicture(list, 0);
+    putListPicture(m_box, list, 0);
 
     const QImage picture = m_box->picture();
     QCOMPARE(picture.size(), QSize(2, 2));

@@ -4,6 +4,7 @@
 
 #include "assets/Assets.h"
 #include "assets/ImageList.h"
+#include "window/BoxPictures.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -107,7 +108,7 @@ void TestSharpPictureBox::holderPictureIsDrawnFromItsTwiceSizePicture()
 void TestSharpPictureBox::listPictureOnNewWhiteBitmap()
 {
     const ImageList &drawings = *assets::imageList("ImageListHL");
-    m_box->drawListPicture(drawings, 5);
+    putListPicture(m_box, drawings, 5);
     QCOMPARE(m_box->picture().size(), drawings.imageSize());
 
     QImage expected(drawings.imageSize() * 2, QImage::Format_RGB32);
@@ -124,8 +125,8 @@ void TestSharpPictureBox::listPictureKeepsTheHeldBitmap()
     // the box held there, now a block of two by two.
     const ImageList &photographs = *assets::imageList("ImageListAWS");
     m_box->setPicture(assets::holderPicture("Image2"), assets::holderPicture("Image2", 2));
-    m_box->drawListPicture(photographs, 1);
-    m_box->drawListPicture(photographs, 0);
+    putListPicture(m_box, photographs, 1);
+    putListPicture(m_box, photographs, 0);
 
     QImage expected = assets::holderPicture("Image2", 2).copy();
     photographs.draw(expected, 1);
