@@ -154,10 +154,10 @@ void PdfChartWriter::paintFrame(const ChartLayout &layout, int page) const
 void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) const
 {
     qreal y = rect.top() + 8;
-    const auto put = [&](const QString &line, const QFont &font, const QColor &colour,
+    const auto put = [&](const QString &line, const QFont &font, const QColor &color,
                          qreal height) {
         text(QRectF(rect.left(), y, rect.width(), height), line, font,
-             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, colour);
+             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, color);
         y += height;
     };
 
@@ -303,21 +303,21 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, const QRectF &re
 }
 
 void PdfChartWriter::text(const QRectF &points, const QString &string, const QFont &font, int flags,
-                          const QColor &colour) const
+                          const QColor &color) const
 {
     m_painter->setFont(font);
-    m_painter->setPen(colour);
+    m_painter->setPen(color);
     m_painter->drawText(device(points), flags, string);
 }
 
-void PdfChartWriter::fill(const QRectF &points, const QColor &colour) const
+void PdfChartWriter::fill(const QRectF &points, const QColor &color) const
 {
-    m_painter->fillRect(device(points), colour);
+    m_painter->fillRect(device(points), color);
 }
 
-void PdfChartWriter::line(QPointF from, QPointF to, qreal width, const QColor &colour) const
+void PdfChartWriter::line(QPointF from, QPointF to, qreal width, const QColor &color) const
 {
-    m_painter->setPen(QPen(colour, width * m_scale));
+    m_painter->setPen(QPen(color, width * m_scale));
     m_painter->drawLine(from * m_scale, to * m_scale);
 }
 

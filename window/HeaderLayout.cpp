@@ -51,8 +51,8 @@ void makeOpaque(QLabel *label, const QColor &face)
     label->setAutoFillBackground(true);
 }
 
-void setFlatColours(TFlatRadioButton *button, const QColor &face, const QColor &ring,
-                    const QColor &dot)
+void setFlatColors(TFlatRadioButton *button, const QColor &face, const QColor &ring,
+                   const QColor &dot)
 {
     button->setColor(face);
     button->setColorBorder(ring);
@@ -234,9 +234,9 @@ void THeaderForm::setUpUnitBox()
         unit->setTransparent(true);
         unit->setGroupIndex(0);
     }
-    setFlatColours(rbInch, Silver, Grey, Grey);
-    setFlatColours(rbFeet, Qt::white, Qt::black, Qt::black);
-    setFlatColours(rbmm, Qt::white, Qt::black, Qt::black);
+    setFlatColors(rbInch, Silver, Grey, Grey);
+    setFlatColors(rbFeet, Qt::white, Qt::black, Qt::black);
+    setFlatColors(rbmm, Qt::white, Qt::black, Qt::black);
     rbInch->setEnabled(false);
     rbFeet->setChecked(true);
 }

@@ -229,8 +229,8 @@ THeaderForm::THeaderForm(QWidget *parent) : QMainWindow(parent)
 
     createControls();
     m_mirror = std::make_unique<CatalogueMirror>(
-        CatalogueMirror::Controls{cboType, cboSize, Image2, Image3, {desc1, desc2, desc3, desc4},
-                                  lbResult},
+        CatalogueMirror::Controls{
+            cboType, cboSize, Image2, Image3, {desc1, desc2, desc3, desc4}, lbResult},
         m_view);
     m_mirror->showNotes(m_view);
     createMenu();

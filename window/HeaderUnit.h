@@ -45,6 +45,10 @@ public:
 
     const catalogue::CatalogueView &view() const { return m_view; }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
     // An item of Option > Background: its handler, its caption and the holder
     // whose picture it lays under the window (none: take the picture away).
     struct Background
@@ -63,10 +67,6 @@ public:
     static const Background Backgrounds[7];
     static const Link Links[3];
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
     // The screen flow.
     void FormShow();
     void Image2Click();

@@ -119,7 +119,7 @@ void verifyScreen(const WindowDriver &driver, int screen)
 
 } // namespace
 
-class ScreenFlowTest : public QObject
+class TestScreenFlow : public QObject
 {
     Q_OBJECT
 
@@ -145,7 +145,7 @@ private slots:
     void aboutPanelFromItself();
 };
 
-void ScreenFlowTest::transitions_data()
+void TestScreenFlow::transitions_data()
 {
     QTest::addColumn<int>("setup");
     QTest::addColumn<int>("action");
@@ -192,7 +192,7 @@ void ScreenFlowTest::transitions_data()
         << int(AfterAbout) << int(Exit) << int(Closed) << 1 << Feet2016;
 }
 
-void ScreenFlowTest::transitions()
+void TestScreenFlow::transitions()
 {
     QFETCH(int, setup);
     QFETCH(int, action);
@@ -210,7 +210,7 @@ void ScreenFlowTest::transitions()
         verifyFreshCatalogue(driver);
 }
 
-void ScreenFlowTest::unitClickOnStartScreen_data()
+void TestScreenFlow::unitClickOnStartScreen_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("doubleClick");
@@ -226,7 +226,7 @@ void ScreenFlowTest::unitClickOnStartScreen_data()
     QTest::newRow("mm, double click") << "rbmm" << true << Mm2016 << false;
 }
 
-void ScreenFlowTest::unitClickOnStartScreen()
+void TestScreenFlow::unitClickOnStartScreen()
 {
     QFETCH(QString, button);
     QFETCH(bool, doubleClick);
@@ -252,7 +252,7 @@ void ScreenFlowTest::unitClickOnStartScreen()
     QCOMPARE(QApplication::focusWidget(), unit);
 }
 
-void ScreenFlowTest::unitClickOnCatalogueScreen_data()
+void TestScreenFlow::unitClickOnCatalogueScreen_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("result");
@@ -264,7 +264,7 @@ void ScreenFlowTest::unitClickOnCatalogueScreen_data()
     QTest::newRow("Inch is disabled") << QStringList{"rbmm", "rbInch"} << QString();
 }
 
-void ScreenFlowTest::unitClickOnCatalogueScreen()
+void TestScreenFlow::unitClickOnCatalogueScreen()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QString, result);
@@ -281,7 +281,7 @@ void ScreenFlowTest::unitClickOnCatalogueScreen()
     QVERIFY(!driver.control<TFlatRadioButton>("rbInch")->isChecked());
 }
 
-void ScreenFlowTest::unitPressReleasedAwayDoesNothing()
+void TestScreenFlow::unitPressReleasedAwayDoesNothing()
 {
     WindowDriver driver;
     driver.pressAndReleaseOutside("rbmm");
@@ -290,7 +290,7 @@ void ScreenFlowTest::unitPressReleasedAwayDoesNothing()
     verifyScreen(driver, StartScreen);
 }
 
-void ScreenFlowTest::secondClickOnPictureKeepsCatalogue()
+void TestScreenFlow::secondClickOnPictureKeepsCatalogue()
 {
     WindowDriver driver;
     driver.clickTitlePicture();
@@ -309,7 +309,7 @@ void ScreenFlowTest::secondClickOnPictureKeepsCatalogue()
     QVERIFY(driver.widget("Shape1")->isVisible());
 }
 
-void ScreenFlowTest::imageCursor_data()
+void TestScreenFlow::imageCursor_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("cursor");
@@ -334,7 +334,7 @@ void ScreenFlowTest::imageCursor_data()
     QTest::newRow("catalogue begun by mm, then right click") << QStringList{"mm", "right"} << arrow;
 }
 
-void ScreenFlowTest::imageCursor()
+void TestScreenFlow::imageCursor()
 {
     QFETCH(QStringList, steps);
     QFETCH(int, cursor);
@@ -359,7 +359,7 @@ void ScreenFlowTest::imageCursor()
     QCOMPARE(int(driver.widget("Image2")->cursor().shape()), cursor);
 }
 
-void ScreenFlowTest::afterAboutListsKeepEntries()
+void TestScreenFlow::afterAboutListsKeepEntries()
 {
     WindowDriver driver;
     prepare(driver, AfterAbout);
@@ -374,7 +374,7 @@ void ScreenFlowTest::afterAboutListsKeepEntries()
     QVERIFY(driver.widget("Button1")->isEnabled());
 }
 
-void ScreenFlowTest::afterAboutIntegrityIsLostOnNextStart()
+void TestScreenFlow::afterAboutIntegrityIsLostOnNextStart()
 {
     WindowDriver driver;
     prepare(driver, AfterAbout);
@@ -392,7 +392,7 @@ void ScreenFlowTest::afterAboutIntegrityIsLostOnNextStart()
     QCOMPARE(driver.text("lbResult"), QString());
 }
 
-void ScreenFlowTest::afterAboutTypeChoiceShowsPlaceholder()
+void TestScreenFlow::afterAboutTypeChoiceShowsPlaceholder()
 {
     WindowDriver driver;
     prepare(driver, AfterAbout);
@@ -408,7 +408,7 @@ void ScreenFlowTest::afterAboutTypeChoiceShowsPlaceholder()
     verifyFreshCatalogue(driver);
 }
 
-void ScreenFlowTest::afterAboutSizeChoiceEmptiesDrawing()
+void TestScreenFlow::afterAboutSizeChoiceEmptiesDrawing()
 {
     WindowDriver driver;
     prepare(driver, AfterAbout);
@@ -421,7 +421,7 @@ void ScreenFlowTest::afterAboutSizeChoiceEmptiesDrawing()
     QCOMPARE(driver.text("lbResult"), Feet2016);
 }
 
-void ScreenFlowTest::emptyCompanyEntryAtLaunch()
+void TestScreenFlow::emptyCompanyEntryAtLaunch()
 {
     WindowDriver driver;
     driver.chooseEntry("cboCompany", 0);
@@ -437,7 +437,7 @@ void ScreenFlowTest::emptyCompanyEntryAtLaunch()
     verifyFreshCatalogue(driver);
 }
 
-void ScreenFlowTest::emptySizeEntryAtLaunch()
+void TestScreenFlow::emptySizeEntryAtLaunch()
 {
     WindowDriver driver;
     driver.chooseEntry("cboSize", 0);
@@ -448,7 +448,7 @@ void ScreenFlowTest::emptySizeEntryAtLaunch()
     QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
 }
 
-void ScreenFlowTest::arrowKeysActBeneathAboutPanel()
+void TestScreenFlow::arrowKeysActBeneathAboutPanel()
 {
     WindowDriver driver;
     driver.clickTitlePicture();
@@ -468,7 +468,7 @@ void ScreenFlowTest::arrowKeysActBeneathAboutPanel()
     verifyScreen(driver, StartScreen);
 }
 
-void ScreenFlowTest::spaceOnEnterBeneathAboutPanel()
+void TestScreenFlow::spaceOnEnterBeneathAboutPanel()
 {
     WindowDriver driver;
     driver.clickTitlePicture();
@@ -497,7 +497,7 @@ void ScreenFlowTest::spaceOnEnterBeneathAboutPanel()
     QVERIFY(showsListPicture(picture(driver, "Image2"), "ImageListAWS", 0));
 }
 
-void ScreenFlowTest::aboutPanelFromItself()
+void TestScreenFlow::aboutPanelFromItself()
 {
     WindowDriver driver;
     driver.chooseMenu({"Help", "About.."});
@@ -508,5 +508,5 @@ void ScreenFlowTest::aboutPanelFromItself()
     QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
 }
 
-QTEST_MAIN(ScreenFlowTest)
+QTEST_MAIN(TestScreenFlow)
 #include "tst_screenflow.moc"

@@ -10,17 +10,17 @@ namespace {
 // The picture with every pixel of the key colour see-through. The mask is
 // black there and white elsewhere; its two colours are made alpha values
 // straight away: left as colours, the mask would become grey levels through a
-// colour transform whose tables cost the first picture a millisecond. The
-// mask is laid on pixel for pixel, whatever the picture's pixel ratio.
-QImage cutOutColourKey(const QImage &picture, QRgb key)
+// colour transform whose tables are built for the first picture. The mask is
+// laid on pixel for pixel, whatever the picture's pixel ratio.
+QImage cutOutColorKey(const QImage &picture, QRgb key)
 {
     QImage cut = picture.convertToFormat(QImage::Format_ARGB32);
     const qreal ratio = cut.devicePixelRatio();
     cut.setDevicePixelRatio(1);
     QImage mask = cut.createMaskFromColor(key, Qt::MaskOutColor);
     QList<QRgb> alphas = mask.colorTable();
-    for (QRgb &colour : alphas)
-        colour = qRgba(0, 0, 0, qGray(colour));
+    for (QRgb &color : alphas)
+        color = qRgba(0, 0, 0, qGray(color));
     mask.setColorTable(alphas);
     cut.setAlphaChannel(mask.convertToFormat(QImage::Format_Alpha8));
     cut.setDevicePixelRatio(ratio);
@@ -192,9 +192,9 @@ void PictureBox::pictureChanged()
     if (!m_picture.isNull()) {
         // The 2x picture leaves out the same colour as the picture itself.
         const QRgb key = m_picture.pixel(0, m_picture.height() - 1);
-        m_drawn = m_transparent ? cutOutColourKey(m_picture, key) : m_picture;
+        m_drawn = m_transparent ? cutOutColorKey(m_picture, key) : m_picture;
         if (!m_sharp.isNull())
-            m_sharpDrawn = m_transparent ? cutOutColourKey(m_sharp, key) : m_sharp;
+            m_sharpDrawn = m_transparent ? cutOutColorKey(m_sharp, key) : m_sharp;
     }
     updateGeometry();
     update();

@@ -31,7 +31,6 @@ public:
 
     bool transparent() const { return m_transparent; }
     void setTransparent(bool transparent);
-    bool center() const { return m_center; }
     void setCenter(bool center);
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);

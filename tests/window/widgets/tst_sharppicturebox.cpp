@@ -43,7 +43,7 @@ QString firstDifference(const QImage &shown, const QImage &expected)
     return {};
 }
 
-QImage withoutColour(QImage picture, QRgb key)
+QImage withoutColor(QImage picture, QRgb key)
 {
     picture = picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < picture.height(); ++y)
@@ -66,7 +66,7 @@ private slots:
     void holderPictureIsDrawnFromItsTwiceSizePicture();
     void listPictureOnNewWhiteBitmap();
     void listPictureKeepsTheHeldBitmap();
-    void colourKeyLeavesOutTheGround();
+    void colorKeyLeavesOutTheGround();
     void otherPicturesAreDoubledNotBlurred();
 
 private:
@@ -139,7 +139,7 @@ void TestSharpPictureBox::listPictureKeepsTheHeldBitmap()
     QVERIFY(picture.pixel(2, picture.height() - 2) != keptFromAwning);
 }
 
-void TestSharpPictureBox::colourKeyLeavesOutTheGround()
+void TestSharpPictureBox::colorKeyLeavesOutTheGround()
 {
     m_box->setTransparent(true);
     m_box->setPicture(assets::holderPicture("ImageAddr"), assets::holderPicture("ImageAddr", 2));
@@ -147,7 +147,7 @@ void TestSharpPictureBox::colourKeyLeavesOutTheGround()
     const QImage picture = shown();
     QCOMPARE(QColor(picture.pixel(0, picture.height() - 1)), Ground);
     const QString difference =
-        firstDifference(picture, over(withoutColour(twice, qRgb(192, 192, 192))));
+        firstDifference(picture, over(withoutColor(twice, qRgb(192, 192, 192))));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
