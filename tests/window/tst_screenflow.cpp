@@ -7,6 +7,7 @@
 #include "window/widgets/TFlatRadioButton.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -131,6 +132,7 @@ private slots:
     void unitClickOnCatalogueScreen_data();
     void unitClickOnCatalogueScreen();
     void unitPressReleasedAwayDoesNothing();
+    void unitClickAfterDoubleClickCutShortByMenu();
     void secondClickOnPictureKeepsCatalogue();
     void imageCursor_data();
     void imageCursor();
@@ -279,6 +281,44 @@ void TestScreenFlow::unitClickOnCatalogueScreen()
     }
     QCOMPARE(driver.text("lbResult"), result);
     QVERIFY(!driver.control<TFlatRadioButton>("rbInch")->isChecked());
+}
+
+// A double click on Feet during which Alt+H opens the Help menu, which takes
+// the second release; after an About round trip one click on Feet begins the
+// catalogue screen again.
+void TestScreenFlow::unitClickAfterDoubleClickCutShortByMenu()
+{
+    WindowDriver driver;
+    QWindow *window = driver.window().windowHandle();
+    QWidget *feet = driver.widget("rbFeet");
+    const QPoint at = feet->mapTo(&driver.window(), feet->rect().center());
+    struct AltHOnDoubleClick : QObject
+    {
+        QWindow *window;
+        explicit AltHOnDoubleClick(QWindow *window) : window(window) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseButtonDblClick)
+                QTest::keyClick(window, Qt::Key_H, Qt::AltModifier);
+            return false;
+        }
+    } altH(window);
+    feet->installEventFilter(&altH);
+    // Through the window, as the platform delivers them: press, release,
+    // press (a double click), release.
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    feet->removeEventFilter(&altH);
+    auto *help = driver.control<QMenu>("Help1");
+    QVERIFY(help->isVisible());
+    help->close();
+    verifyScreen(driver, CatalogueScreen);
+
+    driver.chooseMenu({"Help", "About.."});
+    driver.clickAboutPicture();
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    QCOMPARE(startScreenActive(), StartScreenFlag::CatalogueBegun);
+    verifyScreen(driver, CatalogueScreen);
 }
 
 void TestScreenFlow::unitPressReleasedAwayDoesNothing()
