@@ -75,7 +75,7 @@ void TestSharpAssets::listPicturesAtTwice()
 void TestSharpAssets::holdersAtTwice_data()
 {
     QTest::addColumn<QString>("holder");
-    QTest::addColumn<bool>("colourKeyed");
+    QTest::addColumn<bool>("colorKeyed");
     for (const QString &holder : assets::holderNames())
         QTest::newRow(qPrintable(holder))
             << holder
