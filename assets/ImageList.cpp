@@ -93,3 +93,13 @@ void ImageList::draw(QImage &target, int i) const
     }
     target.setDevicePixelRatio(ratio);
 }
+
+QImage ImageList::onWhite(int i, int scale) const
+{
+    scale = supportedScale(scale);
+    QImage ground(m_imageSize * scale, QImage::Format_RGB32);
+    ground.fill(Qt::white);
+    ground.setDevicePixelRatio(scale);
+    draw(ground, i);
+    return ground;
+}

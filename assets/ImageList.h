@@ -38,6 +38,9 @@ public:
     // target held them. A target with a device pixel ratio above 1 gets the 2x
     // picture, pixel for pixel. Indexes outside the list draw nothing.
     void draw(QImage &target, int i) const;
+    // Picture i on a white ground: drawn as above onto a fresh white bitmap of
+    // the list's picture size, at scale 1 or 2.
+    QImage onWhite(int i, int scale = 1) const;
 
 private:
     QImage load(int i, int scale) const;

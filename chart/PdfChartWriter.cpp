@@ -26,17 +26,11 @@ const QColor Rule(0xb0, 0xb0, 0xb0);
 const QColor HeaderFill(0xe4, 0xe8, 0xee);
 const QColor Shade(0xf4, 0xf4, 0xf4);
 
-// Shown the way the window shows a list picture: drawn through its mask onto
-// a fresh white bitmap.
+// Shown the way the window shows a list picture in an empty box.
 QImage listPicture(const catalogue::PictureRef &ref)
 {
     const ImageList *list = assets::imageList(ref.list);
-    if (!list)
-        return {};
-    QImage picture(list->imageSize(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    list->draw(picture, ref.index);
-    return picture;
+    return list ? list->onWhite(ref.index) : QImage();
 }
 
 QString sizeCount(const ChartRow &first)
@@ -165,10 +159,10 @@ void PdfChartWriter::paintFrame(const ChartLayout &layout, int page) const
 void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) const
 {
     qreal y = rect.top() + 8;
-    const auto put = [&](const QString &line, const QFont &font, const QColor &colour,
+    const auto put = [&](const QString &line, const QFont &font, const QColor &color,
                          qreal height) {
         text(QRectF(rect.left(), y, rect.width(), height), line, font,
-             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, colour);
+             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, color);
         y += height;
     };
 
@@ -343,21 +337,21 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, int footnote,
 }
 
 void PdfChartWriter::text(const QRectF &points, const QString &string, const QFont &font, int flags,
-                          const QColor &colour) const
+                          const QColor &color) const
 {
     m_painter->setFont(font);
-    m_painter->setPen(colour);
+    m_painter->setPen(color);
     m_painter->drawText(device(points), flags, string);
 }
 
-void PdfChartWriter::fill(const QRectF &points, const QColor &colour) const
+void PdfChartWriter::fill(const QRectF &points, const QColor &color) const
 {
-    m_painter->fillRect(device(points), colour);
+    m_painter->fillRect(device(points), color);
 }
 
-void PdfChartWriter::line(QPointF from, QPointF to, qreal width, const QColor &colour) const
+void PdfChartWriter::line(QPointF from, QPointF to, qreal width, const QColor &color) const
 {
-    m_painter->setPen(QPen(colour, width * m_scale));
+    m_painter->setPen(QPen(color, width * m_scale));
     m_painter->drawLine(from * m_scale, to * m_scale);
 }
 

@@ -48,9 +48,9 @@ private:
     void paintFootnotes(const ChartLayout &layout, int page) const;
 
     void text(const QRectF &points, const QString &text, const QFont &font, int flags,
-              const QColor &colour) const;
-    void fill(const QRectF &points, const QColor &colour) const;
-    void line(QPointF from, QPointF to, qreal width, const QColor &colour) const;
+              const QColor &color) const;
+    void fill(const QRectF &points, const QColor &color) const;
+    void line(QPointF from, QPointF to, qreal width, const QColor &color) const;
     void image(const QRectF &points, const QImage &image) const;
     QRectF device(const QRectF &points) const;
 

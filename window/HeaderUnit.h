@@ -1,7 +1,7 @@
 // The main window: the start screen, the catalogue screen and the about panel
 // share its one set of controls. A screen is what the controls show plus the
 // module flag StartScreenActive; the catalogue itself lives in one
-// CatalogueView that the list handlers drive and the window mirrors.
+// CatalogueView that the list handlers drive and a CatalogueMirror shows.
 #pragma once
 
 #include "catalogue/catalogue.h"
@@ -9,9 +9,11 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 class Bevel;
+class CatalogueMirror;
 class NoticeLabel;
 class Panel;
 class PickList;
@@ -19,14 +21,16 @@ class PictureBox;
 class Shape;
 class TFlatPanel;
 class TFlatRadioButton;
-class QAction;
+class UrlLabel;
 class QLabel;
-class QMenu;
+class QAction;
 class QPushButton;
 
-// 1 while the start screen or the about panel is armed, 0 once the catalogue
-// screen has begun.
-std::uint8_t startScreenActive();
+// The values of the module flag StartScreenActive: Armed while the start
+// screen or the about panel is armed, so that a click on the picture, Enter or
+// a unit button begins the catalogue screen; CatalogueBegun once it has begun.
+enum class StartScreenFlag : std::uint8_t { CatalogueBegun = 0, Armed = 1 };
+StartScreenFlag startScreenActive();
 
 class THeaderForm : public QMainWindow
 {
@@ -43,9 +47,47 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // An item of Option > Background: its handler, its caption and the holder
+    // whose picture it lays under the window (none: take the picture away).
+    struct Background
+    {
+        std::string_view handler;
+        const char *caption;
+        std::string_view holder;
+    };
+    // An item of the Link menu: its handler and the host of the page it
+    // opens, which is also its caption.
+    struct Link
+    {
+        std::string_view handler;
+        std::string_view host;
+    };
+    static const Background Backgrounds[7];
+    static const Link Links[3];
+
+    // The screen flow.
+    void FormShow();
+    void Image2Click();
+    void Image2MouseUp();
+    void About1Click();
+    void Image4Click();
+    void Exit1Click();
+    void Button1Click();
+    // The catalogue steps.
+    void cboCompanyChange();
+    void cboTypeChange();
+    void cboSizeChange();
+    // Wood1Click and the six wood handlers, the Link items and the web label.
+    void backgroundClick(const Background &item);
+    void flatRepaint();
+    void openPage(std::string_view host);
+
+    void putTitlePicture(int index);
+    void setStartNotes();
+
+    // Where the controls lie and how they look (HeaderLayout.cpp).
     void createControls();
     void setUpLeftColumn();
     void setUpRightColumn();
@@ -54,48 +96,9 @@ private:
     void createMenu();
     void connectHandlers();
 
-    // Event handlers, named after the control and the event.
-    void FormShow();
-    void Image2Click();
-    void Image2MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
-    void About1Click();
-    void Image4Click();
-    void Exit1Click();
-    void Button1Click();
-    void cboCompanyChange();
-    void cboTypeChange();
-    void cboSizeChange();
-
-    // Backgrounds and links.
-    void Wood1Click();
-    void DouglasFir1Click();
-    void HemFir1Click();
-    void SprucePineFir1Click();
-    void RedCedar1Click();
-    void WhiteOak1Click();
-    void EngelmannSpruce1Click();
-    void flatRepaint();
-    void showWood(std::string_view holder);
-    void HomePage1Click();
-    void IntegritySite1Click();
-    void WeatherSealSite1Click();
-    void Label8Click();
-    void Label8MouseMove(Qt::KeyboardModifiers shift, QPoint pos);
-    void Label8MouseLeave();
-    void openPage(std::string_view host);
-
-    // Mirroring the catalogue view into the controls.
-    void showView();
-    void showTypePicture();
-    void showSizePicture();
-    void showNotes();
-    void showResult();
-    void putTitlePicture(int index);
-    void setStartNotes();
-
     catalogue::CatalogueView m_view;
+    std::unique_ptr<CatalogueMirror> m_mirror;
     bool m_centred = false;
-    bool m_label8Pressed = false;
 
     QWidget *client = nullptr;
     PictureBox *Image1 = nullptr;
@@ -107,7 +110,7 @@ private:
     QLabel *lbType = nullptr;
     QLabel *lbSize = nullptr;
     QLabel *Label1 = nullptr;
-    QLabel *Label8 = nullptr;
+    UrlLabel *Label8 = nullptr;
     Bevel *Bevel1 = nullptr;
     PictureBox *Image2 = nullptr;
     Bevel *Bevel2 = nullptr;
@@ -131,22 +134,6 @@ private:
     TFlatRadioButton *rbFeet = nullptr;
     TFlatRadioButton *rbmm = nullptr;
 
-    QMenu *File1 = nullptr;
-    QAction *Print1 = nullptr;
     QAction *Exit1 = nullptr;
-    QMenu *Option1 = nullptr;
-    QMenu *s1 = nullptr;
-    QAction *Wood1 = nullptr;
-    QAction *DouglasFir1 = nullptr;
-    QAction *HemFir1 = nullptr;
-    QAction *SprucePineFir1 = nullptr;
-    QAction *RedCedar1 = nullptr;
-    QAction *WhiteOak1 = nullptr;
-    QAction *EngelmannSpruce1 = nullptr;
-    QMenu *Link1 = nullptr;
-    QAction *HomePage1 = nullptr;
-    QAction *IntegritySite1 = nullptr;
-    QAction *WeatherSealSite1 = nullptr;
-    QMenu *Help1 = nullptr;
     QAction *About1 = nullptr;
 };

@@ -136,7 +136,7 @@ void MonkeyDriver::click(QPoint windowPos, Qt::MouseButton button)
 
 QString MonkeyDriver::play(const MonkeyEvent &event)
 {
-    m_flagBefore = startScreenActive();
+    m_flagBefore = int(startScreenActive());
     m_lookupRuns = 0;
     m_feetBefore = qobject_cast<TFlatRadioButton *>(control(QStringLiteral("rbFeet")))->isChecked();
     m_keyEvent = event.kind == MonkeyEvent::Kind::Key;
@@ -179,7 +179,7 @@ QString MonkeyDriver::play(const MonkeyEvent &event)
     }
     m_lookupExpected = false;
     m_keyEvent = false;
-    m_begun = m_begun || startScreenActive() == 0;
+    m_begun = m_begun || startScreenActive() == StartScreenFlag::CatalogueBegun;
     return failure;
 }
 
@@ -354,7 +354,7 @@ QString MonkeyDriver::checkMirror() const
 
 QString MonkeyDriver::checkScreen() const
 {
-    const int flag = startScreenActive();
+    const int flag = int(startScreenActive());
     if (flag != 0 && flag != 1)
         return QStringLiteral("flag: StartScreenActive is %1").arg(flag);
     if (m_client->size() != QSize(THeaderForm::ClientWidth, THeaderForm::ClientHeight))
@@ -464,7 +464,7 @@ QString MonkeyDriver::describe(const MonkeyEvent &event) const
     QWidget *popup = QApplication::activePopupWidget();
     return QStringLiteral("%1 -> flag %2, runs %3, [%4|%5|%6] result %7, focus %8, popup %9")
         .arg(event.toText())
-        .arg(startScreenActive())
+        .arg(int(startScreenActive()))
         .arg(m_lookupRuns)
         .arg(box("cboCompany"), box("cboType"), box("cboSize"),
              quoted(qobject_cast<QLabel *>(control(QStringLiteral("lbResult")))->text()),

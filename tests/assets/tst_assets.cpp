@@ -43,7 +43,7 @@ void addJpegHolderRows()
 
 } // namespace
 
-class tst_Assets : public QObject
+class TestAssets : public QObject
 {
     Q_OBJECT
 
@@ -73,7 +73,7 @@ private slots:
     void applicationIcon();
 };
 
-void tst_Assets::imageLists_data()
+void TestAssets::imageLists_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<int>("count");
@@ -84,7 +84,7 @@ void tst_Assets::imageLists_data()
     }
 }
 
-void tst_Assets::imageLists()
+void TestAssets::imageLists()
 {
     QFETCH(QSize, size);
     QFETCH(int, count);
@@ -117,7 +117,7 @@ void tst_Assets::imageLists()
     QVERIFY(images->picture(-1).isNull());
 }
 
-void tst_Assets::unknownNames()
+void TestAssets::unknownNames()
 {
     QCOMPARE(assets::imageListNames().size(), qsizetype(catalogue::ImageLists().size()));
     QVERIFY(!assets::imageList("ImageListaw"));
@@ -126,7 +126,7 @@ void tst_Assets::unknownNames()
     QVERIFY(assets::holderPicture("douglasfir").isNull());
 }
 
-void tst_Assets::drawingGroundIsMasked_data()
+void TestAssets::drawingGroundIsMasked_data()
 {
     QTest::addColumn<QString>("name");
     for (const QString &name : assets::imageListNames())
@@ -134,7 +134,7 @@ void tst_Assets::drawingGroundIsMasked_data()
             QTest::newRow(qPrintable(name)) << name;
 }
 
-void tst_Assets::drawingGroundIsMasked()
+void TestAssets::drawingGroundIsMasked()
 {
     QFETCH(QString, name);
     const ImageList *images = assets::imageList(name.toStdString());
@@ -148,7 +148,7 @@ void tst_Assets::drawingGroundIsMasked()
     }
 }
 
-void tst_Assets::photographMasks_data()
+void TestAssets::photographMasks_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
@@ -159,7 +159,7 @@ void tst_Assets::photographMasks_data()
         QTest::addRow("ImageListINTE %d", i) << "ImageListINTE" << i << (i == 5 ? 461 : 0);
 }
 
-void tst_Assets::photographMasks()
+void TestAssets::photographMasks()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
@@ -170,7 +170,7 @@ void tst_Assets::photographMasks()
         QCOMPARE(qAlpha(picture.pixel(0, picture.height() - 1)), 0);
 }
 
-void tst_Assets::maskMatchesAlpha()
+void TestAssets::maskMatchesAlpha()
 {
     for (const char *name : {"ImageListINTE", "ImageListAw", "ImageListIRT"}) {
         const ImageList &images = list(name);
@@ -192,7 +192,7 @@ void tst_Assets::maskMatchesAlpha()
     QVERIFY(list("ImageListAw").mask(4).isNull());
 }
 
-void tst_Assets::holders_data()
+void TestAssets::holders_data()
 {
     QTest::addColumn<QSize>("size");
     addJpegHolderRows();
@@ -202,7 +202,7 @@ void tst_Assets::holders_data()
     QTest::newRow("Image4") << QSize(371, 354);
 }
 
-void tst_Assets::holders()
+void TestAssets::holders()
 {
     QFETCH(QSize, size);
     const QImage picture = assets::holderPicture(QTest::currentDataTag());
@@ -214,7 +214,7 @@ void tst_Assets::holders()
     QCOMPARE(assets::holderPicture(QTest::currentDataTag()).cacheKey(), picture.cacheKey());
 }
 
-void tst_Assets::holdersThatShareAPicture()
+void TestAssets::holdersThatShareAPicture()
 {
     QCOMPARE(assets::holderNames().size(), 11);
     QCOMPARE(assets::holderPicture("Image3"), assets::holderPicture("ImageAddr"));
@@ -230,7 +230,7 @@ void tst_Assets::holdersThatShareAPicture()
                 QFAIL(qPrintable(QStringLiteral("title picture differs at %1,%2").arg(x).arg(y)));
 }
 
-void tst_Assets::logoGroundIsSilver()
+void TestAssets::logoGroundIsSilver()
 {
     // The logos are shown with the colour of their bottom-left pixel left
     // out, which must be the plain ground.
@@ -247,7 +247,7 @@ void tst_Assets::logoGroundIsSilver()
     QVERIFY(ground < logos.width() * logos.height() * 9 / 10);
 }
 
-void tst_Assets::drawKeepsMaskedPixels()
+void TestAssets::drawKeepsMaskedPixels()
 {
     const QRgb sentinel = qRgb(12, 200, 34);
     for (auto [name, index] : {std::pair{"ImageListAWS", 0},
@@ -270,7 +270,7 @@ void tst_Assets::drawKeepsMaskedPixels()
     }
 }
 
-void tst_Assets::drawOutsideTheListDrawsNothing()
+void TestAssets::drawOutsideTheListDrawsNothing()
 {
     const ImageList &images = list("ImageListAw");
     QImage target(images.imageSize(), QImage::Format_RGB32);
@@ -288,13 +288,13 @@ void tst_Assets::drawOutsideTheListDrawsNothing()
     QCOMPARE(large.pixel(116, 0), qRgb(255, 255, 255));
 }
 
-void tst_Assets::jpegsDecodeThroughLibjpeg_data()
+void TestAssets::jpegsDecodeThroughLibjpeg_data()
 {
     QTest::addColumn<QSize>("size");
     addJpegHolderRows();
 }
 
-void tst_Assets::jpegsDecodeThroughLibjpeg()
+void TestAssets::jpegsDecodeThroughLibjpeg()
 {
     QFETCH(QSize, size);
     QFile file(QStringLiteral(":/assets/pictures/%1.jpg").arg(QTest::currentDataTag()));
@@ -311,7 +311,7 @@ void tst_Assets::jpegsDecodeThroughLibjpeg()
     }
 }
 
-void tst_Assets::brokenJpegGivesNullImage_data()
+void TestAssets::brokenJpegGivesNullImage_data()
 {
     QTest::addColumn<QByteArray>("data");
     QTest::newRow("empty") << QByteArray();
@@ -319,13 +319,13 @@ void tst_Assets::brokenJpegGivesNullImage_data()
     QTest::newRow("start marker only") << QByteArray("\xff\xd8\xff");
 }
 
-void tst_Assets::brokenJpegGivesNullImage()
+void TestAssets::brokenJpegGivesNullImage()
 {
     QFETCH(QByteArray, data);
     QVERIFY(JpegDecoder::decode(data).isNull());
 }
 
-void tst_Assets::pngsDecodeLikeQtsReader_data()
+void TestAssets::pngsDecodeLikeQtsReader_data()
 {
     QTest::addColumn<QString>("file");
     QTest::newRow("list picture with masked ground") << "lists/ImageListAWS/0.png";
@@ -334,7 +334,7 @@ void tst_Assets::pngsDecodeLikeQtsReader_data()
     QTest::newRow("icon with soft edges") << "icons/quorvel-48.png";
 }
 
-void tst_Assets::pngsDecodeLikeQtsReader()
+void TestAssets::pngsDecodeLikeQtsReader()
 {
     QFETCH(QString, file);
     QFile resource(QStringLiteral(":/assets/") + file);
@@ -345,7 +345,7 @@ void tst_Assets::pngsDecodeLikeQtsReader()
     QCOMPARE(decoded, QImage::fromData(data, "PNG").convertToFormat(QImage::Format_ARGB32));
 }
 
-void tst_Assets::brokenPngGivesNullImage_data()
+void TestAssets::brokenPngGivesNullImage_data()
 {
     QTest::addColumn<QByteArray>("data");
     QFile resource(QStringLiteral(":/assets/lists/ImageListAWS/0.png"));
@@ -357,13 +357,13 @@ void tst_Assets::brokenPngGivesNullImage_data()
     QTest::newRow("cut off in the pixels") << whole.left(whole.size() / 2);
 }
 
-void tst_Assets::brokenPngGivesNullImage()
+void TestAssets::brokenPngGivesNullImage()
 {
     QFETCH(QByteArray, data);
     QVERIFY(PngDecoder::decode(data).isNull());
 }
 
-void tst_Assets::applicationIcon()
+void TestAssets::applicationIcon()
 {
     const QIcon icon = assets::applicationIcon();
     QVERIFY(!icon.isNull());
@@ -385,5 +385,5 @@ void tst_Assets::applicationIcon()
     QVERIFY(qAlpha(large.pixel(128, 128)) == 255);
 }
 
-QTEST_MAIN(tst_Assets)
+QTEST_MAIN(TestAssets)
 #include "tst_assets.moc"

@@ -5,7 +5,7 @@
 
 #include <QtTest>
 
-class tst_PictureRefs : public QObject
+class TestPictureRefs : public QObject
 {
     Q_OBJECT
 
@@ -14,7 +14,7 @@ private slots:
     void pictureResolves();
 };
 
-void tst_PictureRefs::pictureResolves_data()
+void TestPictureRefs::pictureResolves_data()
 {
     QTest::addColumn<QString>("list");
     QTest::addColumn<int>("index");
@@ -32,7 +32,7 @@ void tst_PictureRefs::pictureResolves_data()
     QTest::newRow("title picture") << QStringLiteral("ImageListAWS") << 0;
 }
 
-void tst_PictureRefs::pictureResolves()
+void TestPictureRefs::pictureResolves()
 {
     QFETCH(QString, list);
     QFETCH(int, index);
@@ -43,5 +43,5 @@ void tst_PictureRefs::pictureResolves()
     QCOMPARE(images->picture(index).size(), images->imageSize());
 }
 
-QTEST_MAIN(tst_PictureRefs)
+QTEST_MAIN(TestPictureRefs)
 #include "tst_picturerefs.moc"

@@ -32,7 +32,7 @@ bool onlyDoubledPixels(const QImage &picture)
 
 } // namespace
 
-class tst_SharpAssets : public QObject
+class TestSharpAssets : public QObject
 {
     Q_OBJECT
 
@@ -46,14 +46,14 @@ private slots:
     void listWithoutTwicePicturesDoublesItsPixels();
 };
 
-void tst_SharpAssets::listPicturesAtTwice_data()
+void TestSharpAssets::listPicturesAtTwice_data()
 {
     QTest::addColumn<QString>("name");
     for (const QString &name : assets::imageListNames())
         QTest::newRow(qPrintable(name)) << name;
 }
 
-void tst_SharpAssets::listPicturesAtTwice()
+void TestSharpAssets::listPicturesAtTwice()
 {
     QFETCH(QString, name);
     const ImageList &images = list(name);
@@ -72,20 +72,20 @@ void tst_SharpAssets::listPicturesAtTwice()
     }
 }
 
-void tst_SharpAssets::holdersAtTwice_data()
+void TestSharpAssets::holdersAtTwice_data()
 {
     QTest::addColumn<QString>("holder");
-    QTest::addColumn<bool>("colourKeyed");
+    QTest::addColumn<bool>("colorKeyed");
     for (const QString &holder : assets::holderNames())
         QTest::newRow(qPrintable(holder))
             << holder
             << (holder == QLatin1String("ImageAddr") || holder == QLatin1String("Image3"));
 }
 
-void tst_SharpAssets::holdersAtTwice()
+void TestSharpAssets::holdersAtTwice()
 {
     QFETCH(QString, holder);
-    QFETCH(bool, colourKeyed);
+    QFETCH(bool, colorKeyed);
     const QImage single = assets::holderPicture(holder.toStdString());
     const QImage twice = assets::holderPicture(holder.toStdString(), 2);
     QCOMPARE(single.devicePixelRatio(), 1.0);
@@ -94,11 +94,11 @@ void tst_SharpAssets::holdersAtTwice()
     QCOMPARE(twice.format(), single.format());
     QVERIFY(!onlyDoubledPixels(twice));
     // Shown with its ground keyed out: the 2x ground is the same colour.
-    if (colourKeyed)
+    if (colorKeyed)
         QCOMPARE(twice.pixel(0, twice.height() - 1), single.pixel(0, single.height() - 1));
 }
 
-void tst_SharpAssets::drawOnTwiceTargetKeepsMaskedPixels_data()
+void TestSharpAssets::drawOnTwiceTargetKeepsMaskedPixels_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("index");
@@ -108,7 +108,7 @@ void tst_SharpAssets::drawOnTwiceTargetKeepsMaskedPixels_data()
     QTest::newRow("bay drawing") << "ImageList1" << 0;
 }
 
-void tst_SharpAssets::drawOnTwiceTargetKeepsMaskedPixels()
+void TestSharpAssets::drawOnTwiceTargetKeepsMaskedPixels()
 {
     QFETCH(QString, name);
     QFETCH(int, index);
@@ -132,7 +132,7 @@ void tst_SharpAssets::drawOnTwiceTargetKeepsMaskedPixels()
     QVERIFY(masked > 0);
 }
 
-void tst_SharpAssets::listWithoutTwicePicturesDoublesItsPixels()
+void TestSharpAssets::listWithoutTwicePicturesDoublesItsPixels()
 {
     QImage picture(2, 2, QImage::Format_ARGB32);
     picture.fill(qRgb(0, 0, 255));
@@ -146,5 +146,5 @@ void tst_SharpAssets::listWithoutTwicePicturesDoublesItsPixels()
             QCOMPARE(twice.pixel(x, y), picture.pixel(x / 2, y / 2));
 }
 
-QTEST_MAIN(tst_SharpAssets)
+QTEST_MAIN(TestSharpAssets)
 #include "tst_sharpassets.moc"

@@ -51,7 +51,7 @@ double meanDifferenceFromHalved(const QImage &single, const QImage &twice)
 
 } // namespace
 
-class tst_DoubledPictures : public QObject
+class TestDoubledPictures : public QObject
 {
     Q_OBJECT
 
@@ -67,7 +67,7 @@ private slots:
     void doubledFileNames();
 };
 
-void tst_DoubledPictures::sameSceneOnTwiceThePixels_data()
+void TestDoubledPictures::sameSceneOnTwiceThePixels_data()
 {
     QTest::addColumn<int>("job");
     const auto jobs = doubledJobs();
@@ -75,7 +75,7 @@ void tst_DoubledPictures::sameSceneOnTwiceThePixels_data()
         QTest::newRow(qPrintable(jobs[std::size_t(i)].path)) << i;
 }
 
-void tst_DoubledPictures::sameSceneOnTwiceThePixels()
+void TestDoubledPictures::sameSceneOnTwiceThePixels()
 {
     QFETCH(int, job);
     const PictureJob picture = doubledJobs()[std::size_t(job)];
@@ -89,7 +89,7 @@ void tst_DoubledPictures::sameSceneOnTwiceThePixels()
     QVERIFY2(difference < 16, qPrintable(QString::number(difference)));
 }
 
-void tst_DoubledPictures::photographMasksAreDoubled_data()
+void TestDoubledPictures::photographMasksAreDoubled_data()
 {
     QTest::addColumn<int>("job");
     const auto jobs = photographJobs();
@@ -97,7 +97,7 @@ void tst_DoubledPictures::photographMasksAreDoubled_data()
         QTest::newRow(qPrintable(jobs[std::size_t(i)].path)) << i;
 }
 
-void tst_DoubledPictures::photographMasksAreDoubled()
+void TestDoubledPictures::photographMasksAreDoubled()
 {
     QFETCH(int, job);
     const PictureJob picture = photographJobs()[std::size_t(job)];
@@ -109,7 +109,7 @@ void tst_DoubledPictures::photographMasksAreDoubled()
                 QFAIL(qPrintable(QStringLiteral("alpha differs at %1,%2").arg(x).arg(y)));
 }
 
-void tst_DoubledPictures::drawingMasksAreOneBitAndFollowTheDrawing_data()
+void TestDoubledPictures::drawingMasksAreOneBitAndFollowTheDrawing_data()
 {
     QTest::addColumn<int>("job");
     const auto jobs = sizeDrawingJobs();
@@ -117,7 +117,7 @@ void tst_DoubledPictures::drawingMasksAreOneBitAndFollowTheDrawing_data()
         QTest::newRow(qPrintable(jobs[std::size_t(i)].path)) << i;
 }
 
-void tst_DoubledPictures::drawingMasksAreOneBitAndFollowTheDrawing()
+void TestDoubledPictures::drawingMasksAreOneBitAndFollowTheDrawing()
 {
     QFETCH(int, job);
     const PictureJob picture = sizeDrawingJobs()[std::size_t(job)];
@@ -136,7 +136,7 @@ void tst_DoubledPictures::drawingMasksAreOneBitAndFollowTheDrawing()
              qPrintable(QString::number(disagreeing)));
 }
 
-void tst_DoubledPictures::doubledFileNames_data()
+void TestDoubledPictures::doubledFileNames_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("doubled");
@@ -146,7 +146,7 @@ void tst_DoubledPictures::doubledFileNames_data()
                           << "pictures/HemFir@2x.jpg";
 }
 
-void tst_DoubledPictures::doubledFileNames()
+void TestDoubledPictures::doubledFileNames()
 {
     QFETCH(QString, path);
     QFETCH(QString, doubled);
@@ -155,5 +155,5 @@ void tst_DoubledPictures::doubledFileNames()
     QCOMPARE(job.pathAt(2), doubled);
 }
 
-QTEST_MAIN(tst_DoubledPictures)
+QTEST_MAIN(TestDoubledPictures)
 #include "tst_doubledpictures.moc"

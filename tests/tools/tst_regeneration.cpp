@@ -59,7 +59,7 @@ QImage shifted(QImage image, int levels)
 
 } // namespace
 
-class tst_Regeneration : public QObject
+class TestRegeneration : public QObject
 {
     Q_OBJECT
 
@@ -73,13 +73,13 @@ private slots:
     void everyCommittedPictureHasAPainter();
 };
 
-void tst_Regeneration::initTestCase()
+void TestRegeneration::initTestCase()
 {
     QCOMPARE(painterfonts::registerFonts(), QString());
     QVERIFY2(QDir(Committed).exists(), qPrintable(Committed));
 }
 
-void tst_Regeneration::pictureMatchesCommittedFile_data()
+void TestRegeneration::pictureMatchesCommittedFile_data()
 {
     QTest::addColumn<int>("job");
     QTest::addColumn<int>("scale");
@@ -89,7 +89,7 @@ void tst_Regeneration::pictureMatchesCommittedFile_data()
             QTest::newRow(qPrintable(jobs[std::size_t(i)].pathAt(scale))) << i << scale;
 }
 
-void tst_Regeneration::pictureMatchesCommittedFile()
+void TestRegeneration::pictureMatchesCommittedFile()
 {
     QFETCH(int, job);
     QFETCH(int, scale);
@@ -102,14 +102,14 @@ void tst_Regeneration::pictureMatchesCommittedFile()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-void tst_Regeneration::scalableIconMatchesCommittedFile()
+void TestRegeneration::scalableIconMatchesCommittedFile()
 {
     QCOMPARE(scalableIconSvg(), committedBytes(ScalableIconPath));
 }
 
 // Each row changes a committed drawing the way a slip in a painter would, or
 // the way rounding does, and says whether the comparison must notice.
-void tst_Regeneration::roundingIsToleratedButChangesAreNot_data()
+void TestRegeneration::roundingIsToleratedButChangesAreNot_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QImage>("changed");
@@ -158,7 +158,7 @@ void tst_Regeneration::roundingIsToleratedButChangesAreNot_data()
     QTest::newRow("photograph retouched") << photographJobs().front().path << retouched << true;
 }
 
-void tst_Regeneration::roundingIsToleratedButChangesAreNot()
+void TestRegeneration::roundingIsToleratedButChangesAreNot()
 {
     QFETCH(QString, path);
     QFETCH(QImage, changed);
@@ -168,7 +168,7 @@ void tst_Regeneration::roundingIsToleratedButChangesAreNot()
     QCOMPARE(!difference.isEmpty(), noticed);
 }
 
-void tst_Regeneration::everyCommittedPictureHasAPainter()
+void TestRegeneration::everyCommittedPictureHasAPainter()
 {
     QStringList painted{ScalableIconPath};
     for (const PictureJob &job : allPictureJobs())
@@ -184,5 +184,5 @@ void tst_Regeneration::everyCommittedPictureHasAPainter()
     }
 }
 
-QTEST_MAIN(tst_Regeneration)
+QTEST_MAIN(TestRegeneration)
 #include "tst_regeneration.moc"

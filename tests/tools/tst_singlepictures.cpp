@@ -43,7 +43,7 @@ bool isDarkBlue(const QColor &c)
 
 } // namespace
 
-class tst_SinglePictures : public QObject
+class TestSinglePictures : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private:
     std::map<QString, QImage> m_pictures;
 };
 
-void tst_SinglePictures::initTestCase()
+void TestSinglePictures::initTestCase()
 {
     QCOMPARE(painterfonts::registerFonts(), QString());
     for (const PictureJob &job : singlePictureJobs()) {
@@ -73,7 +73,7 @@ void tst_SinglePictures::initTestCase()
     }
 }
 
-void tst_SinglePictures::sizesAndFormats_data()
+void TestSinglePictures::sizesAndFormats_data()
 {
     QTest::addColumn<QSize>("size");
     const QSize board(169, 291);
@@ -95,7 +95,7 @@ void tst_SinglePictures::sizesAndFormats_data()
     QTest::newRow("icons/quorvel-512.png") << QSize(512, 512);
 }
 
-void tst_SinglePictures::sizesAndFormats()
+void TestSinglePictures::sizesAndFormats()
 {
     QFETCH(QSize, size);
     const QString path = QString::fromLatin1(QTest::currentDataTag());
@@ -108,7 +108,7 @@ void tst_SinglePictures::sizesAndFormats()
     QCOMPARE(int(m_pictures.size()), 16);
 }
 
-void tst_SinglePictures::logosStandOnPlainSilver()
+void TestSinglePictures::logosStandOnPlainSilver()
 {
     const QImage &logos = m_pictures[QStringLiteral("pictures/ImageAddr.png")];
     const QRgb silver = qRgb(192, 192, 192);
@@ -130,7 +130,7 @@ void tst_SinglePictures::logosStandOnPlainSilver()
     QVERIFY(lower.count > 300);
 }
 
-void tst_SinglePictures::aboutPictureKeepsItsNoteInView()
+void TestSinglePictures::aboutPictureKeepsItsNoteInView()
 {
     const QImage &about = m_pictures[QStringLiteral("pictures/Image4.png")];
     const QRgb ground = qRgb(236, 233, 216);
@@ -157,7 +157,7 @@ void tst_SinglePictures::aboutPictureKeepsItsNoteInView()
     QVERIFY(lines.top > brand.bottom);
 }
 
-void tst_SinglePictures::placeholderHasOneLineInTheUpperHalf()
+void TestSinglePictures::placeholderHasOneLineInTheUpperHalf()
 {
     const QImage &placeholder = m_pictures[QStringLiteral("pictures/noimage.jpg")];
     const QRgb white = qRgb(255, 255, 255);
@@ -172,7 +172,7 @@ void tst_SinglePictures::placeholderHasOneLineInTheUpperHalf()
     QCOMPARE(lowerHalf.count, 0);
 }
 
-void tst_SinglePictures::woodLooksLikeItsSpecies_data()
+void TestSinglePictures::woodLooksLikeItsSpecies_data()
 {
     // The mean colour each board must come close to.
     QTest::addColumn<QColor>("mean");
@@ -184,7 +184,7 @@ void tst_SinglePictures::woodLooksLikeItsSpecies_data()
     QTest::newRow("pictures/EngelmannSpruce.jpg") << QColor(238, 226, 200); // pale cream
 }
 
-void tst_SinglePictures::woodLooksLikeItsSpecies()
+void TestSinglePictures::woodLooksLikeItsSpecies()
 {
     QFETCH(QColor, mean);
     const QImage &wood = m_pictures[QString::fromLatin1(QTest::currentDataTag())];
@@ -208,7 +208,7 @@ void tst_SinglePictures::woodLooksLikeItsSpecies()
     QVERIFY(across / n > 1.0);
 }
 
-void tst_SinglePictures::iconsShowTheBrandInTwoColouredLines_data()
+void TestSinglePictures::iconsShowTheBrandInTwoColouredLines_data()
 {
     QTest::addColumn<int>("side");
     QTest::newRow("icons/quorvel-48.png") << 48;
@@ -220,7 +220,7 @@ void tst_SinglePictures::iconsShowTheBrandInTwoColouredLines_data()
     QTest::newRow("icons/quorvel-512.png") << 512;
 }
 
-void tst_SinglePictures::iconsShowTheBrandInTwoColouredLines()
+void TestSinglePictures::iconsShowTheBrandInTwoColouredLines()
 {
     QFETCH(int, side);
     const QImage &icon = m_pictures[QString::fromLatin1(QTest::currentDataTag())];
@@ -234,7 +234,7 @@ void tst_SinglePictures::iconsShowTheBrandInTwoColouredLines()
     QVERIFY(green.top >= half - 1);
 }
 
-void tst_SinglePictures::scalableIconIsWellFormed()
+void TestSinglePictures::scalableIconIsWellFormed()
 {
     const QByteArray svg = scalableIconSvg();
     QXmlStreamReader xml(svg);
@@ -248,5 +248,5 @@ void tst_SinglePictures::scalableIconIsWellFormed()
     QCOMPARE(ScalableIconPath, QLatin1StringView("icons/quorvel.svg"));
 }
 
-QTEST_MAIN(tst_SinglePictures)
+QTEST_MAIN(TestSinglePictures)
 #include "tst_singlepictures.moc"

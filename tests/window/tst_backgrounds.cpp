@@ -41,7 +41,7 @@ const QList<QPoint> CoveredPlaces = {
 
 } // namespace
 
-class BackgroundsTest : public QObject
+class TestBackgrounds : public QObject
 {
     Q_OBJECT
 
@@ -49,13 +49,13 @@ private slots:
     void textureShowsWhereNothingCovers_data();
     void textureShowsWhereNothingCovers();
     void textureShowsThroughLogos();
-    void noneRestoresPlainColour();
+    void noneRestoresPlainColor();
     void noneAtStartChangesNothing();
     void textureReplacesTexture();
     void textureChosenUnderAboutPanel();
 };
 
-void BackgroundsTest::textureShowsWhereNothingCovers_data()
+void TestBackgrounds::textureShowsWhereNothingCovers_data()
 {
     QTest::addColumn<QString>("wood");
     QTest::addColumn<bool>("catalogue");
@@ -64,7 +64,7 @@ void BackgroundsTest::textureShowsWhereNothingCovers_data()
     QTest::newRow("Red Cedar on the catalogue screen") << QStringLiteral("Red Cedar") << true;
 }
 
-void BackgroundsTest::textureShowsWhereNothingCovers()
+void TestBackgrounds::textureShowsWhereNothingCovers()
 {
     QFETCH(QString, wood);
     QFETCH(bool, catalogue);
@@ -97,7 +97,7 @@ void BackgroundsTest::textureShowsWhereNothingCovers()
                  WindowDriver::pixelAt(plain, place, client));
 }
 
-void BackgroundsTest::textureShowsThroughLogos()
+void TestBackgrounds::textureShowsThroughLogos()
 {
     WindowDriver driver;
     chooseBackground(driver, QStringLiteral("White Oak"));
@@ -114,7 +114,7 @@ void BackgroundsTest::textureShowsThroughLogos()
     QCOMPARE(WindowDriver::pixelAt(driver.grab(), ground, driver.clientArea()), QColor(Qt::white));
 }
 
-void BackgroundsTest::noneRestoresPlainColour()
+void TestBackgrounds::noneRestoresPlainColor()
 {
     WindowDriver driver;
     const QImage plain = driver.grab();
@@ -132,7 +132,7 @@ void BackgroundsTest::noneRestoresPlainColour()
              WindowDriver::pixelOf(driver.widget("Image1")->grab().toImage(), {2, 2}));
 }
 
-void BackgroundsTest::noneAtStartChangesNothing()
+void TestBackgrounds::noneAtStartChangesNothing()
 {
     WindowDriver driver;
     const QImage plain = driver.grab();
@@ -140,7 +140,7 @@ void BackgroundsTest::noneAtStartChangesNothing()
     QCOMPARE(driver.grab(), plain);
 }
 
-void BackgroundsTest::textureReplacesTexture()
+void TestBackgrounds::textureReplacesTexture()
 {
     WindowDriver direct;
     chooseBackground(direct, QStringLiteral("Hem Fir"));
@@ -154,7 +154,7 @@ void BackgroundsTest::textureReplacesTexture()
     QCOMPARE(driver.grab(), hemFir);
 }
 
-void BackgroundsTest::textureChosenUnderAboutPanel()
+void TestBackgrounds::textureChosenUnderAboutPanel()
 {
     WindowDriver reference;
     chooseBackground(reference, QStringLiteral("Spruce Pine Fir"));
@@ -169,5 +169,5 @@ void BackgroundsTest::textureChosenUnderAboutPanel()
     QCOMPARE(driver.grab(), expected);
 }
 
-QTEST_MAIN(BackgroundsTest)
+QTEST_MAIN(TestBackgrounds)
 #include "tst_backgrounds.moc"

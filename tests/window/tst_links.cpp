@@ -17,13 +17,13 @@ using namespace probe;
 namespace {
 
 // Whether any pixel of the label's text is drawn in this colour.
-bool labelDrawnIn(const WindowDriver &driver, const QColor &colour)
+bool labelDrawnIn(const WindowDriver &driver, const QColor &color)
 {
     QWidget *label = driver.widget("Label8");
     const QImage shot = label->grab().toImage();
     for (int y = 0; y < shot.height(); ++y) {
         for (int x = 0; x < shot.width(); ++x) {
-            if (shot.pixelColor(x, y) == colour)
+            if (shot.pixelColor(x, y) == color)
                 return true;
         }
     }
@@ -32,7 +32,7 @@ bool labelDrawnIn(const WindowDriver &driver, const QColor &colour)
 
 } // namespace
 
-class LinksTest : public QObject
+class TestLinks : public QObject
 {
     Q_OBJECT
 
@@ -43,7 +43,7 @@ private slots:
     void labelHoverLook();
 };
 
-void LinksTest::eachLinkOpensOnePage_data()
+void TestLinks::eachLinkOpensOnePage_data()
 {
     QTest::addColumn<QStringList>("menuPath"); // empty: click the web label
     QTest::addColumn<QString>("address");
@@ -59,7 +59,7 @@ void LinksTest::eachLinkOpensOnePage_data()
     QTest::newRow("Label8") << QStringList{} << home;
 }
 
-void LinksTest::eachLinkOpensOnePage()
+void TestLinks::eachLinkOpensOnePage()
 {
     QFETCH(QStringList, menuPath);
     QFETCH(QString, address);
@@ -74,7 +74,7 @@ void LinksTest::eachLinkOpensOnePage()
     QCOMPARE(launcher.pages(), QStringList{address});
 }
 
-void LinksTest::missingBrowserLeavesWindowWorking()
+void TestLinks::missingBrowserLeavesWindowWorking()
 {
     // A PATH on which no browser program can be found. The offscreen platform
     // has no opener at all; either way opening fails, and Qt says so. The real
@@ -101,10 +101,10 @@ void LinksTest::missingBrowserLeavesWindowWorking()
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY(!(window->isVisible() && window->inherits("QDialog")));
     driver.clickTitlePicture();
-    QCOMPARE(startScreenActive(), std::uint8_t(0));
+    QCOMPARE(startScreenActive(), StartScreenFlag::CatalogueBegun);
 }
 
-void LinksTest::labelHoverLook()
+void TestLinks::labelHoverLook()
 {
     WindowDriver driver;
     auto *label = driver.control<QLabel>("Label8");
@@ -128,5 +128,5 @@ void LinksTest::labelHoverLook()
     QTRY_COMPARE(label->palette().color(QPalette::WindowText), blue);
 }
 
-QTEST_MAIN(LinksTest)
+QTEST_MAIN(TestLinks)
 #include "tst_links.moc"

@@ -27,7 +27,7 @@ QString accessibleText(QWidget *widget, QAccessible::Text which)
 
 } // namespace
 
-class MainWindowTest : public QObject
+class TestMainWindow : public QObject
 {
     Q_OBJECT
 
@@ -52,7 +52,7 @@ private slots:
     void accessibility();
 };
 
-void MainWindowTest::frameIsFixedAndCaptioned()
+void TestMainWindow::frameIsFixedAndCaptioned()
 {
     WindowDriver driver;
     THeaderForm &window = driver.window();
@@ -78,7 +78,7 @@ void MainWindowTest::frameIsFixedAndCaptioned()
     QCOMPARE(driver.clientArea()->size(), QSize(377, 337));
 }
 
-void MainWindowTest::controlGeometry_data()
+void TestMainWindow::controlGeometry_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("rect");
@@ -107,7 +107,7 @@ void MainWindowTest::controlGeometry_data()
                                 << QRect(row.x, row.y, row.w, row.h);
 }
 
-void MainWindowTest::controlGeometry()
+void TestMainWindow::controlGeometry()
 {
     QFETCH(QString, name);
     QFETCH(QRect, rect);
@@ -117,7 +117,7 @@ void MainWindowTest::controlGeometry()
     QCOMPARE(driver.windowRect(control), rect);
 }
 
-void MainWindowTest::autoSizedLabelsKeepTheirAnchor_data()
+void TestMainWindow::autoSizedLabelsKeepTheirAnchor_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("rightAligned");
@@ -138,7 +138,7 @@ void MainWindowTest::autoSizedLabelsKeepTheirAnchor_data()
                            << 0;
 }
 
-void MainWindowTest::autoSizedLabelsKeepTheirAnchor()
+void TestMainWindow::autoSizedLabelsKeepTheirAnchor()
 {
     QFETCH(QString, name);
     QFETCH(bool, rightAligned);
@@ -165,7 +165,7 @@ void MainWindowTest::autoSizedLabelsKeepTheirAnchor()
     QVERIFY(rect.height() >= metrics.height());
 }
 
-void MainWindowTest::paintingOrder_data()
+void TestMainWindow::paintingOrder_data()
 {
     QTest::addColumn<QString>("below");
     QTest::addColumn<QString>("above");
@@ -189,7 +189,7 @@ void MainWindowTest::paintingOrder_data()
                                                  << "desc4";
 }
 
-void MainWindowTest::paintingOrder()
+void TestMainWindow::paintingOrder()
 {
     QFETCH(QString, below);
     QFETCH(QString, above);
@@ -202,7 +202,7 @@ void MainWindowTest::paintingOrder()
     QVERIFY(siblings.indexOf(lower) < siblings.indexOf(upper));
 }
 
-void MainWindowTest::fonts_data()
+void TestMainWindow::fonts_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("pixelSize");
@@ -220,7 +220,7 @@ void MainWindowTest::fonts_data()
     QTest::newRow("window") << "HeaderForm" << 11 << false << false;
 }
 
-void MainWindowTest::fonts()
+void TestMainWindow::fonts()
 {
     QFETCH(QString, name);
     QFETCH(int, pixelSize);
@@ -244,19 +244,19 @@ void MainWindowTest::fonts()
     QCOMPARE(QFontInfo(korean).family(), QStringLiteral("NanumGothic"));
 }
 
-void MainWindowTest::stateAsCreated()
+void TestMainWindow::stateAsCreated()
 {
     WindowDriver driver(false);
-    QCOMPARE(startScreenActive(), std::uint8_t(0));
+    QCOMPARE(startScreenActive(), StartScreenFlag::CatalogueBegun);
     QVERIFY(!driver.widget("Shape1")->isHidden());
     QVERIFY(driver.widget("panelHelp")->isHidden());
     QVERIFY(!driver.widget("Image1")->isHidden());
 }
 
-void MainWindowTest::stateWhenFirstShown()
+void TestMainWindow::stateWhenFirstShown()
 {
     WindowDriver driver;
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
     QVERIFY(!driver.widget("Shape1")->isVisible());
     QVERIFY(!driver.widget("panelHelp")->isVisible());
     QCOMPARE(QApplication::focusWidget(), driver.widget("rbmm"));
@@ -294,7 +294,7 @@ void MainWindowTest::stateWhenFirstShown()
 
 // Each note's text ends inside the notes box's bevel, so no line is cut off
 // at the box's edge; a note's label may be wider than its text.
-void MainWindowTest::startScreenNotesFitTheNotesBox()
+void TestMainWindow::startScreenNotesFitTheNotesBox()
 {
     WindowDriver driver;
     QWidget *box = driver.widget("Panel2");
@@ -310,7 +310,7 @@ void MainWindowTest::startScreenNotesFitTheNotesBox()
     }
 }
 
-void MainWindowTest::menuItems_data()
+void TestMainWindow::menuItems_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
@@ -333,7 +333,7 @@ void MainWindowTest::menuItems_data()
     QTest::newRow("Help") << "Help1" << QStringList{"About.."} << QStringList{};
 }
 
-void MainWindowTest::menuItems()
+void TestMainWindow::menuItems()
 {
     QFETCH(QString, menu);
     QFETCH(QStringList, captions);
@@ -360,7 +360,7 @@ void MainWindowTest::menuItems()
     QCOMPARE(shown, captions);
 }
 
-void MainWindowTest::mnemonicsAreUniquePerMenu()
+void TestMainWindow::mnemonicsAreUniquePerMenu()
 {
     WindowDriver driver(false);
     QList<QWidget *> menus{driver.window().menuBar()};
@@ -379,7 +379,7 @@ void MainWindowTest::mnemonicsAreUniquePerMenu()
     }
 }
 
-void MainWindowTest::accessibility()
+void TestMainWindow::accessibility()
 {
     WindowDriver driver;
     driver.clickTitlePicture();
@@ -408,5 +408,5 @@ void MainWindowTest::accessibility()
     QVERIFY(!picture->text(QAccessible::Name).isEmpty());
 }
 
-QTEST_MAIN(MainWindowTest)
+QTEST_MAIN(TestMainWindow)
 #include "tst_mainwindow.moc"

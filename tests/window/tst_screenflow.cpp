@@ -7,6 +7,7 @@
 #include "window/widgets/TFlatRadioButton.h"
 
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -99,7 +100,7 @@ void verifyScreen(const WindowDriver &driver, int screen)
     if (screen == AboutScreen) {
         QCOMPARE(panel->geometry(), driver.clientArea()->rect());
         QCOMPARE(driver.windowRect(driver.widget("Image4")), QRect(1, 1, 375, 335));
-        QCOMPARE(startScreenActive(), std::uint8_t(1));
+        QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
         return;
     }
     const bool start = screen == StartScreen;
@@ -119,7 +120,7 @@ void verifyScreen(const WindowDriver &driver, int screen)
 
 } // namespace
 
-class ScreenFlowTest : public QObject
+class TestScreenFlow : public QObject
 {
     Q_OBJECT
 
@@ -131,6 +132,7 @@ private slots:
     void unitClickOnCatalogueScreen_data();
     void unitClickOnCatalogueScreen();
     void unitPressReleasedAwayDoesNothing();
+    void unitClickAfterDoubleClickCutShortByMenu();
     void secondClickOnPictureKeepsCatalogue();
     void imageCursor_data();
     void imageCursor();
@@ -145,7 +147,7 @@ private slots:
     void aboutPanelFromItself();
 };
 
-void ScreenFlowTest::transitions_data()
+void TestScreenFlow::transitions_data()
 {
     QTest::addColumn<int>("setup");
     QTest::addColumn<int>("action");
@@ -192,7 +194,7 @@ void ScreenFlowTest::transitions_data()
         << int(AfterAbout) << int(Exit) << int(Closed) << 1 << Feet2016;
 }
 
-void ScreenFlowTest::transitions()
+void TestScreenFlow::transitions()
 {
     QFETCH(int, setup);
     QFETCH(int, action);
@@ -204,13 +206,13 @@ void ScreenFlowTest::transitions()
     prepare(driver, setup);
     act(driver, action);
     verifyScreen(driver, screen);
-    QCOMPARE(int(startScreenActive()), flag);
+    QCOMPARE(startScreenActive(), StartScreenFlag(flag));
     QCOMPARE(driver.text("lbResult"), result);
     if (screen == CatalogueScreen && setup != CatalogueWithResult)
         verifyFreshCatalogue(driver);
 }
 
-void ScreenFlowTest::unitClickOnStartScreen_data()
+void TestScreenFlow::unitClickOnStartScreen_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("doubleClick");
@@ -226,7 +228,7 @@ void ScreenFlowTest::unitClickOnStartScreen_data()
     QTest::newRow("mm, double click") << "rbmm" << true << Mm2016 << false;
 }
 
-void ScreenFlowTest::unitClickOnStartScreen()
+void TestScreenFlow::unitClickOnStartScreen()
 {
     QFETCH(QString, button);
     QFETCH(bool, doubleClick);
@@ -252,7 +254,7 @@ void ScreenFlowTest::unitClickOnStartScreen()
     QCOMPARE(QApplication::focusWidget(), unit);
 }
 
-void ScreenFlowTest::unitClickOnCatalogueScreen_data()
+void TestScreenFlow::unitClickOnCatalogueScreen_data()
 {
     QTest::addColumn<QStringList>("clicks");
     QTest::addColumn<QString>("result");
@@ -264,7 +266,7 @@ void ScreenFlowTest::unitClickOnCatalogueScreen_data()
     QTest::newRow("Inch is disabled") << QStringList{"rbmm", "rbInch"} << QString();
 }
 
-void ScreenFlowTest::unitClickOnCatalogueScreen()
+void TestScreenFlow::unitClickOnCatalogueScreen()
 {
     QFETCH(QStringList, clicks);
     QFETCH(QString, result);
@@ -281,16 +283,54 @@ void ScreenFlowTest::unitClickOnCatalogueScreen()
     QVERIFY(!driver.control<TFlatRadioButton>("rbInch")->isChecked());
 }
 
-void ScreenFlowTest::unitPressReleasedAwayDoesNothing()
+// A double click on Feet during which Alt+H opens the Help menu, which takes
+// the second release; after an About round trip one click on Feet begins the
+// catalogue screen again.
+void TestScreenFlow::unitClickAfterDoubleClickCutShortByMenu()
+{
+    WindowDriver driver;
+    QWindow *window = driver.window().windowHandle();
+    QWidget *feet = driver.widget("rbFeet");
+    const QPoint at = feet->mapTo(&driver.window(), feet->rect().center());
+    struct AltHOnDoubleClick : QObject
+    {
+        QWindow *window;
+        explicit AltHOnDoubleClick(QWindow *window) : window(window) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseButtonDblClick)
+                QTest::keyClick(window, Qt::Key_H, Qt::AltModifier);
+            return false;
+        }
+    } altH(window);
+    feet->installEventFilter(&altH);
+    // Through the window, as the platform delivers them: press, release,
+    // press (a double click), release.
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    feet->removeEventFilter(&altH);
+    auto *help = driver.control<QMenu>("Help1");
+    QVERIFY(help->isVisible());
+    help->close();
+    verifyScreen(driver, CatalogueScreen);
+
+    driver.chooseMenu({"Help", "About.."});
+    driver.clickAboutPicture();
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    QCOMPARE(startScreenActive(), StartScreenFlag::CatalogueBegun);
+    verifyScreen(driver, CatalogueScreen);
+}
+
+void TestScreenFlow::unitPressReleasedAwayDoesNothing()
 {
     WindowDriver driver;
     driver.pressAndReleaseOutside("rbmm");
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
     QVERIFY(driver.control<TFlatRadioButton>("rbFeet")->isChecked());
     verifyScreen(driver, StartScreen);
 }
 
-void ScreenFlowTest::secondClickOnPictureKeepsCatalogue()
+void TestScreenFlow::secondClickOnPictureKeepsCatalogue()
 {
     WindowDriver driver;
     driver.clickTitlePicture();
@@ -309,7 +349,7 @@ void ScreenFlowTest::secondClickOnPictureKeepsCatalogue()
     QVERIFY(driver.widget("Shape1")->isVisible());
 }
 
-void ScreenFlowTest::imageCursor_data()
+void TestScreenFlow::imageCursor_data()
 {
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<int>("cursor");
@@ -334,7 +374,7 @@ void ScreenFlowTest::imageCursor_data()
     QTest::newRow("catalogue begun by mm, then right click") << QStringList{"mm", "right"} << arrow;
 }
 
-void ScreenFlowTest::imageCursor()
+void TestScreenFlow::imageCursor()
 {
     QFETCH(QStringList, steps);
     QFETCH(int, cursor);
@@ -359,7 +399,7 @@ void ScreenFlowTest::imageCursor()
     QCOMPARE(int(driver.widget("Image2")->cursor().shape()), cursor);
 }
 
-void ScreenFlowTest::afterAboutListsKeepEntries()
+void TestScreenFlow::afterAboutListsKeepEntries()
 {
     WindowDriver driver;
     prepare(driver, AfterAbout);
@@ -374,13 +414,13 @@ void ScreenFlowTest::afterAboutListsKeepEntries()
     QVERIFY(driver.widget("Button1")->isEnabled());
 }
 
-void ScreenFlowTest::afterAboutIntegrityIsLostOnNextStart()
+void TestScreenFlow::afterAboutIntegrityIsLostOnNextStart()
 {
     WindowDriver driver;
     prepare(driver, AfterAbout);
     driver.chooseEntry("cboCompany", Integrity);
     // The INTEGRITY cascade runs, but the start screen stays armed.
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
     QVERIFY(!driver.widget("Shape1")->isVisible());
     QCOMPARE(driver.control<QComboBox>("cboSize")->currentText(), QStringLiteral("IAWN2519"));
     QCOMPARE(driver.text("desc4"), QStringLiteral("4. ULTREX소재 사용"));
@@ -392,7 +432,7 @@ void ScreenFlowTest::afterAboutIntegrityIsLostOnNextStart()
     QCOMPARE(driver.text("lbResult"), QString());
 }
 
-void ScreenFlowTest::afterAboutTypeChoiceShowsPlaceholder()
+void TestScreenFlow::afterAboutTypeChoiceShowsPlaceholder()
 {
     WindowDriver driver;
     prepare(driver, AfterAbout);
@@ -401,14 +441,14 @@ void ScreenFlowTest::afterAboutTypeChoiceShowsPlaceholder()
     QCOMPARE(notes(driver), (QStringList{"", "", "", ""}));
     QCOMPARE(driver.entries("cboSize"), QStringList{});
     QCOMPARE(driver.control<QComboBox>("cboType")->currentText(), QStringLiteral("BAY"));
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
 
     driver.clickTitlePicture();
     verifyScreen(driver, CatalogueScreen);
     verifyFreshCatalogue(driver);
 }
 
-void ScreenFlowTest::afterAboutSizeChoiceEmptiesDrawing()
+void TestScreenFlow::afterAboutSizeChoiceEmptiesDrawing()
 {
     WindowDriver driver;
     prepare(driver, AfterAbout);
@@ -421,7 +461,7 @@ void ScreenFlowTest::afterAboutSizeChoiceEmptiesDrawing()
     QCOMPARE(driver.text("lbResult"), Feet2016);
 }
 
-void ScreenFlowTest::emptyCompanyEntryAtLaunch()
+void TestScreenFlow::emptyCompanyEntryAtLaunch()
 {
     WindowDriver driver;
     driver.chooseEntry("cboCompany", 0);
@@ -430,14 +470,14 @@ void ScreenFlowTest::emptyCompanyEntryAtLaunch()
     QVERIFY(samePicture(picture(driver, "Image2"), holderPicture("noimage")));
     QVERIFY(picture(driver, "Image3").isNull());
     QCOMPARE(notes(driver), (QStringList{"", "", "", ""}));
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
 
     driver.clickTitlePicture();
     verifyScreen(driver, CatalogueScreen);
     verifyFreshCatalogue(driver);
 }
 
-void ScreenFlowTest::emptySizeEntryAtLaunch()
+void TestScreenFlow::emptySizeEntryAtLaunch()
 {
     WindowDriver driver;
     driver.chooseEntry("cboSize", 0);
@@ -445,10 +485,10 @@ void ScreenFlowTest::emptySizeEntryAtLaunch()
     QVERIFY(showsListPicture(picture(driver, "Image2"), "ImageListAWS", 0));
     QCOMPARE(notes(driver), startNotes());
     QCOMPARE(driver.entries("cboType"), QStringList{QString()});
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
 }
 
-void ScreenFlowTest::arrowKeysActBeneathAboutPanel()
+void TestScreenFlow::arrowKeysActBeneathAboutPanel()
 {
     WindowDriver driver;
     driver.clickTitlePicture();
@@ -462,13 +502,13 @@ void ScreenFlowTest::arrowKeysActBeneathAboutPanel()
     QCOMPARE(driver.entries("cboSize").size(), 10);
     QVERIFY(showsListPicture(picture(driver, "Image2"), "ImageListAWS", 2));
     QVERIFY(driver.widget("panelHelp")->isVisible());
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
 
     driver.clickAboutPicture();
     verifyScreen(driver, StartScreen);
 }
 
-void ScreenFlowTest::spaceOnEnterBeneathAboutPanel()
+void TestScreenFlow::spaceOnEnterBeneathAboutPanel()
 {
     WindowDriver driver;
     driver.clickTitlePicture();
@@ -478,13 +518,13 @@ void ScreenFlowTest::spaceOnEnterBeneathAboutPanel()
 
     QTest::keyClick(driver.widget("Button1"), Qt::Key_Space);
     // The catalogue screen began afresh beneath the panel.
-    QCOMPARE(startScreenActive(), std::uint8_t(0));
+    QCOMPARE(startScreenActive(), StartScreenFlag::CatalogueBegun);
     QVERIFY(driver.widget("panelHelp")->isVisible());
     QCOMPARE(driver.text("lbResult"), QString());
 
     driver.clickAboutPicture();
     verifyScreen(driver, StartScreen);
-    QCOMPARE(startScreenActive(), std::uint8_t(0));
+    QCOMPARE(startScreenActive(), StartScreenFlag::CatalogueBegun);
 
     // With the flag at 0, the picture only shows the backdrop...
     driver.clickTitlePicture();
@@ -497,7 +537,7 @@ void ScreenFlowTest::spaceOnEnterBeneathAboutPanel()
     QVERIFY(showsListPicture(picture(driver, "Image2"), "ImageListAWS", 0));
 }
 
-void ScreenFlowTest::aboutPanelFromItself()
+void TestScreenFlow::aboutPanelFromItself()
 {
     WindowDriver driver;
     driver.chooseMenu({"Help", "About.."});
@@ -505,8 +545,8 @@ void ScreenFlowTest::aboutPanelFromItself()
     verifyScreen(driver, AboutScreen);
     driver.clickAboutPicture();
     verifyScreen(driver, StartScreen);
-    QCOMPARE(startScreenActive(), std::uint8_t(1));
+    QCOMPARE(startScreenActive(), StartScreenFlag::Armed);
 }
 
-QTEST_MAIN(ScreenFlowTest)
+QTEST_MAIN(TestScreenFlow)
 #include "tst_screenflow.moc"

@@ -18,7 +18,7 @@ const QColor UnitFrame(160, 150, 131);
 
 } // namespace
 
-class WindowPixelsTest : public QObject
+class TestWindowPixels : public QObject
 {
     Q_OBJECT
 
@@ -29,7 +29,7 @@ private slots:
     void scaledWithTheScreen();
 };
 
-void WindowPixelsTest::startScreen()
+void TestWindowPixels::startScreen()
 {
     WindowDriver driver;
     const QImage shot = driver.grab();
@@ -58,7 +58,7 @@ void WindowPixelsTest::startScreen()
     QCOMPARE(WindowDriver::pixelAt(shot, {240, 8}, client), face);
 }
 
-void WindowPixelsTest::catalogueScreen()
+void TestWindowPixels::catalogueScreen()
 {
     WindowDriver driver;
     driver.clickTitlePicture();
@@ -77,7 +77,7 @@ void WindowPixelsTest::catalogueScreen()
     QCOMPARE(WindowDriver::pixelAt(shot, {240, 260}, client), MoneyGreen);
 }
 
-void WindowPixelsTest::aboutPanel()
+void TestWindowPixels::aboutPanel()
 {
     WindowDriver driver;
     driver.chooseMenu({"Help", "About.."});
@@ -94,7 +94,7 @@ void WindowPixelsTest::aboutPanel()
     QCOMPARE(WindowDriver::pixelAt(shot, {100, 100}, client), about.pixelColor(99, 99));
 }
 
-void WindowPixelsTest::scaledWithTheScreen()
+void TestWindowPixels::scaledWithTheScreen()
 {
     WindowDriver driver;
     const QImage shot = driver.grab();
@@ -105,5 +105,5 @@ void WindowPixelsTest::scaledWithTheScreen()
     QCOMPARE(driver.windowRect(driver.widget("rbmm")), QRect(337, 307, 49, 17));
 }
 
-QTEST_MAIN(WindowPixelsTest)
+QTEST_MAIN(TestWindowPixels)
 #include "tst_windowpixels.moc"

@@ -14,9 +14,7 @@ public:
 
     explicit Panel(QWidget *parent = nullptr);
 
-    Bevel bevelInner() const { return m_bevelInner; }
     void setBevelInner(Bevel bevel);
-    Bevel bevelOuter() const { return m_bevelOuter; }
     void setBevelOuter(Bevel bevel);
     QColor color() const;
     void setColor(const QColor &color);

@@ -19,8 +19,7 @@ PickList::PickList(QWidget *parent) : QComboBox(parent)
 void PickList::showPopup()
 {
     // The popup and its rows are set up when it first opens: setting the rows
-    // up with the list builds the popup at once, and three of them cost the
-    // first frame about two milliseconds.
+    // up with the list would build the popup at once, before the first frame.
     if (!m_rowsSet) {
         setItemDelegate(new PickListDelegate(ItemHeight, this));
         m_rowsSet = true;

@@ -1,8 +1,5 @@
 #include "window/widgets/PictureBox.h"
 
-#include "assets/Assets.h"
-#include "assets/ImageList.h"
-
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -13,17 +10,17 @@ namespace {
 // The picture with every pixel of the key colour see-through. The mask is
 // black there and white elsewhere; its two colours are made alpha values
 // straight away: left as colours, the mask would become grey levels through a
-// colour transform whose tables cost the first picture a millisecond. The
-// mask is laid on pixel for pixel, whatever the picture's pixel ratio.
-QImage cutOutColourKey(const QImage &picture, QRgb key)
+// colour transform whose tables are built for the first picture. The mask is
+// laid on pixel for pixel, whatever the picture's pixel ratio.
+QImage cutOutColorKey(const QImage &picture, QRgb key)
 {
     QImage cut = picture.convertToFormat(QImage::Format_ARGB32);
     const qreal ratio = cut.devicePixelRatio();
     cut.setDevicePixelRatio(1);
     QImage mask = cut.createMaskFromColor(key, Qt::MaskOutColor);
     QList<QRgb> alphas = mask.colorTable();
-    for (QRgb &colour : alphas)
-        colour = qRgba(0, 0, 0, qGray(colour));
+    for (QRgb &color : alphas)
+        color = qRgba(0, 0, 0, qGray(color));
     mask.setColorTable(alphas);
     cut.setAlphaChannel(mask.convertToFormat(QImage::Format_Alpha8));
     cut.setDevicePixelRatio(ratio);
@@ -42,12 +39,20 @@ bool isPaletted(const QImage &image)
     }
 }
 
-QImage whiteBitmap(QSize size, int scale)
+// Draws picture over target pixel for pixel, whatever their pixel ratios.
+// Its alpha is 0 or 255, so source-over copies the opaque pixels exactly and
+// leaves the transparent ones as target held them.
+void drawPixelsOver(QImage &target, const QImage &picture)
 {
-    QImage bitmap(size * scale, QImage::Format_RGB32);
-    bitmap.fill(Qt::white);
-    bitmap.setDevicePixelRatio(scale);
-    return bitmap;
+    const qreal ratio = target.devicePixelRatio();
+    target.setDevicePixelRatio(1);
+    {
+        QPainter painter(&target);
+        QImage pixels = picture;
+        pixels.setDevicePixelRatio(1);
+        painter.drawImage(0, 0, pixels);
+    }
+    target.setDevicePixelRatio(ratio);
 }
 
 } // namespace
@@ -66,8 +71,8 @@ void PictureBox::setPicture(const QImage &picture, const QImage &sharp)
     // does with theirs, without copying every picture it is given.
     m_picture = picture;
     m_sharp = QImage();
-    if (!picture.isNull() && wantsSharpPictures())
-        m_sharp = sharp.size() == picture.size() * 2 ? sharp : assets::doubledPixels(picture);
+    if (!picture.isNull() && wantsSharpPictures() && sharp.size() == picture.size() * 2)
+        m_sharp = sharp;
     pictureChanged();
 }
 
@@ -80,30 +85,19 @@ void PictureBox::clear()
     pictureChanged();
 }
 
-void PictureBox::drawListPicture(const ImageList &list, int index)
+void PictureBox::drawOver(const QImage &picture, const QImage &sharp)
 {
-    const QSize size = list.imageSize();
-    const bool keep = !m_picture.isNull() && m_picture.size() == size;
-    if (!keep) {
-        m_picture = whiteBitmap(size, 1);
-    } else if (isPaletted(m_picture)) {
+    if (m_picture.isNull())
+        return;
+    if (isPaletted(m_picture))
         m_picture = m_picture.convertToFormat(QImage::Format_RGB32);
-    }
-    // The 2x bitmap follows the same rules: kept when the box kept its
-    // bitmap, else a new white one.
-    if (!wantsSharpPictures()) {
-        m_sharp = QImage();
-    } else if (!keep) {
-        m_sharp = whiteBitmap(size, 2);
-    } else if (m_sharp.size() != size * 2) {
-        m_sharp = assets::doubledPixels(m_picture);
-    }
     if (!m_sharp.isNull() && m_sharp.format() != QImage::Format_RGB32 &&
         m_sharp.format() != QImage::Format_ARGB32)
         m_sharp = m_sharp.convertToFormat(QImage::Format_RGB32);
-    list.draw(m_picture, index);
-    if (!m_sharp.isNull())
-        list.draw(m_sharp, index);
+    if (!picture.isNull())
+        drawPixelsOver(m_picture, picture);
+    if (!m_sharp.isNull() && !sharp.isNull())
+        drawPixelsOver(m_sharp, sharp);
     pictureChanged();
 }
 
@@ -198,9 +192,9 @@ void PictureBox::pictureChanged()
     if (!m_picture.isNull()) {
         // The 2x picture leaves out the same colour as the picture itself.
         const QRgb key = m_picture.pixel(0, m_picture.height() - 1);
-        m_drawn = m_transparent ? cutOutColourKey(m_picture, key) : m_picture;
+        m_drawn = m_transparent ? cutOutColorKey(m_picture, key) : m_picture;
         if (!m_sharp.isNull())
-            m_sharpDrawn = m_transparent ? cutOutColourKey(m_sharp, key) : m_sharp;
+            m_sharpDrawn = m_transparent ? cutOutColorKey(m_sharp, key) : m_sharp;
     }
     updateGeometry();
     update();

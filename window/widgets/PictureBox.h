@@ -2,15 +2,13 @@
 // unscaled and centred, or stretched to the box; optionally leaves out the
 // colour of the picture's bottom-left pixel. Paints nothing while empty.
 //
-// On a high-density display the box also keeps the picture at twice the size
-// (the one it is given, else the pixels doubled) and draws that in device
-// pixels, so pictures stay as sharp as the text.
+// On a high-density display the box also keeps the picture at twice the size,
+// when it is handed one, and draws that in device pixels, so pictures stay as
+// sharp as the text; without one it draws the picture's own pixels enlarged.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
-
-class ImageList;
 
 class PictureBox : public QWidget
 {
@@ -21,23 +19,18 @@ public:
 
     // The picture at its own size, whatever the display.
     QImage picture() const { return m_picture; }
-    // What the box draws on a display of device pixel ratio above 1: the
-    // picture at twice the size with a device pixel ratio of 2, or a null
-    // image while the box is empty or every display is at ratio 1.
-    QImage sharpPicture() const { return m_sharp; }
     // A null image empties the box. sharp is the same picture painted at twice
     // the size, with a device pixel ratio of 2; without it, or when it is not
-    // twice the size, the box doubles the pixels of picture.
+    // twice the size, the box enlarges the pixels of picture.
     void setPicture(const QImage &picture, const QImage &sharp = QImage());
     void clear();
-    // Makes the picture a bitmap of the list's picture size (kept when the box
-    // already holds one of exactly that size, else a new white one) and draws
-    // list picture index into it through the list's mask.
-    void drawListPicture(const ImageList &list, int index);
+    // Draws picture over the one the box holds, from the top-left corner, and
+    // sharp over its twice-size one; their transparent pixels keep what the
+    // box held there. The box's picture keeps its size.
+    void drawOver(const QImage &picture, const QImage &sharp = QImage());
 
     bool transparent() const { return m_transparent; }
     void setTransparent(bool transparent);
-    bool center() const { return m_center; }
     void setCenter(bool center);
     bool stretch() const { return m_stretch; }
     void setStretch(bool stretch);

@@ -11,9 +11,7 @@ class Shape : public QWidget
 public:
     explicit Shape(QWidget *parent = nullptr);
 
-    QColor brushColor() const { return m_brushColor; }
     void setBrushColor(const QColor &color);
-    QColor penColor() const { return m_penColor; }
     void setPenColor(const QColor &color);
 
 protected:

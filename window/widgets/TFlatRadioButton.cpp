@@ -28,37 +28,37 @@ void TFlatRadioButton::setGroupIndex(int index)
     m_groupIndex = index;
 }
 
-void TFlatRadioButton::setColour(QColor &colour, const QColor &value)
+void TFlatRadioButton::assignColor(QColor &color, const QColor &value)
 {
-    if (colour == value)
+    if (color == value)
         return;
-    colour = value;
+    color = value;
     update();
 }
 
 void TFlatRadioButton::setColor(const QColor &color)
 {
-    setColour(m_color, color);
+    assignColor(m_color, color);
 }
 
 void TFlatRadioButton::setColorBorder(const QColor &color)
 {
-    setColour(m_colorBorder, color);
+    assignColor(m_colorBorder, color);
 }
 
 void TFlatRadioButton::setColorDot(const QColor &color)
 {
-    setColour(m_colorDot, color);
+    assignColor(m_colorDot, color);
 }
 
 void TFlatRadioButton::setColorFocused(const QColor &color)
 {
-    setColour(m_colorFocused, color);
+    assignColor(m_colorFocused, color);
 }
 
 void TFlatRadioButton::setColorDown(const QColor &color)
 {
-    setColour(m_colorDown, color);
+    assignColor(m_colorDown, color);
 }
 
 void TFlatRadioButton::setTransparent(bool transparent)
@@ -127,6 +127,14 @@ void TFlatRadioButton::nextCheckState()
     emit clicked(false);
     if (isEnabled())
         setChecked(true);
+}
+
+// A double click's second release may never come here (a menu opened in
+// between takes it), so every press starts afresh.
+void TFlatRadioButton::mousePressEvent(QMouseEvent *event)
+{
+    m_doublePress = false;
+    QAbstractButton::mousePressEvent(event);
 }
 
 void TFlatRadioButton::mouseDoubleClickEvent(QMouseEvent *event)

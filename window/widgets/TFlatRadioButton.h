@@ -23,18 +23,14 @@ class TFlatRadioButton : public QAbstractButton
 public:
     explicit TFlatRadioButton(QWidget *parent = nullptr);
 
-    int groupIndex() const { return m_groupIndex; }
     void setGroupIndex(int index);
 
     QColor color() const { return m_color; }
     void setColor(const QColor &color);
     QColor colorBorder() const { return m_colorBorder; }
     void setColorBorder(const QColor &color);
-    QColor colorDot() const { return m_colorDot; }
     void setColorDot(const QColor &color);
-    QColor colorFocused() const { return m_colorFocused; }
     void setColorFocused(const QColor &color);
-    QColor colorDown() const { return m_colorDown; }
     void setColorDown(const QColor &color);
 
     bool transparent() const { return m_transparent; }
@@ -46,6 +42,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void nextCheckState() override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -56,7 +53,7 @@ private:
     void checkStateChanged(bool checked);
     void focusNeighbour(int step);
     QColor buttonShadow() const;
-    void setColour(QColor &colour, const QColor &value);
+    void assignColor(QColor &color, const QColor &value);
 
     int m_groupIndex = 0;
     QColor m_color;

@@ -11,7 +11,7 @@
 
 namespace {
 const QColor Ground(0, 128, 0); // what the parent paints beneath
-const QColor FaceColour(1, 2, 3);
+const QColor FaceColor(1, 2, 3);
 } // namespace
 
 class TestFramedWidgets : public QObject
@@ -45,7 +45,7 @@ void TestFramedWidgets::init()
     m_ground->resize(60, 60);
     QPalette palette = m_ground->palette();
     palette.setColor(QPalette::Window, Ground);
-    palette.setColor(QPalette::Button, FaceColour);
+    palette.setColor(QPalette::Button, FaceColor);
     m_ground->setPalette(palette);
     m_ground->setAutoFillBackground(true);
     m_ground->show();
@@ -58,7 +58,7 @@ void TestFramedWidgets::flatPanelFrame_data()
     QTest::addColumn<QColor>("inside");
 
     QTest::newRow("transparent: the parent shows") << true << Ground;
-    QTest::newRow("opaque: button face") << false << FaceColour;
+    QTest::newRow("opaque: button face") << false << FaceColor;
 }
 
 void TestFramedWidgets::flatPanelFrame()
@@ -166,11 +166,11 @@ void TestFramedWidgets::panelBevels()
     panel->setColor(money);
     panel->show();
 
-    const auto colourOf = [&](QChar c) { return c == 'd' ? dark() : c == 'l' ? light() : money; };
-    QCOMPARE(at(10, 15), colourOf(edges[0]));
-    QCOMPARE(at(29, 15), colourOf(edges[1]));
-    QCOMPARE(at(11, 15), colourOf(edges[3]));
-    QCOMPARE(at(28, 15), colourOf(edges[4]));
+    const auto colorOf = [&](QChar c) { return c == 'd' ? dark() : c == 'l' ? light() : money; };
+    QCOMPARE(at(10, 15), colorOf(edges[0]));
+    QCOMPARE(at(29, 15), colorOf(edges[1]));
+    QCOMPARE(at(11, 15), colorOf(edges[3]));
+    QCOMPARE(at(28, 15), colorOf(edges[4]));
     QCOMPARE(at(10 + faceFrom, 10 + faceFrom), money);
 }
 

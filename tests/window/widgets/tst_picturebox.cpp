@@ -1,6 +1,7 @@
 #include "window/widgets/PictureBox.h"
 
 #include "assets/ImageList.h"
+#include "window/BoxPictures.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -15,11 +16,11 @@ const QColor Ground(0, 128, 0); // what the parent paints beneath the box
 QImage quadrants()
 {
     QImage image(4, 4, QImage::Format_RGB32);
-    const QRgb colours[2][2] = {{qRgb(0, 0, 255), qRgb(255, 255, 0)},
-                                {qRgb(255, 0, 0), qRgb(255, 255, 255)}};
+    const QRgb colors[2][2] = {{qRgb(0, 0, 255), qRgb(255, 255, 0)},
+                               {qRgb(255, 0, 0), qRgb(255, 255, 255)}};
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x)
-            image.setPixel(x, y, colours[y / 2][x / 2]);
+            image.setPixel(x, y, colors[y / 2][x / 2]);
     }
     image.setPixel(3, 0, qRgb(255, 0, 0));
     return image;
@@ -50,8 +51,8 @@ private slots:
     void holdsACopy();
     void placement_data();
     void placement();
-    void colourKeyIsTheBottomLeftPixel_data();
-    void colourKeyIsTheBottomLeftPixel();
+    void colorKeyIsTheBottomLeftPixel_data();
+    void colorKeyIsTheBottomLeftPixel();
     void listPictureKeepsOrStartsWhite_data();
     void listPictureKeepsOrStartsWhite();
 
@@ -171,7 +172,7 @@ void TestPictureBox::placement()
         QCOMPARE(QColor(shot.pixel(ground)), Ground);
 }
 
-void TestPictureBox::colourKeyIsTheBottomLeftPixel_data()
+void TestPictureBox::colorKeyIsTheBottomLeftPixel_data()
 {
     QTest::addColumn<bool>("transparent");
     QTest::addColumn<QColor>("keyed");
@@ -181,7 +182,7 @@ void TestPictureBox::colourKeyIsTheBottomLeftPixel_data()
     QTest::newRow("transparent") << true << Ground << Ground;
 }
 
-void TestPictureBox::colourKeyIsTheBottomLeftPixel()
+void TestPictureBox::colorKeyIsTheBottomLeftPixel()
 {
     QFETCH(bool, transparent);
     QFETCH(QColor, keyed);
@@ -220,7 +221,7 @@ void TestPictureBox::listPictureKeepsOrStartsWhite()
         m_box->setPicture(held);
     }
     const ImageList list = twoByTwoList();
-    m_box->drawListPicture(list, 0);
+    putListPicture(m_box, list, 0);
 
     const QImage picture = m_box->picture();
     QCOMPARE(picture.size(), QSize(2, 2));

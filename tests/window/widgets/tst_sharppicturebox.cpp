@@ -4,6 +4,7 @@
 
 #include "assets/Assets.h"
 #include "assets/ImageList.h"
+#include "window/BoxPictures.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -42,7 +43,7 @@ QString firstDifference(const QImage &shown, const QImage &expected)
     return {};
 }
 
-QImage withoutColour(QImage picture, QRgb key)
+QImage withoutColor(QImage picture, QRgb key)
 {
     picture = picture.convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < picture.height(); ++y)
@@ -65,7 +66,7 @@ private slots:
     void holderPictureIsDrawnFromItsTwiceSizePicture();
     void listPictureOnNewWhiteBitmap();
     void listPictureKeepsTheHeldBitmap();
-    void colourKeyLeavesOutTheGround();
+    void colorKeyLeavesOutTheGround();
     void otherPicturesAreDoubledNotBlurred();
 
 private:
@@ -107,7 +108,7 @@ void TestSharpPictureBox::holderPictureIsDrawnFromItsTwiceSizePicture()
 void TestSharpPictureBox::listPictureOnNewWhiteBitmap()
 {
     const ImageList &drawings = *assets::imageList("ImageListHL");
-    m_box->drawListPicture(drawings, 5);
+    putListPicture(m_box, drawings, 5);
     QCOMPARE(m_box->picture().size(), drawings.imageSize());
 
     QImage expected(drawings.imageSize() * 2, QImage::Format_RGB32);
@@ -124,8 +125,8 @@ void TestSharpPictureBox::listPictureKeepsTheHeldBitmap()
     // the box held there, now a block of two by two.
     const ImageList &photographs = *assets::imageList("ImageListAWS");
     m_box->setPicture(assets::holderPicture("Image2"), assets::holderPicture("Image2", 2));
-    m_box->drawListPicture(photographs, 1);
-    m_box->drawListPicture(photographs, 0);
+    putListPicture(m_box, photographs, 1);
+    putListPicture(m_box, photographs, 0);
 
     QImage expected = assets::holderPicture("Image2", 2).copy();
     photographs.draw(expected, 1);
@@ -138,7 +139,7 @@ void TestSharpPictureBox::listPictureKeepsTheHeldBitmap()
     QVERIFY(picture.pixel(2, picture.height() - 2) != keptFromAwning);
 }
 
-void TestSharpPictureBox::colourKeyLeavesOutTheGround()
+void TestSharpPictureBox::colorKeyLeavesOutTheGround()
 {
     m_box->setTransparent(true);
     m_box->setPicture(assets::holderPicture("ImageAddr"), assets::holderPicture("ImageAddr", 2));
@@ -146,7 +147,7 @@ void TestSharpPictureBox::colourKeyLeavesOutTheGround()
     const QImage picture = shown();
     QCOMPARE(QColor(picture.pixel(0, picture.height() - 1)), Ground);
     const QString difference =
-        firstDifference(picture, over(withoutColour(twice, qRgb(192, 192, 192))));
+        firstDifference(picture, over(withoutColor(twice, qRgb(192, 192, 192))));
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 

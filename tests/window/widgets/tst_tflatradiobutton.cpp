@@ -1,6 +1,7 @@
 #include "window/widgets/TFlatRadioButton.h"
 
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
 #include <memory>
@@ -65,6 +66,7 @@ private slots:
     void clickOrder();
     void doubleClickRaisesNoSecondClick_data();
     void doubleClickRaisesNoSecondClick();
+    void clickAfterADoubleClickCutShortByAPopup();
     void releaseAwayDoesNothing();
     void disabledButtonReactsToNothing();
     void keysMoveFocusButNeverCheck();
@@ -135,6 +137,40 @@ void TestTFlatRadioButton::doubleClickRaisesNoSecondClick()
     QTest::mouseRelease(button, Qt::LeftButton, {}, at);
 
     QCOMPARE(m_box->log, log);
+}
+
+// The second press of a double click whose release goes to a menu that opened
+// in between (Alt+H while the button is held): the next click is a click.
+void TestTFlatRadioButton::clickAfterADoubleClickCutShortByAPopup()
+{
+    QWindow *window = m_box->windowHandle();
+    TFlatRadioButton *feet = m_box->feet;
+    const QPoint at = feet->mapTo(m_box.get(), QPoint(20, 8));
+    QMenu menu;
+    menu.addAction(QStringLiteral("About.."));
+    struct PopupOnDoubleClick : QObject
+    {
+        QMenu *menu;
+        explicit PopupOnDoubleClick(QMenu *menu) : menu(menu) {}
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseButtonDblClick)
+                menu->popup(QPoint(0, 0));
+            return false;
+        }
+    } popupOnDoubleClick(&menu);
+    feet->installEventFilter(&popupOnDoubleClick);
+
+    // Through the window, as the platform delivers them: press, release,
+    // press (a double click), release, the last one going to the menu.
+    QTest::mouseDClick(window, Qt::LeftButton, {}, at);
+    QVERIFY(menu.isVisible());
+    feet->removeEventFilter(&popupOnDoubleClick);
+    menu.close();
+    QCOMPARE(m_box->log, QStringList{"Feet:010"});
+
+    QTest::mouseClick(window, Qt::LeftButton, {}, at);
+    QCOMPARE(m_box->log, QStringList({"Feet:010", "Feet:010"}));
 }
 
 void TestTFlatRadioButton::releaseAwayDoesNothing()

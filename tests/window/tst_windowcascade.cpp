@@ -26,7 +26,7 @@ QString current(const WindowDriver &driver, const char *list)
 
 } // namespace
 
-class CascadeTest : public QObject
+class TestWindowCascade : public QObject
 {
     Q_OBJECT
 
@@ -40,7 +40,7 @@ private slots:
     void typeChangeResetsSizeAndResult();
 };
 
-void CascadeTest::companyFillsTypes_data()
+void TestWindowCascade::companyFillsTypes_data()
 {
     QTest::addColumn<QString>("company");
     QTest::addColumn<QStringList>("types");
@@ -58,7 +58,7 @@ void CascadeTest::companyFillsTypes_data()
                                               "4. ULTREX소재 사용"};
 }
 
-void CascadeTest::companyFillsTypes()
+void TestWindowCascade::companyFillsTypes()
 {
     QFETCH(QString, company);
     QFETCH(QStringList, types);
@@ -79,7 +79,7 @@ void CascadeTest::companyFillsTypes()
     QCOMPARE(driver.text("lbResult"), QString());
 }
 
-void CascadeTest::selectionShowsRoughOpening_data()
+void TestWindowCascade::selectionShowsRoughOpening_data()
 {
     QTest::addColumn<QString>("company");
     QTest::addColumn<QString>("type");
@@ -141,7 +141,7 @@ void CascadeTest::selectionShowsRoughOpening_data()
         << "1,829 x 413";
 }
 
-void CascadeTest::selectionShowsRoughOpening()
+void TestWindowCascade::selectionShowsRoughOpening()
 {
     QFETCH(QString, company);
     QFETCH(QString, type);
@@ -175,7 +175,7 @@ void CascadeTest::selectionShowsRoughOpening()
     QCOMPARE(driver.text("lbResult"), feet);
 }
 
-void CascadeTest::ownNotesOnlyForPatioDoor()
+void TestWindowCascade::ownNotesOnlyForPatioDoor()
 {
     WindowDriver driver;
     driver.clickTitlePicture();
@@ -185,7 +185,7 @@ void CascadeTest::ownNotesOnlyForPatioDoor()
     QCOMPARE(driver.text("desc4"), QString());
 }
 
-void CascadeTest::sizeChangeKeepsResult()
+void TestWindowCascade::sizeChangeKeepsResult()
 {
     WindowDriver driver;
     driver.clickTitlePicture();
@@ -197,7 +197,7 @@ void CascadeTest::sizeChangeKeepsResult()
     QVERIFY(samePicture(picture(driver, "Image3"), listPicture("ImageListAw", 3)));
 }
 
-void CascadeTest::typeChangeResetsSizeAndResult()
+void TestWindowCascade::typeChangeResetsSizeAndResult()
 {
     WindowDriver driver;
     driver.clickTitlePicture();
@@ -210,5 +210,5 @@ void CascadeTest::typeChangeResetsSizeAndResult()
     QVERIFY(samePicture(picture(driver, "Image3"), listPicture("ImageListAw", 0)));
 }
 
-QTEST_MAIN(CascadeTest)
-#include "tst_cascade.moc"
+QTEST_MAIN(TestWindowCascade)
+#include "tst_windowcascade.moc"
