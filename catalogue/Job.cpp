@@ -236,7 +236,9 @@ std::vector<DuplicateMark> FindDuplicateMarks(const std::vector<JobOpening> &ope
 DerivedOpening Derive(const JobOpening &opening)
 {
     DerivedOpening derived;
-    derived.measured = ParseOpening(opening.measured, opening.unit).opening;
+    OpeningParse parse = ParseOpening(opening.measured, opening.unit);
+    derived.measured = parse.opening;
+    derived.measuresNote = std::move(parse.measuresNote);
     if (!opening.size) {
         derived.warnings.push_back(msg::NoSizeChosen());
         return derived;

@@ -113,6 +113,7 @@ std::vector<DuplicateMark> FindDuplicateMarks(const std::vector<JobOpening> &ope
 struct DerivedOpening
 {
     std::optional<Opening> measured;   // nullopt when the text cannot be read
+    std::string measuresNote;          // which of several measures was used, or ""
     const RoughOpening *roughOpening = nullptr; // the chosen size's stored texts; nullptr for none
     std::optional<SizeGaps> gaps;      // measured - rough opening, when both are known
     std::vector<std::string> warnings; // short plain sentences, in a fixed order

@@ -206,7 +206,7 @@ JobFileRead Read(std::string_view bytes, std::string notice)
     JobFileRead result;
     result.notice = std::move(notice);
     if (bytes.size() > MaxJobFileBytes) {
-        result.problems.push_back(msg::FileTooLarge(bytes.size(), MaxJobFileBytes));
+        result.problems.push_back(msg::FileTooLarge(MaxJobFileBytes));
         return result;
     }
     std::string_view text = bytes;

@@ -30,7 +30,7 @@ std::string WidthGapOverTolerance(std::string_view gapMm, std::string_view toler
 std::string HeightGapOverTolerance(std::string_view gapMm, std::string_view toleranceMm);
 
 // Reading a job file.
-std::string FileTooLarge(std::size_t bytes, std::size_t limit);
+std::string FileTooLarge(std::size_t limit);
 std::string NotUtf8();
 std::string EmptyFile();
 std::string HeaderCell(std::string_view expected, std::string_view found);

@@ -1,8 +1,8 @@
 #include "chart/PdfChartWriter.h"
 
-#include "assets/Assets.h"
-#include "assets/ImageList.h"
 #include "catalogue/vendor.h"
+#include "chart/ChartStyle.h"
+#include "chart/ListPicture.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -13,30 +13,7 @@ namespace {
 
 constexpr int Resolution = 1200;
 
-// The photographs at half and the drawings at 0.64 of their pixel size keep
-// them sharp on paper (about 144 and 112 pixels per inch).
-constexpr qreal PhotoScale = 0.5;
-constexpr qreal DrawingScale = 0.64;
-
-const QColor Ink(0x1a, 0x1a, 0x1a);
-const QColor Muted(0x55, 0x55, 0x55);
-const QColor Accent(0x1f, 0x3a, 0x68);
-const QColor Rule(0xb0, 0xb0, 0xb0);
-const QColor HeaderFill(0xe4, 0xe8, 0xee);
-const QColor Shade(0xf4, 0xf4, 0xf4);
-
-// Shown the way the window shows a list picture: drawn through its mask onto
-// a fresh white bitmap.
-QImage listPicture(const catalogue::PictureRef &ref)
-{
-    const ImageList *list = assets::imageList(ref.list);
-    if (!list)
-        return {};
-    QImage picture(list->imageSize(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    list->draw(picture, ref.index);
-    return picture;
-}
+using namespace style;
 
 QString sizeCount(const ChartRow &first)
 {

@@ -118,6 +118,7 @@ val OptionalNumber(bool present, double value)
 //   {problems: Problem[],          // [] when the opening can be stored
 //    markKey: string,              // see markKey()
 //    measured: {widthMm: number, heightMm: number} | null,   // null when unreadable
+//    measuresNote: string,         // "Smallest of 3 widths used: 36 3/8." or ""
 //    feetInches: string,           // the chosen size's stored texts, exactly;
 //    millimetres: string,          //   "" with no size or no listed rough opening
 //    widthGapMm: number | null,    // measured - rough opening; null when unknown
@@ -143,6 +144,7 @@ val CheckOpening(const val &object)
     } else {
         answer.set("measured", val::null());
     }
+    answer.set("measuresNote", derived.measuresNote);
     answer.set("feetInches", std::string(derived.feetInches()));
     answer.set("millimetres", std::string(derived.millimetres()));
     const bool gaps = derived.gaps.has_value();

@@ -186,7 +186,7 @@ TEST(JobFileRead, BadFilesSayEveryProblemWithItsLineAndColumn)
         {"unknown type", Lines({Header, Replace(Row1, "AWNING", "HOPPER")}), {"line 2, column Type"}},
         {"unknown size", Lines({Header, Replace(Row1, "2016,", "2017,")}), {"line 2, column Size"}},
         {"a size without its type", Lines({Header, Replace(Row1, "AWNING", "")}), {"line 2, column Type"}},
-        {"unreadable measurement", Lines({Header, Row1, Replace(Row2, "36 x 48", "36 by 48")}),
+        {"unreadable measurement", Lines({Header, Row1, Replace(Row2, "36 x 48", "36 x wide")}),
          {"line 3, column Measured opening"}},
         {"empty measurement", Lines({Header, Row1, Replace(Row2, "36 x 48", "")}),
          {"line 3, column Measured opening"}},
@@ -263,7 +263,7 @@ TEST(JobFileRead, MessagesSayWhatIsWrong)
         {Lines({Header, Row1, "Lee house,Elm,W3,,36 x 48"}),
          "line 3: the row has 5 fields, the header 16 (at least 11 are needed)"},
         {Bom + Header + "\r\n", "line 2: the file holds no openings"},
-        {std::string(MaxJobFileBytes + 1, ' '), "the file is over 1 MB (1,048,577 bytes)"},
+        {std::string(MaxJobFileBytes + 1, ' '), "the file is over 1 MB"},
     };
     for (const auto &c : cases) {
         const JobFileRead read = ReadJobFile(c.text);

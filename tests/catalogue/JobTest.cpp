@@ -130,7 +130,7 @@ TEST(Openings, EveryFieldIsChecked)
          {JobField::Location}},
         {"C1 control in the note", [](JobOpening &o) { o.note = "a\xc2\x85" "b"; }, {JobField::Note}},
         {"empty measurement", [](JobOpening &o) { o.measured = ""; }, {JobField::MeasuredOpening}},
-        {"unreadable measurement", [](JobOpening &o) { o.measured = "36 by 48"; },
+        {"unreadable measurement", [](JobOpening &o) { o.measured = "36 x wide"; },
          {JobField::MeasuredOpening}},
         {"quantity 0", [](JobOpening &o) { o.quantity = 0; }, {JobField::Quantity}},
         {"quantity 1000", [](JobOpening &o) { o.quantity = 1000; }, {JobField::Quantity}},
@@ -165,10 +165,10 @@ TEST(Openings, EveryFieldIsChecked)
 
 TEST(Openings, MessagesNameWhatIsWrong)
 {
-    JobOpening opening = Sized("W1", "36 by 48", MeasureUnit::Inches, 0, "INTEGRITY", "AWNING", "2017");
+    JobOpening opening = Sized("W1", "36 x wide", MeasureUnit::Inches, 0, "INTEGRITY", "AWNING", "2017");
     const std::vector<FieldProblem> problems = CheckOpening(opening);
     ASSERT_EQ(problems.size(), 3u);
-    EXPECT_EQ(problems[0].message, ParseOpening("36 by 48", MeasureUnit::Inches).error);
+    EXPECT_EQ(problems[0].message, ParseOpening("36 x wide", MeasureUnit::Inches).error);
     EXPECT_EQ(problems[1].message, "must be a whole number from 1 to 999");
     EXPECT_EQ(problems[2].message, "\u201c" "2017\u201d is not a size of INTEGRITY AWNING");
 }
