@@ -109,6 +109,8 @@ void CheckSize(std::vector<FieldProblem> &problems, const ChosenSize &size)
     if (size.line.empty() || size.type.empty() || size.size.empty()) {
         if (size.line.empty())
             problems.push_back({JobField::ProductLine, msg::SizeIncomplete()});
+        else if (!FindBrand(size.line))
+            problems.push_back({JobField::ProductLine, msg::UnknownLine(size.line)});
         if (size.type.empty())
             problems.push_back({JobField::Type, msg::SizeIncomplete()});
         if (size.size.empty())

@@ -142,6 +142,8 @@ TEST(Openings, EveryFieldIsChecked)
         {"size without its type", [](JobOpening &o) { o.size->type = ""; }, {JobField::Type}},
         {"size with only a line", [](JobOpening &o) { o.size = ChosenSize{"INTEGRITY", "", ""}; },
          {JobField::Type, JobField::Size}},
+        {"size with only an unknown line", [](JobOpening &o) { o.size = ChosenSize{"X", "", ""}; },
+         {JobField::ProductLine, JobField::Type, JobField::Size}},
         {"several at once", [](JobOpening &o) { o.mark = ""; o.quantity = -3; o.size->size = "x"; },
          {JobField::Mark, JobField::Quantity, JobField::Size}},
     };
