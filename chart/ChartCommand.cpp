@@ -26,6 +26,7 @@ namespace chart {
 namespace {
 
 const char *const Program = "quorvel-chart";
+const char *const PdfOption = "pdf";
 
 void report(const QString &message)
 {
@@ -88,18 +89,21 @@ int findFittingSizes(const QString &openingText, const QString &unitName,
         return ChartCommand::UsageError;
     }
 
-    const std::vector<catalogue::FitMatch> matches =
-        catalogue::FindFittingSizes({*opening.opening, *tolerance.toleranceMm});
-    const QString query = FitReport::query(*opening.opening, *tolerance.toleranceMm);
+    const catalogue::FitAnswer answer =
+        catalogue::AnswerFit({*opening.opening, *tolerance.toleranceMm});
+    const QString query = FitReport::query(openingText, *opening.opening, *tolerance.toleranceMm);
+    const QString measuresNote = QString::fromStdString(opening.measuresNote);
     if (csvPath.isEmpty())
-        return save(QStringLiteral("-"), FitReport::table(query, matches))
+        return save(QStringLiteral("-"), FitReport::table(query, answer, measuresNote))
                    ? ChartCommand::Success
                    : ChartCommand::WriteFailed;
-    if (!save(csvPath, FitReport::csv(matches)))
+    if (!save(csvPath, FitReport::csv(answer.matches)))
         return ChartCommand::WriteFailed;
     // The CSV holds only its header then; say why where a person sees it.
-    if (matches.empty())
-        report(FitReport::noFit(query));
+    if (!measuresNote.isEmpty())
+        report(measuresNote);
+    if (answer.matches.empty())
+        report(FitReport::noFit(query, answer));
     return ChartCommand::Success;
 }
 
@@ -226,6 +230,17 @@ int writeSchedule(const QString &jobPath, const QString &pdfPath, const QString 
 
 } // namespace
 
+bool ChartCommand::paints(int argc, char *argv[])
+{
+    const QByteArray option = QByteArray("--") + PdfOption;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == option || argument.startsWith(option + '='))
+            return true;
+    }
+    return false;
+}
+
 int ChartCommand::run(const QStringList &arguments)
 {
     QCoreApplication::setApplicationName(QString::fromLatin1(Program));
@@ -237,7 +252,7 @@ int ChartCommand::run(const QStringList &arguments)
                        "or as CSV for spreadsheets; or lists the sizes that fit a measured "
                        "opening, or prints the window schedule of a job file."));
     const QCommandLineOption pdf(
-        QStringLiteral("pdf"),
+        QString::fromLatin1(PdfOption),
         QStringLiteral("Write the printable chart to <file>; - writes it to standard output."),
         QStringLiteral("file"));
     const QCommandLineOption csv(QStringLiteral("csv"),
@@ -251,15 +266,20 @@ int ChartCommand::run(const QStringList &arguments)
         QStringLiteral("fit"),
         QStringLiteral("Instead of a chart, list the sizes whose rough opening fits the measured "
                        "<opening> (width x height, e.g. \"36 1/2 x 48\", \"927 x 1219 mm\" or "
-                       "\"3'-0 1/2\\\" x 4'-0\\\"\"): no wider and no higher, and at most the "
-                       "tolerance smaller, nearest first. Prints a table, or CSV with --csv. "
+                       "\"3'-0 1/2\\\" x 4'-0\\\"\"; up to three measures of each, separated by "
+                       "/, the smallest used): no wider and no higher, and at most the "
+                       "tolerance smaller, nearest first. Inch measurements are held against "
+                       "the feet-and-inches figures, millimetres against the millimetre "
+                       "figures. %1 Prints a table, or CSV with --csv. "
                        "When no size fits it says so and exits with status 0; an opening it "
-                       "cannot read exits with status 2."),
+                       "cannot read exits with status 2.")
+            .arg(FitReport::gapMeaning()),
         QStringLiteral("opening"));
     const QCommandLineOption unit(
         QStringLiteral("unit"),
         QStringLiteral("Unit of --fit lengths that do not say theirs: in (default) or mm. "
-                       "Feet and inches are recognised by their marks."),
+                       "Feet and inches are recognised by their marks, other units by their "
+                       "words (ft, in, mm, cm, m)."),
         QStringLiteral("unit"), QStringLiteral("in"));
     const QCommandLineOption tolerance(
         QStringLiteral("tolerance"),

@@ -1,5 +1,6 @@
 #include "chart/PdfChartWriter.h"
 
+#include "catalogue/Fit.h"
 #include "catalogue/vendor.h"
 #include "chart/ChartStyle.h"
 #include "chart/ListPicture.h"
@@ -92,7 +93,9 @@ bool PdfChartWriter::write(QIODevice &device, std::span<const ChartRow> rows)
 void PdfChartWriter::paintPage(const ChartLayout &layout, int page) const
 {
     paintFrame(layout, page);
+    paintFootnotes(layout, page);
     int rowInSection = 0;
+    int footnote = 0;
     for (const ChartBlock &block : layout.pages()[size_t(page)].blocks) {
         switch (block.kind) {
         case ChartBlock::Kind::Title:
@@ -109,7 +112,9 @@ void PdfChartWriter::paintPage(const ChartLayout &layout, int page) const
             rowInSection = 0;
             break;
         case ChartBlock::Kind::Row:
-            paintRow(m_rows[size_t(block.row)], rowInSection % 2 == 1, block.rect);
+            paintRow(m_rows[size_t(block.row)], rowInSection % 2 == 1,
+                     ChartLayout::hasFootnote(m_rows[size_t(block.row)]) ? ++footnote : 0,
+                     block.rect);
             ++rowInSection;
             break;
         }
@@ -247,7 +252,33 @@ void PdfChartWriter::paintTableHeader(const QRectF &rect) const
     text(padded(c.mm, 8), QStringLiteral("Rough opening, mm"), font, flags, Ink);
 }
 
-void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, const QRectF &rect) const
+QString PdfChartWriter::footnoteMark(int number)
+{
+    return QStringLiteral("[%1]").arg(number);
+}
+
+void PdfChartWriter::paintFootnotes(const ChartLayout &layout, int page) const
+{
+    const std::vector<int> &rows = layout.pages()[size_t(page)].footnotes;
+    if (rows.empty())
+        return;
+    const QRectF notes = layout.footnotesRect(page);
+    const qreal ruleY = notes.top() - ChartLayout::FootnotesGap / 2;
+    line(QPointF(notes.left(), ruleY), QPointF(notes.left() + 120, ruleY), 0.5, Rule);
+    qreal y = notes.top();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ChartRow &row = m_rows[size_t(rows[i])];
+        text(QRectF(notes.left(), y, notes.width(), ChartLayout::FootnoteHeight),
+             QStringLiteral("%1 %2: %3")
+                 .arg(footnoteMark(int(i) + 1), QString::fromUtf8(row.size),
+                      QString::fromStdString(catalogue::DisagreementWarning(*row.disagreementMm))),
+             m_fonts.font(10), Qt::AlignLeft | Qt::AlignVCenter, Ink);
+        y += ChartLayout::FootnoteHeight;
+    }
+}
+
+void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, int footnote,
+                              const QRectF &rect) const
 {
     if (shaded)
         fill(rect, Shade);
@@ -274,6 +305,9 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, const QRectF &re
              Ink);
         text(padded(c.mm, 8), QString::fromUtf8(row.opening->millimetres), m_fonts.font(13), flags,
              Ink);
+        if (footnote > 0)
+            text(padded(c.mm, 8), footnoteMark(footnote), m_fonts.font(11, ChartFonts::Bold),
+                 Qt::AlignRight | Qt::AlignVCenter, Accent);
         return;
     }
     // Said outright, so nobody mistakes a missing value for a printing fault.
