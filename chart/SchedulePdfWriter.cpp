@@ -257,14 +257,15 @@ std::vector<SchedulePdfWriter::Page> SchedulePdfWriter::layOut() const
         newPage();
     place(Kind::SummaryHeading, -1, headingHeight);
     place(Kind::SummaryHeader, -1, TableHeaderHeight);
+    // The total stays with the last line above it.
+    const qreal footHeight = m_summary.unsizedOpenings > 0 ? 2 * SummaryLineHeight : SummaryLineHeight;
     for (int i = 0; i < lines; ++i) {
-        if (room() < SummaryLineHeight) {
+        if (room() < SummaryLineHeight + (i == lines - 1 ? footHeight : 0)) {
             newPage();
             place(Kind::SummaryHeader, -1, TableHeaderHeight);
         }
         place(Kind::SummaryLine, i, SummaryLineHeight);
     }
-    const qreal footHeight = m_summary.unsizedOpenings > 0 ? 2 * SummaryLineHeight : SummaryLineHeight;
     if (room() < footHeight)
         newPage();
     place(Kind::SummaryFoot, -1, footHeight);
