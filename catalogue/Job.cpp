@@ -74,7 +74,8 @@ std::string TextProblem(std::string_view text, Lines lines)
     return {};
 }
 
-void CheckText(std::vector<FieldProblem> &problems, JobField field, std::string_view text, Lines lines)
+void CheckText(std::vector<FieldProblem> &problems, JobField field, std::string_view text,
+               Lines lines)
 {
     std::string problem = TextProblem(text, lines);
     if (!problem.empty())

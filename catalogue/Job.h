@@ -33,9 +33,9 @@ struct ChosenSize
 // One opening as the builder entered it.
 struct JobOpening
 {
-    std::string mark;     // "W1": unique within its job, whatever the letter case
-    std::string location; // free text: "Kitchen, north wall"
-    std::string measured; // as typed: "36 1/2 x 48"
+    std::string mark;                       // "W1": unique within its job, whatever the letter case
+    std::string location;                   // free text: "Kitchen, north wall"
+    std::string measured;                   // as typed: "36 1/2 x 48"
     MeasureUnit unit = MeasureUnit::Inches; // for a measurement that does not say its unit
     int quantity = 1;
     std::optional<ChosenSize> size; // none yet
@@ -47,7 +47,7 @@ struct JobOpening
 struct Job
 {
     std::string name;
-    std::string site; // the site address
+    std::string site;                 // the site address
     std::vector<JobOpening> openings; // in the builder's order
 
     friend bool operator==(const Job &, const Job &) = default;
@@ -112,11 +112,11 @@ std::vector<DuplicateMark> FindDuplicateMarks(const std::vector<JobOpening> &ope
 // What the catalogue says about an opening.
 struct DerivedOpening
 {
-    std::optional<Opening> measured;   // nullopt when the text cannot be read
-    std::string measuresNote;          // which of several measures was used, or ""
+    std::optional<Opening> measured;            // nullopt when the text cannot be read
+    std::string measuresNote;                   // which of several measures was used, or ""
     const RoughOpening *roughOpening = nullptr; // the chosen size's stored texts; nullptr for none
-    std::optional<SizeGaps> gaps;      // measured - rough opening, when both are known
-    std::vector<std::string> warnings; // short plain sentences, in a fixed order
+    std::optional<SizeGaps> gaps;               // measured - rough opening, when both are known
+    std::vector<std::string> warnings;          // short plain sentences, in a fixed order
 
     std::string_view feetInches() const { return roughOpening ? roughOpening->feetInches : ""; }
     std::string_view millimetres() const { return roughOpening ? roughOpening->millimetres : ""; }

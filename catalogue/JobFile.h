@@ -24,7 +24,7 @@
 namespace catalogue {
 
 inline constexpr std::size_t MaxJobFileBytes = 1024 * 1024; // 1 MB
-inline constexpr std::size_t MaxJobOpenings = 2000;          // rows below the header
+inline constexpr std::size_t MaxJobOpenings = 2000;         // rows below the header
 
 // The header row's text, without its line end.
 std::string_view JobFileHeader();

@@ -353,7 +353,8 @@ int ChartCommand::run(const QStringList &arguments)
                                                                 : PdfChartWriter::Paper::A4;
 
     if (parser.isSet(schedule))
-        return writeSchedule(parser.value(schedule), parser.isSet(pdf) ? parser.value(pdf) : QString(),
+        return writeSchedule(parser.value(schedule),
+                             parser.isSet(pdf) ? parser.value(pdf) : QString(),
                              parser.isSet(csv) ? parser.value(csv) : QString(), paperSize);
 
     const std::vector<ChartRow> rows = chartRows();

@@ -16,8 +16,9 @@ std::optional<std::string> DecodeCp949(std::string_view bytes)
     std::size_t inLeft = bytes.size();
     char *next = out.data();
     std::size_t outLeft = out.size();
-    const bool clean = iconv(converter, &in, &inLeft, &next, &outLeft) != static_cast<std::size_t>(-1) &&
-                       iconv(converter, nullptr, nullptr, &next, &outLeft) != static_cast<std::size_t>(-1);
+    const bool clean =
+        iconv(converter, &in, &inLeft, &next, &outLeft) != static_cast<std::size_t>(-1) &&
+        iconv(converter, nullptr, nullptr, &next, &outLeft) != static_cast<std::size_t>(-1);
     iconv_close(converter);
     if (!clean || inLeft != 0)
         return std::nullopt;

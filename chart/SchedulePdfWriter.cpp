@@ -31,9 +31,18 @@ constexpr qreal ScheduleDrawingScale = 0.5;
 
 // Every text of the printed schedule, in one place.
 namespace words {
-QString title() { return QStringLiteral("Window schedule"); }
-QString header(const QString &job) { return QStringLiteral("Window schedule \u00b7 %1").arg(job); }
-QString page(int page, int count) { return QStringLiteral("Page %1 of %2").arg(page).arg(count); }
+QString title()
+{
+    return QStringLiteral("Window schedule");
+}
+QString header(const QString &job)
+{
+    return QStringLiteral("Window schedule \u00b7 %1").arg(job);
+}
+QString page(int page, int count)
+{
+    return QStringLiteral("Page %1 of %2").arg(page).arg(count);
+}
 QString counts(int openings, int windows)
 {
     return QStringLiteral("%1 %2, %3 %4")
@@ -47,24 +56,78 @@ QString warned(int openings)
     return openings == 1 ? QStringLiteral("1 opening has warnings, marked")
                          : QStringLiteral("%1 openings have warnings, marked").arg(openings);
 }
-QString mark() { return QStringLiteral("Mark"); }
-QString location() { return QStringLiteral("Location"); }
-QString measured() { return QStringLiteral("Measured"); }
-QString quantity() { return QStringLiteral("Qty"); }
-QString size() { return QStringLiteral("Size"); }
-QString drawing() { return QStringLiteral("Drawing"); }
-QString roughOpening() { return QStringLiteral("Rough opening"); }
-QString gaps() { return QStringLiteral("Gap (mm)"); }
-QString widthGap(const std::string &gap) { return QStringLiteral("W %1").arg(QString::fromStdString(gap)); }
-QString heightGap(const std::string &gap) { return QStringLiteral("H %1").arg(QString::fromStdString(gap)); }
-QString noSize() { return QStringLiteral("none chosen"); }
-QString note(const std::string &text) { return QStringLiteral("Note: %1").arg(QString::fromStdString(text)); }
-QString summary() { return QStringLiteral("Order summary"); }
-QString productLine() { return QStringLiteral("Product line"); }
-QString type() { return QStringLiteral("Type"); }
-QString feetInches() { return QStringLiteral("Rough opening, ft-in"); }
-QString millimetres() { return QStringLiteral("Rough opening, mm"); }
-QString total() { return QStringLiteral("Windows to order"); }
+QString mark()
+{
+    return QStringLiteral("Mark");
+}
+QString location()
+{
+    return QStringLiteral("Location");
+}
+QString measured()
+{
+    return QStringLiteral("Measured");
+}
+QString quantity()
+{
+    return QStringLiteral("Qty");
+}
+QString size()
+{
+    return QStringLiteral("Size");
+}
+QString drawing()
+{
+    return QStringLiteral("Drawing");
+}
+QString roughOpening()
+{
+    return QStringLiteral("Rough opening");
+}
+QString gaps()
+{
+    return QStringLiteral("Gap (mm)");
+}
+QString widthGap(const std::string &gap)
+{
+    return QStringLiteral("W %1").arg(QString::fromStdString(gap));
+}
+QString heightGap(const std::string &gap)
+{
+    return QStringLiteral("H %1").arg(QString::fromStdString(gap));
+}
+QString noSize()
+{
+    return QStringLiteral("none chosen");
+}
+QString note(const std::string &text)
+{
+    return QStringLiteral("Note: %1").arg(QString::fromStdString(text));
+}
+QString summary()
+{
+    return QStringLiteral("Order summary");
+}
+QString productLine()
+{
+    return QStringLiteral("Product line");
+}
+QString type()
+{
+    return QStringLiteral("Type");
+}
+QString feetInches()
+{
+    return QStringLiteral("Rough opening, ft-in");
+}
+QString millimetres()
+{
+    return QStringLiteral("Rough opening, mm");
+}
+QString total()
+{
+    return QStringLiteral("Windows to order");
+}
 QString unsized(int openings, int windows)
 {
     return QStringLiteral("No size chosen yet: %1").arg(counts(openings, windows));
@@ -88,7 +151,8 @@ Columns columns(const QRectF &r)
     // takes what the paper gives more or less.
     const qreal mark = 54, measured = 108, quantity = 34, size = 140, drawing = 82, opening = 130,
                 gaps = 62;
-    const qreal location = r.width() - (mark + measured + quantity + size + drawing + opening + gaps);
+    const qreal location =
+        r.width() - (mark + measured + quantity + size + drawing + opening + gaps);
     Columns c;
     qreal x = r.left();
     const auto next = [&](qreal width) {
@@ -258,7 +322,8 @@ std::vector<SchedulePdfWriter::Page> SchedulePdfWriter::layOut() const
     place(Kind::SummaryHeading, -1, headingHeight);
     place(Kind::SummaryHeader, -1, TableHeaderHeight);
     // The total stays with the last line above it.
-    const qreal footHeight = m_summary.unsizedOpenings > 0 ? 2 * SummaryLineHeight : SummaryLineHeight;
+    const qreal footHeight =
+        m_summary.unsizedOpenings > 0 ? 2 * SummaryLineHeight : SummaryLineHeight;
     for (int i = 0; i < lines; ++i) {
         if (room() < SummaryLineHeight + (i == lines - 1 ? footHeight : 0)) {
             newPage();
@@ -285,7 +350,8 @@ qreal SchedulePdfWriter::textHeight(const QString &string, const QFont &font, qr
 qreal SchedulePdfWriter::titleHeight() const
 {
     const qreal width = contentRect().width();
-    return 30 + textHeight(QString::fromStdString(m_job->site), m_fonts.font(12), width) + 8 + 2 * 18;
+    return 30 + textHeight(QString::fromStdString(m_job->site), m_fonts.font(12), width) + 8 +
+           2 * 18;
 }
 
 qreal SchedulePdfWriter::openingHeight(int index) const
@@ -293,31 +359,35 @@ qreal SchedulePdfWriter::openingHeight(int index) const
     const catalogue::JobOpening &opening = m_job->openings[size_t(index)];
     const catalogue::DerivedOpening &derived = m_derived[size_t(index)];
     const Columns c = columns(QRectF(contentRect().left(), 0, contentRect().width(), 100));
-    const qreal location =
-        textHeight(QString::fromStdString(opening.location), m_fonts.font(11), c.location.width() - 2 * Pad);
+    const qreal location = textHeight(QString::fromStdString(opening.location), m_fonts.font(11),
+                                      c.location.width() - 2 * Pad);
     qreal height = mainHeight(location);
     const qreal belowWidth = contentRect().width() - c.mark.width() - 2 * Pad;
     if (!opening.note.empty())
-        height += textHeight(words::note(opening.note), m_fonts.font(10, ChartFonts::Italic), belowWidth) + 2;
+        height += textHeight(words::note(opening.note), m_fonts.font(10, ChartFonts::Italic),
+                             belowWidth) +
+                  2;
     for (const std::string &warning : derived.warnings)
         height += textHeight(QString::fromStdString(warning), m_fonts.font(10, ChartFonts::Bold),
-                             belowWidth - 18) + 2;
+                             belowWidth - 18) +
+                  2;
     return height + (opening.note.empty() && derived.warnings.empty() ? 0 : Pad);
 }
 
 void SchedulePdfWriter::paintFrame(int page, int pageCount) const
 {
     const QRectF header(Margin, Margin - 8, m_pageSize.width() - 2 * Margin, HeaderHeight);
-    text(header, words::header(QString::fromStdString(m_job->name)), m_fonts.font(10, ChartFonts::Bold),
-         Qt::AlignLeft | Qt::AlignVCenter, Accent);
-    text(header, m_date.toString(Qt::ISODate), m_fonts.font(10), Qt::AlignRight | Qt::AlignVCenter, Ink);
+    text(header, words::header(QString::fromStdString(m_job->name)),
+         m_fonts.font(10, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Accent);
+    text(header, m_date.toString(Qt::ISODate), m_fonts.font(10), Qt::AlignRight | Qt::AlignVCenter,
+         Ink);
     line(header.bottomLeft(), header.bottomRight(), 0.75, Rule);
 
     const QRectF footer(Margin, m_pageSize.height() - Margin + 8 - FooterHeight,
                         m_pageSize.width() - 2 * Margin, FooterHeight);
     line(footer.topLeft(), footer.topRight(), 0.5, Rule);
-    text(footer, words::page(page + 1, pageCount), m_fonts.font(10), Qt::AlignHCenter | Qt::AlignBottom,
-         Muted);
+    text(footer, words::page(page + 1, pageCount), m_fonts.font(10),
+         Qt::AlignHCenter | Qt::AlignBottom, Muted);
 }
 
 void SchedulePdfWriter::paintTitle(const QRectF &rect) const
@@ -341,13 +411,16 @@ void SchedulePdfWriter::paintTitle(const QRectF &rect) const
                   words::counts(int(m_job->openings.size()), windows)),
          m_fonts.font(11), Qt::AlignLeft | Qt::AlignVCenter, Muted);
     y += 18;
-    const int warned = int(std::count_if(m_derived.begin(), m_derived.end(),
-                                         [](const catalogue::DerivedOpening &d) { return !d.warnings.empty(); }));
+    const int warned =
+        int(std::count_if(m_derived.begin(), m_derived.end(),
+                          [](const catalogue::DerivedOpening &d) { return !d.warnings.empty(); }));
     if (warned > 0) {
         const QString sentence = words::warned(warned);
         const QFont font = m_fonts.font(11, ChartFonts::Bold);
-        text(QRectF(rect.left(), y, rect.width(), 18), sentence, font, Qt::AlignLeft | Qt::AlignVCenter, Warn);
-        const qreal width = QFontMetricsF(font, m_painter->device()).horizontalAdvance(sentence) / m_scale;
+        text(QRectF(rect.left(), y, rect.width(), 18), sentence, font,
+             Qt::AlignLeft | Qt::AlignVCenter, Warn);
+        const qreal width =
+            QFontMetricsF(font, m_painter->device()).horizontalAdvance(sentence) / m_scale;
         paintWarningMark(QPointF(rect.left() + width + 6, y + 2));
     }
 }
@@ -390,20 +463,23 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
         return QRectF(cell(r).left(), cell(r).top() + n * LineHeight, cell(r).width(), LineHeight);
     };
 
-    text(lineAt(c.mark, 0), QString::fromStdString(opening.mark), m_fonts.font(12, ChartFonts::Bold), top,
-         Ink);
+    text(lineAt(c.mark, 0), QString::fromStdString(opening.mark),
+         m_fonts.font(12, ChartFonts::Bold), top, Ink);
     if (!derived.warnings.empty())
         paintWarningMark(lineAt(c.mark, 1).topLeft() + QPointF(0, 4));
     text(cell(c.location), QString::fromStdString(opening.location), body, top, Ink);
     text(lineAt(c.measured, 0), QString::fromStdString(opening.measured), body, top, Ink);
-    text(lineAt(c.measured, 1), fromUtf8(catalogue::UnitText(opening.unit)), m_fonts.font(10), top, Muted);
-    text(lineAt(c.quantity, 0), QString::number(opening.quantity), m_fonts.font(12, ChartFonts::Bold), top, Ink);
+    text(lineAt(c.measured, 1), fromUtf8(catalogue::UnitText(opening.unit)), m_fonts.font(10), top,
+         Muted);
+    text(lineAt(c.quantity, 0), QString::number(opening.quantity),
+         m_fonts.font(12, ChartFonts::Bold), top, Ink);
 
     if (opening.size) {
-        text(lineAt(c.size, 0), QString::fromStdString(opening.size->size), m_fonts.font(12, ChartFonts::Bold),
-             top, Ink);
+        text(lineAt(c.size, 0), QString::fromStdString(opening.size->size),
+             m_fonts.font(12, ChartFonts::Bold), top, Ink);
         text(lineAt(c.size, 1), QString::fromStdString(opening.size->type), body, top, Ink);
-        text(lineAt(c.size, 2), QString::fromStdString(opening.size->line), m_fonts.font(10), top, Muted);
+        text(lineAt(c.size, 2), QString::fromStdString(opening.size->line), m_fonts.font(10), top,
+             Muted);
         if (const catalogue::PictureRef *ref = catalogue::FindSizePicture(
                 opening.size->line, opening.size->type, opening.size->size)) {
             const QImage drawing = listPicture(*ref);
@@ -424,13 +500,14 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
         text(lineAt(c.opening, 1), fromUtf8(derived.millimetres()), body, top, Ink);
     } else if (opening.size) {
         text(QRectF(cell(c.opening).topLeft(), QSizeF(cell(c.opening).width(), 2 * LineHeight)),
-             QString::fromLatin1(PdfChartWriter::NoOpeningMark), m_fonts.font(10, ChartFonts::Italic), top,
-             Muted);
+             QString::fromLatin1(PdfChartWriter::NoOpeningMark),
+             m_fonts.font(10, ChartFonts::Italic), top, Muted);
     }
     if (derived.gaps) {
-        text(lineAt(c.gaps, 0), words::widthGap(catalogue::GapText(derived.gaps->widthGapMm)), body, top, Ink);
-        text(lineAt(c.gaps, 1), words::heightGap(catalogue::GapText(derived.gaps->heightGapMm)), body, top,
-             Ink);
+        text(lineAt(c.gaps, 0), words::widthGap(catalogue::GapText(derived.gaps->widthGapMm)), body,
+             top, Ink);
+        text(lineAt(c.gaps, 1), words::heightGap(catalogue::GapText(derived.gaps->heightGapMm)),
+             body, top, Ink);
     }
 
     // The note and the warnings run under the row, across all but the mark.
@@ -508,9 +585,10 @@ void SchedulePdfWriter::paintSummaryFoot(const QRectF &rect) const
     int ordered = 0;
     for (const catalogue::OrderLine &order : m_summary.lines)
         ordered += order.quantity;
-    const SummaryColumns c = summaryColumns(QRectF(rect.topLeft(), QSizeF(rect.width(), SummaryLineHeight)));
-    text(padded(c.line), words::total(), m_fonts.font(11, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter,
-         Ink);
+    const SummaryColumns c =
+        summaryColumns(QRectF(rect.topLeft(), QSizeF(rect.width(), SummaryLineHeight)));
+    text(padded(c.line), words::total(), m_fonts.font(11, ChartFonts::Bold),
+         Qt::AlignLeft | Qt::AlignVCenter, Ink);
     text(padded(c.quantity), QString::number(ordered), m_fonts.font(11, ChartFonts::Bold),
          Qt::AlignRight | Qt::AlignVCenter, Ink);
     if (m_summary.unsizedOpenings > 0) {
@@ -520,8 +598,8 @@ void SchedulePdfWriter::paintSummaryFoot(const QRectF &rect) const
     }
 }
 
-void SchedulePdfWriter::text(const QRectF &points, const QString &string, const QFont &font, int flags,
-                             const QColor &colour) const
+void SchedulePdfWriter::text(const QRectF &points, const QString &string, const QFont &font,
+                             int flags, const QColor &colour) const
 {
     m_painter->setFont(font);
     m_painter->setPen(colour);

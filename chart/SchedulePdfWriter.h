@@ -29,7 +29,15 @@ public:
     bool write(QIODevice &device, const catalogue::Job &job, QDate date);
 
 private:
-    enum class Kind { Title, TableHeader, Opening, SummaryHeading, SummaryHeader, SummaryLine, SummaryFoot };
+    enum class Kind {
+        Title,
+        TableHeader,
+        Opening,
+        SummaryHeading,
+        SummaryHeader,
+        SummaryLine,
+        SummaryFoot
+    };
     struct Block
     {
         Kind kind;

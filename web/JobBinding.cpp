@@ -59,9 +59,11 @@ catalogue::JobOpening ToOpening(const val &object)
     opening.mark = Member(object, "mark");
     opening.location = Member(object, "location");
     opening.measured = Member(object, "measured");
-    opening.unit = catalogue::ParseUnit(Member(object, "unit")).value_or(catalogue::MeasureUnit::Inches);
+    opening.unit =
+        catalogue::ParseUnit(Member(object, "unit")).value_or(catalogue::MeasureUnit::Inches);
     opening.quantity = catalogue::ParseQuantity(Member(object, "quantity")).value_or(0);
-    catalogue::ChosenSize size{Member(object, "line"), Member(object, "type"), Member(object, "size")};
+    catalogue::ChosenSize size{Member(object, "line"), Member(object, "type"),
+                               Member(object, "size")};
     if (!size.line.empty() || !size.type.empty() || !size.size.empty())
         opening.size = std::move(size);
     opening.note = Member(object, "note");
@@ -88,7 +90,8 @@ catalogue::Job ToJob(const val &object)
     catalogue::Job job;
     job.name = Member(object, "name");
     job.site = Member(object, "site");
-    const val openings = object.isUndefined() || object.isNull() ? val::array() : object["openings"];
+    const val openings =
+        object.isUndefined() || object.isNull() ? val::array() : object["openings"];
     if (openings.isArray()) {
         const int count = openings["length"].as<int>();
         for (int i = 0; i < count; ++i)
@@ -123,10 +126,10 @@ val OptionalNumber(bool present, double value)
 //    millimetres: string,          //   "" with no size or no listed rough opening
 //    widthGapMm: number | null,    // measured - rough opening; null when unknown
 //    heightGapMm: number | null,
-//    widthGap: string,             // the gaps as the job file writes them ("12", "-3.5"; "" when unknown)
-//    heightGap: string,
-//    warnings: string[],           // short sentences, in a fixed order; [] for none
-//    warning: string}              // the warnings as the job file's Warning column holds them
+//    widthGap: string,             // the gaps as the job file writes them ("12", "-3.5"; "" when
+//    unknown) heightGap: string, warnings: string[],           // short sentences, in a fixed
+//    order; [] for none warning: string}              // the warnings as the job file's Warning
+//    column holds them
 // Marks are checked against the rest of the job with markKey (the page's
 // unique index), not here.
 val CheckOpening(const val &object)
@@ -210,8 +213,9 @@ val OrderSummary(const val &openings)
 }
 
 // writeJobFile(job: Job) ->
-//   {bytes: Uint8Array, fileName: string}   // the file (UTF-8, byte-order mark first) and a name for it
-//   | {problems: string[]}                  // why it cannot be written (e.g. a job without openings)
+//   {bytes: Uint8Array, fileName: string}   // the file (UTF-8, byte-order mark first) and a name
+//   for it | {problems: string[]}                  // why it cannot be written (e.g. a job without
+//   openings)
 val WriteJobFile(const val &object)
 {
     const catalogue::Job job = ToJob(object);
@@ -259,7 +263,8 @@ val ReadAnswer(const catalogue::JobFileRead &read)
 // readConvertedJobFile with the text; otherwise it shows the problems.
 val ReadJobFile(const val &bytes)
 {
-    const std::vector<unsigned char> data = emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+    const std::vector<unsigned char> data =
+        emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
     return ReadAnswer(catalogue::ReadJobFile(
         std::string_view(reinterpret_cast<const char *>(data.data()), data.size())));
 }

@@ -57,8 +57,9 @@ const QByteArray JobHeader =
     "Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap (mm),Warning";
 const QByteArray JobRow1 = "Lee house,\"12 Elm Rd, Springfield\",W1,Kitchen,609 x 457,mm,2,WEATHER "
                            "SEAL,AWNING,2016,,\"2'-0\"\" x 1'-6\"\"\",609 x 457,0,0,";
-const QByteArray JobRow2 = "Lee house,\"12 Elm Rd, Springfield\",W2,Hall,36 x 48,in,1,,,,'=SUM(A1),,,,,"
-                           "no size chosen yet";
+const QByteArray JobRow2 =
+    "Lee house,\"12 Elm Rd, Springfield\",W2,Hall,36 x 48,in,1,,,,'=SUM(A1),,,,,"
+    "no size chosen yet";
 const QByteArray Bom = "\xEF\xBB\xBF";
 const QByteArray JobFile = Bom + JobHeader + "\r\n" + JobRow1 + "\r\n" + JobRow2 + "\r\n";
 
@@ -175,8 +176,8 @@ void TestChartCommand::rejectsBadCommandLines_data()
     QTest::newRow("schedule and unit")
         << QStringList{"--schedule", "job.csv", "--csv", "-", "--unit", "mm"}
         << "--unit goes with --fit";
-    QTest::newRow("empty schedule") << QStringList{"--schedule", "", "--csv", "-"}
-                                    << "--schedule needs a value";
+    QTest::newRow("empty schedule")
+        << QStringList{"--schedule", "", "--csv", "-"} << "--schedule needs a value";
 }
 
 void TestChartCommand::rejectsBadCommandLines()
@@ -602,19 +603,23 @@ void TestChartCommand::scheduleRefusesBadFiles_data()
     QTest::newRow("duplicate mark, bad quantity")
         << QByteArray(JobHeader + "\r\n" + replaced(JobRow1, ",2,", ",0,") + "\r\n" +
                       replaced(JobRow2, "W2", "w1") + "\r\n")
-        << QStringList{"job.csv: line 2, column Quantity: must be a whole number from 1 to 999",
-                       "job.csv: line 3, column Mark: \u201cw1\u201d is already the mark of line 2"};
+        << QStringList{
+               "job.csv: line 2, column Quantity: must be a whole number from 1 to 999",
+               "job.csv: line 3, column Mark: \u201cw1\u201d is already the mark of line 2"};
     QTest::newRow("quoted field over three lines")
-        << QByteArray(JobHeader + "\r\n" + replaced(JobRow1, "Kitchen", "\"Kitchen\r\nnorth\r\nwall\"") +
-                      "\r\n" + replaced(JobRow2, "SUM", "SUM\"") + "\r\n")
+        << QByteArray(JobHeader + "\r\n" +
+                      replaced(JobRow1, "Kitchen", "\"Kitchen\r\nnorth\r\nwall\"") + "\r\n" +
+                      replaced(JobRow2, "SUM", "SUM\"") + "\r\n")
         << QStringList{"job.csv: line 5, column Note: a quote inside a field that does not start "
                        "with one"};
     QTest::newRow("wrong header")
         << QByteArray(replaced(JobHeader, "Quantity", "Qty") + "\r\n" + JobRow1 + "\r\n")
-        << QStringList{"job.csv: line 1, column Quantity: the header row says \u201cQty\u201d where "
-                       "the job file has \u201cQuantity\u201d"};
+        << QStringList{
+               "job.csv: line 1, column Quantity: the header row says \u201cQty\u201d where "
+               "the job file has \u201cQuantity\u201d"};
     QTest::newRow("neither UTF-8 nor Korean Windows text")
-        << QByteArray(JobHeader + "\r\n" + JobRow1 + "\r\n" + replaced(JobRow2, "Hall", "\x80\xff") + "\r\n")
+        << QByteArray(JobHeader + "\r\n" + JobRow1 + "\r\n" +
+                      replaced(JobRow2, "Hall", "\x80\xff") + "\r\n")
         << QStringList{"job.csv: line 3: the text is not UTF-8 (save the file as \"CSV UTF-8\")"};
     QTest::newRow("empty") << QByteArray()
                            << QStringList{"job.csv: line 1: the file is empty: a job file starts "
@@ -628,8 +633,8 @@ void TestChartCommand::scheduleRefusesBadFiles()
 
     QTemporaryDir folder;
     QVERIFY(writeFile(folder.filePath("job.csv"), file));
-    const Run run = runChart({"--schedule", "job.csv", "--pdf", "job.pdf", "--csv", "out.csv"},
-                             folder.path());
+    const Run run =
+        runChart({"--schedule", "job.csv", "--pdf", "job.pdf", "--csv", "out.csv"}, folder.path());
     QCOMPARE(run.exitCode, 2);
     QStringList expected;
     for (const QString &message : messages)
@@ -646,7 +651,8 @@ void TestChartCommand::scheduleSaysWhenTheFileCannotBeRead()
     QCOMPARE(missing.exitCode, 2);
     const QStringList lines = ownLines(missing.err);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith("quorvel-chart: cannot read nowhere.csv: "), qPrintable(missing.err));
+    QVERIFY2(lines[0].startsWith("quorvel-chart: cannot read nowhere.csv: "),
+             qPrintable(missing.err));
     QVERIFY(missing.out.isEmpty());
     QVERIFY(entries(folder.path()).isEmpty());
 }
@@ -665,7 +671,9 @@ void TestChartCommand::scheduleWritesTheCheckedJobFile_data()
     QTest::newRow("a derived cell out of date")
         << replaced(JobFile, "609 x 457,0,0", "609 x 457,0,3")
         << QStringList{"quorvel-chart: job.csv: line 2, column Height gap (mm): the file says "
-                       "\u201c" "3\u201d, the catalogue \u201c" "0\u201d"};
+                       "\u201c"
+                       "3\u201d, the catalogue \u201c"
+                       "0\u201d"};
 }
 
 void TestChartCommand::scheduleWritesTheCheckedJobFile()
@@ -680,8 +688,8 @@ void TestChartCommand::scheduleWritesTheCheckedJobFile()
     QCOMPARE(ownLines(toOut.err), warnings);
     QCOMPARE(toOut.out, JobFile);
 
-    const Run both = runChart({"--schedule", "job.csv", "--csv", "out.csv", "--pdf", "job.pdf"},
-                              folder.path());
+    const Run both =
+        runChart({"--schedule", "job.csv", "--csv", "out.csv", "--pdf", "job.pdf"}, folder.path());
     QCOMPARE(both.exitCode, 0);
     QCOMPARE(entries(folder.path()), QStringList({"job.csv", "job.pdf", "out.csv"}));
     QCOMPARE(contents(folder.filePath("out.csv")), JobFile);
@@ -697,8 +705,9 @@ void TestChartCommand::scheduleReadsKoreanWindowsText()
     QVERIFY(writeFile(folder.filePath("job.csv"), cp949));
     const Run run = runChart({"--schedule", "job.csv", "--csv", "-"}, folder.path());
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(ownLines(run.err), QStringList{"quorvel-chart: job.csv: The file was not UTF-8: it was "
-                                            "read as Korean Windows text (CP949) and converted."});
+    QCOMPARE(ownLines(run.err),
+             QStringList{"quorvel-chart: job.csv: The file was not UTF-8: it was "
+                         "read as Korean Windows text (CP949) and converted."});
     QCOMPARE(run.out, replaced(JobFile, "Hall", "\xea\xb1\xb0\xec\x8b\xa4"));
 }
 
