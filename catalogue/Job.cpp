@@ -4,6 +4,7 @@
 
 #include "catalogue/JobMessages.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -210,6 +211,22 @@ std::vector<FieldProblem> CheckOpening(const JobOpening &opening)
     if (opening.size)
         CheckSize(problems, *opening.size);
     CheckText(problems, JobField::Note, opening.note, Lines::Many);
+    return problems;
+}
+
+std::vector<FieldProblem> CheckOpening(const JobOpening &opening, std::string_view unitText)
+{
+    std::vector<FieldProblem> problems = CheckOpening(opening);
+    if (ParseUnit(unitText))
+        return problems;
+    std::erase_if(problems, [](const FieldProblem &problem) {
+        return problem.field == JobField::MeasuredOpening;
+    });
+    const auto after = std::find_if(problems.begin(), problems.end(), [](const FieldProblem &p) {
+        return static_cast<int>(p.field) > static_cast<int>(JobField::Unit);
+    });
+    problems.insert(after, {JobField::Unit,
+                            Trimmed(unitText).empty() ? msg::Empty() : msg::UnknownUnit(unitText)});
     return problems;
 }
 

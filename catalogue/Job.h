@@ -98,6 +98,10 @@ std::string MarkKey(std::string_view mark);
 // Empty when the opening can be stored. Marks are checked against each other
 // by the job (FindDuplicateMarks).
 std::vector<FieldProblem> CheckOpening(const JobOpening &opening);
+// The same for an opening whose unit is still text as typed (a file's cell,
+// a form's field): a unit other than "in" or "mm" is a problem, and the
+// measurement, which can only be read in its unit, is then not judged.
+std::vector<FieldProblem> CheckOpening(const JobOpening &opening, std::string_view unitText);
 // The job's own fields: a name is needed.
 std::vector<FieldProblem> CheckJobFields(std::string_view name, std::string_view site);
 

@@ -284,24 +284,15 @@ JobFileRead Read(std::string_view bytes, std::string notice)
         opening.mark = cell(JobField::Mark);
         opening.location = cell(JobField::Location);
         opening.measured = cell(JobField::MeasuredOpening);
-        const std::optional<MeasureUnit> unit = ParseUnit(cell(JobField::Unit));
-        if (unit)
-            opening.unit = *unit;
-        else
-            report(JobField::Unit, cell(JobField::Unit).empty()
-                                       ? msg::Empty()
-                                       : msg::UnknownUnit(cell(JobField::Unit)));
+        opening.unit = ParseUnit(cell(JobField::Unit)).value_or(MeasureUnit::Inches);
         opening.quantity = ParseQuantity(cell(JobField::Quantity)).value_or(0);
         ChosenSize size{std::string(cell(JobField::ProductLine)), std::string(cell(JobField::Type)),
                         std::string(cell(JobField::Size))};
         if (!size.line.empty() || !size.type.empty() || !size.size.empty())
             opening.size = std::move(size);
         opening.note = cell(JobField::Note);
-        for (const FieldProblem &problem : CheckOpening(opening)) {
-            // A measurement is read in its unit: without one, it cannot be judged.
-            if (unit || problem.field != JobField::MeasuredOpening)
-                report(problem.field, problem.message);
-        }
+        for (const FieldProblem &problem : CheckOpening(opening, cell(JobField::Unit)))
+            report(problem.field, problem.message);
 
         if (rowGood) {
             const std::vector<std::string> fresh = RowCells(job, opening);

@@ -5,7 +5,8 @@
 // Shapes used below:
 //
 //   Opening  {mark: string, location: string, measured: string,
-//             unit: "in" | "mm", quantity: number | string,
+//             unit: "in" | "mm",     // checkOpening refuses any other; the rest read it as "in"
+//             quantity: number | string,
 //             line: string, type: string, size: string,   // all "" while no size is chosen
 //             note: string}
 //   Job      {name: string, site: string, openings: Opening[]}   // openings in the builder's order
@@ -137,7 +138,7 @@ val CheckOpening(const val &object)
     const catalogue::JobOpening opening = ToOpening(object);
     const catalogue::DerivedOpening derived = catalogue::Derive(opening);
     val answer = val::object();
-    answer.set("problems", Problems(catalogue::CheckOpening(opening)));
+    answer.set("problems", Problems(catalogue::CheckOpening(opening, Member(object, "unit"))));
     answer.set("markKey", catalogue::MarkKey(opening.mark));
     if (derived.measured) {
         val measured = val::object();

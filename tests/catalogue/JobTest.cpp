@@ -207,6 +207,27 @@ TEST(Openings, MessagesNameWhatIsWrong)
                                    "2017\u201d is not a size of INTEGRITY AWNING");
 }
 
+TEST(Openings, UnitAsTypedIsCheckedBeforeTheMeasurement)
+{
+    JobOpening opening =
+        Sized("W1", "36 x wide", MeasureUnit::Inches, 0, "WEATHER SEAL", "AWNING", "2016");
+    const auto fields = [&](std::string_view unit) {
+        std::vector<JobField> found;
+        for (const FieldProblem &problem : CheckOpening(opening, unit))
+            found.push_back(problem.field);
+        return found;
+    };
+    EXPECT_EQ(fields("in"), (std::vector<JobField>{JobField::MeasuredOpening, JobField::Quantity}));
+    EXPECT_EQ(fields(" MM "),
+              (std::vector<JobField>{JobField::MeasuredOpening, JobField::Quantity}));
+    EXPECT_EQ(fields("cm"), (std::vector<JobField>{JobField::Unit, JobField::Quantity}));
+    EXPECT_EQ(CheckOpening(opening, "cm")[0].message, "\u201c"
+                                                      "cm\u201d is not a unit: use in or mm");
+    EXPECT_EQ(CheckOpening(opening, "")[0].message, "is empty");
+    opening.quantity = 1;
+    EXPECT_EQ(fields("ft"), std::vector<JobField>{JobField::Unit});
+}
+
 TEST(JobFields, NameIsNeededSiteMayBeEmpty)
 {
     EXPECT_TRUE(CheckJobFields("Lee house", "").empty());
