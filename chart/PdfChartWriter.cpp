@@ -1,9 +1,9 @@
 #include "chart/PdfChartWriter.h"
 
-#include "assets/Assets.h"
-#include "assets/ImageList.h"
 #include "catalogue/Fit.h"
 #include "catalogue/vendor.h"
+#include "chart/ChartStyle.h"
+#include "chart/ListPicture.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,24 +14,7 @@ namespace {
 
 constexpr int Resolution = 1200;
 
-// The photographs at half and the drawings at 0.64 of their pixel size keep
-// them sharp on paper (about 144 and 112 pixels per inch).
-constexpr qreal PhotoScale = 0.5;
-constexpr qreal DrawingScale = 0.64;
-
-const QColor Ink(0x1a, 0x1a, 0x1a);
-const QColor Muted(0x55, 0x55, 0x55);
-const QColor Accent(0x1f, 0x3a, 0x68);
-const QColor Rule(0xb0, 0xb0, 0xb0);
-const QColor HeaderFill(0xe4, 0xe8, 0xee);
-const QColor Shade(0xf4, 0xf4, 0xf4);
-
-// Shown the way the window shows a list picture in an empty box.
-QImage listPicture(const catalogue::PictureRef &ref)
-{
-    const ImageList *list = assets::imageList(ref.list);
-    return list ? list->onWhite(ref.index) : QImage();
-}
+using namespace style;
 
 QString sizeCount(const ChartRow &first)
 {

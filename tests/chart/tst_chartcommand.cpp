@@ -50,6 +50,36 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A job file as the page and the chart write it, and the same job spelt as
+// a spreadsheet or a text editor may leave it.
+const QByteArray JobHeader =
+    "Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,"
+    "Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap (mm),Warning";
+const QByteArray JobRow1 = "Lee house,\"12 Elm Rd, Springfield\",W1,Kitchen,609 x 457,mm,2,WEATHER "
+                           "SEAL,AWNING,2016,,\"2'-0\"\" x 1'-6\"\"\",609 x 457,0,0,";
+const QByteArray JobRow2 =
+    "Lee house,\"12 Elm Rd, Springfield\",W2,Hall,36 x 48,in,1,,,,'=SUM(A1),,,,,"
+    "no size chosen yet";
+const QByteArray Bom = "\xEF\xBB\xBF";
+const QByteArray JobFile = Bom + JobHeader + "\r\n" + JobRow1 + "\r\n" + JobRow2 + "\r\n";
+
+// What the command itself said on standard error, line by line: the toolkit
+// may add notes of its own about the environment.
+QStringList ownLines(const QString &err)
+{
+    QStringList lines;
+    for (const QString &line : err.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("quorvel-chart: ")))
+            lines << line;
+    }
+    return lines;
+}
+
+QByteArray replaced(QByteArray text, const QByteArray &from, const QByteArray &to)
+{
+    return text.replace(from, to);
+}
+
 bool writeFile(const QString &path, const QByteArray &data)
 {
     QFile file(path);
@@ -81,6 +111,12 @@ private slots:
     void fitRefusesWhatItCannotRead_data();
     void fitRefusesWhatItCannotRead();
     void fitToAFullStandardOutputIsAnError();
+    void scheduleRefusesBadFiles_data();
+    void scheduleRefusesBadFiles();
+    void scheduleSaysWhenTheFileCannotBeRead();
+    void scheduleWritesTheCheckedJobFile_data();
+    void scheduleWritesTheCheckedJobFile();
+    void scheduleReadsKoreanWindowsText();
     void fitTableFitsEightyColumns();
     void fitIsQuietWithoutARuntimeFolder();
 };
@@ -133,6 +169,15 @@ void TestChartCommand::rejectsBadCommandLines_data()
                                 << "--unit needs a value";
     QTest::newRow("fit repeated") << QStringList{"--fit", "36 x 48", "--fit", "36 x 60"}
                                   << "--fit given more than once";
+    QTest::newRow("schedule and fit") << QStringList{"--schedule", "job.csv", "--fit", "36 x 48"}
+                                      << "--fit and --schedule do not go together";
+    QTest::newRow("schedule without an output")
+        << QStringList{"--schedule", "job.csv"} << "nothing to write";
+    QTest::newRow("schedule and unit")
+        << QStringList{"--schedule", "job.csv", "--csv", "-", "--unit", "mm"}
+        << "--unit goes with --fit";
+    QTest::newRow("empty schedule")
+        << QStringList{"--schedule", "", "--csv", "-"} << "--schedule needs a value";
 }
 
 void TestChartCommand::rejectsBadCommandLines()
@@ -548,6 +593,122 @@ void TestChartCommand::fitToAFullStandardOutputIsAnError()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("cannot write standard output: No space left on device"),
              qPrintable(run.err));
+}
+
+void TestChartCommand::scheduleRefusesBadFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("duplicate mark, bad quantity")
+        << QByteArray(JobHeader + "\r\n" + replaced(JobRow1, ",2,", ",0,") + "\r\n" +
+                      replaced(JobRow2, "W2", "w1") + "\r\n")
+        << QStringList{
+               "job.csv: line 2, column Quantity: must be a whole number from 1 to 999",
+               "job.csv: line 3, column Mark: \u201cw1\u201d is already the mark of line 2"};
+    QTest::newRow("quoted field over three lines")
+        << QByteArray(JobHeader + "\r\n" +
+                      replaced(JobRow1, "Kitchen", "\"Kitchen\r\nnorth\r\nwall\"") + "\r\n" +
+                      replaced(JobRow2, "SUM", "SUM\"") + "\r\n")
+        << QStringList{"job.csv: line 5, column Note: a quote inside a field that does not start "
+                       "with one"};
+    QTest::newRow("wrong header")
+        << QByteArray(replaced(JobHeader, "Quantity", "Qty") + "\r\n" + JobRow1 + "\r\n")
+        << QStringList{
+               "job.csv: line 1, column Quantity: the header row says \u201cQty\u201d where "
+               "the job file has \u201cQuantity\u201d"};
+    QTest::newRow("neither UTF-8 nor Korean Windows text")
+        << QByteArray(JobHeader + "\r\n" + JobRow1 + "\r\n" +
+                      replaced(JobRow2, "Hall", "\x80\xff") + "\r\n")
+        << QStringList{"job.csv: line 3: the text is not UTF-8 (save the file as \"CSV UTF-8\")"};
+    QTest::newRow("empty") << QByteArray()
+                           << QStringList{"job.csv: line 1: the file is empty: a job file starts "
+                                          "with its header row"};
+}
+
+void TestChartCommand::scheduleRefusesBadFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, messages);
+
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath("job.csv"), file));
+    const Run run =
+        runChart({"--schedule", "job.csv", "--pdf", "job.pdf", "--csv", "out.csv"}, folder.path());
+    QCOMPARE(run.exitCode, 2);
+    QStringList expected;
+    for (const QString &message : messages)
+        expected << "quorvel-chart: " + message;
+    QCOMPARE(ownLines(run.err), expected);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(entries(folder.path()), QStringList{"job.csv"});
+}
+
+void TestChartCommand::scheduleSaysWhenTheFileCannotBeRead()
+{
+    QTemporaryDir folder;
+    const Run missing = runChart({"--schedule", "nowhere.csv", "--csv", "-"}, folder.path());
+    QCOMPARE(missing.exitCode, 2);
+    const QStringList lines = ownLines(missing.err);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith("quorvel-chart: cannot read nowhere.csv: "),
+             qPrintable(missing.err));
+    QVERIFY(missing.out.isEmpty());
+    QVERIFY(entries(folder.path()).isEmpty());
+}
+
+void TestChartCommand::scheduleWritesTheCheckedJobFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("warnings");
+
+    QTest::newRow("as written") << JobFile << QStringList();
+    QTest::newRow("LF, no byte-order mark, no derived columns")
+        << QByteArray(JobHeader.left(JobHeader.indexOf(",Rough")) + "\n" +
+                      JobRow1.left(JobRow1.indexOf(",\"2'-0")) + "\n" +
+                      JobRow2.left(JobRow2.indexOf(",,,,,no size")) + "\n")
+        << QStringList();
+    QTest::newRow("a derived cell out of date")
+        << replaced(JobFile, "609 x 457,0,0", "609 x 457,0,3")
+        << QStringList{"quorvel-chart: job.csv: line 2, column Height gap (mm): the file says "
+                       "\u201c"
+                       "3\u201d, the catalogue \u201c"
+                       "0\u201d"};
+}
+
+void TestChartCommand::scheduleWritesTheCheckedJobFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, warnings);
+
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath("job.csv"), file));
+    const Run toOut = runChart({"--schedule", "job.csv", "--csv", "-"}, folder.path());
+    QCOMPARE(toOut.exitCode, 0);
+    QCOMPARE(ownLines(toOut.err), warnings);
+    QCOMPARE(toOut.out, JobFile);
+
+    const Run both =
+        runChart({"--schedule", "job.csv", "--csv", "out.csv", "--pdf", "job.pdf"}, folder.path());
+    QCOMPARE(both.exitCode, 0);
+    QCOMPARE(entries(folder.path()), QStringList({"job.csv", "job.pdf", "out.csv"}));
+    QCOMPARE(contents(folder.filePath("out.csv")), JobFile);
+    QVERIFY(contents(folder.filePath("job.pdf")).startsWith("%PDF-"));
+}
+
+void TestChartCommand::scheduleReadsKoreanWindowsText()
+{
+    // 거실 ("living room") as Excel on Korean Windows saves it, in code page 949.
+    const QByteArray cp949 = JobHeader + "\r\n" + JobRow1 + "\r\n" +
+                             replaced(JobRow2, "Hall", "\xb0\xc5\xbd\xc7") + "\r\n";
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath("job.csv"), cp949));
+    const Run run = runChart({"--schedule", "job.csv", "--csv", "-"}, folder.path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(ownLines(run.err),
+             QStringList{"quorvel-chart: job.csv: The file was not UTF-8: it was "
+                         "read as Korean Windows text (CP949) and converted."});
+    QCOMPARE(run.out, replaced(JobFile, "Hall", "\xea\xb1\xb0\xec\x8b\xa4"));
 }
 
 // The longest names, many warnings and a long typed opening: every line of
