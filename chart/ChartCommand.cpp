@@ -1,6 +1,5 @@
 #include "chart/ChartCommand.h"
 
-#include "chart/ChartFonts.h"
 #include "chart/ChartRow.h"
 #include "chart/CsvChartWriter.h"
 #include "chart/FitReport.h"
@@ -8,6 +7,7 @@
 #include "chart/PdfChartWriter.h"
 
 #include "catalogue/Fit.h"
+#include "fonts/Typefaces.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -99,9 +99,8 @@ int findFittingSizes(const QString &openingText, const QString &unitName,
 
 bool writePdf(const QString &path, PdfChartWriter::Paper paper, std::span<const ChartRow> rows)
 {
-    ChartFonts fonts;
-    if (!fonts.load()) {
-        report(fonts.errorString());
+    if (const QString why = fonts::registerFiles(fonts::ChartFontFiles); !why.isEmpty()) {
+        report(why);
         return false;
     }
     OutputFile out(path);
@@ -112,7 +111,7 @@ bool writePdf(const QString &path, PdfChartWriter::Paper paper, std::span<const 
 
     const bool terminal = isatty(fileno(stderr));
     const QByteArray name = out.displayName().toLocal8Bit();
-    PdfChartWriter writer(fonts, paper);
+    PdfChartWriter writer(paper);
     writer.setProgress([&](int page, int pageCount) {
         // On a terminal the line counts up in place; in a log it is written once.
         if (terminal)
