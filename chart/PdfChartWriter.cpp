@@ -70,9 +70,7 @@ QRectF padded(const QRectF &r, qreal dx)
 
 } // namespace
 
-PdfChartWriter::PdfChartWriter(Paper paper)
-    : m_paper(paper)
-{}
+PdfChartWriter::PdfChartWriter(Paper paper) : m_paper(paper) {}
 
 QPageSize PdfChartWriter::pageSize(Paper paper)
 {
@@ -279,8 +277,8 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, const QRectF &re
 
     const Columns c = columns(rect);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    text(padded(c.size, 8), QString::fromUtf8(row.size), fonts::chartFont(13, {.bold = true}), flags,
-         Ink);
+    text(padded(c.size, 8), QString::fromUtf8(row.size), fonts::chartFont(13, {.bold = true}),
+         flags, Ink);
 
     if (const catalogue::PictureRef *ref =
             catalogue::FindSizePicture(row.brand->brand, row.type->windowType, row.size)) {
@@ -294,10 +292,10 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, const QRectF &re
     }
 
     if (row.opening) {
-        text(padded(c.feet, 8), QString::fromUtf8(row.opening->feetInches), fonts::chartFont(13), flags,
-             Ink);
-        text(padded(c.mm, 8), QString::fromUtf8(row.opening->millimetres), fonts::chartFont(13), flags,
-             Ink);
+        text(padded(c.feet, 8), QString::fromUtf8(row.opening->feetInches), fonts::chartFont(13),
+             flags, Ink);
+        text(padded(c.mm, 8), QString::fromUtf8(row.opening->millimetres), fonts::chartFont(13),
+             flags, Ink);
         return;
     }
     // Said outright, so nobody mistakes a missing value for a printing fault.

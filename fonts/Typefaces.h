@@ -27,8 +27,8 @@ inline constexpr std::initializer_list<FontFile> ChartFontFiles = {
     FontFile::LiberationSans, FontFile::LiberationSansBold, FontFile::LiberationSansItalic,
     FontFile::NanumGothic, FontFile::NanumGothicBold};
 inline constexpr std::initializer_list<FontFile> PainterFontFiles = {
-    FontFile::LiberationSans, FontFile::LiberationSansBold, FontFile::NanumGothic,
-    FontFile::NanumGothicBold, FontFile::NanumMyeongjo, FontFile::NanumMyeongjoBold};
+    FontFile::LiberationSans,  FontFile::LiberationSansBold, FontFile::NanumGothic,
+    FontFile::NanumGothicBold, FontFile::NanumMyeongjo,      FontFile::NanumMyeongjoBold};
 
 // The window: fully hinted pixel sizes, so that every machine lays the
 // fixed-size window out with the same pixels.

@@ -36,6 +36,7 @@ public:
     explicit THeaderForm(QWidget *parent = nullptr);
     ~THeaderForm() override;
 
+    // Set in window/CMakeLists.txt, where the scripts read it too.
     static constexpr int ClientWidth = QUORVEL_CLIENT_WIDTH;
     static constexpr int ClientHeight = QUORVEL_CLIENT_HEIGHT;
 

@@ -24,7 +24,8 @@ TEST(PictureFile, ScaleGoesBeforeTheExtension)
              FileCase{"pictures/a.b/noimage", 3, "pictures/a.b/noimage@3x"},
              FileCase{"icon", 2, "icon@2x"},
          })
-        EXPECT_EQ(catalogue::FileAtScale(c.file, c.scale), c.expected) << c.file << " at " << c.scale;
+        EXPECT_EQ(catalogue::FileAtScale(c.file, c.scale), c.expected)
+            << c.file << " at " << c.scale;
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 // no-picture placeholder and the program icons.
 #include "SinglePictures.h"
 
-#include "fonts/Typefaces.h"
 #include "Painters.h"
 #include "catalogue/vendor.h"
+#include "fonts/Typefaces.h"
 
 #include <QPainter>
 #include <QPainterPath>
