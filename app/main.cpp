@@ -5,7 +5,7 @@
 #include "app/StartupGuard.h"
 #include "assets/Assets.h"
 #include "catalogue/vendor.h"
-#include "window/Fonts.h"
+#include "fonts/Typefaces.h"
 #include "window/HeaderUnit.h"
 #include "window/widgets/WidgetAccessibility.h"
 

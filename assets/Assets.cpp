@@ -2,8 +2,10 @@
 
 #include "ImageList.h"
 #include "JpegDecoder.h"
+#include "PictureLibrary.h"
 #include "PngDecoder.h"
 
+#include "catalogue/PictureFile.h"
 #include "catalogue/catalogue.h"
 
 #include <QPixmap>
@@ -55,10 +57,12 @@ QString resourcePath(const QString &relative)
     return QStringLiteral(":/assets/") + relative;
 }
 
-// The embedded bytes themselves, not a copy: the resources are stored
+// The mapped bytes themselves, not a copy: the resources are stored
 // uncompressed and live as long as the program.
 QByteArray readResource(const QString &relative)
 {
+    static const bool registered = (registerPictures(), true);
+    (void)registered;
     const QResource resource(resourcePath(relative));
     if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression) {
         qWarning("assets: %s is not compiled in", qPrintable(relative));
@@ -68,13 +72,9 @@ QByteArray readResource(const QString &relative)
                                    qsizetype(resource.size()));
 }
 
-// "pictures/HemFir.jpg" at scale 2 is "pictures/HemFir@2x.jpg".
 QString atScale(const QString &relative, int scale)
 {
-    if (scale == 1)
-        return relative;
-    const qsizetype dot = relative.lastIndexOf(QLatin1Char('.'));
-    return relative.left(dot) + QStringLiteral("@%1x").arg(scale) + relative.mid(dot);
+    return QString::fromStdString(catalogue::FileAtScale(relative.toStdString(), scale));
 }
 
 // The image list stands in for a picture that is missing or of the wrong size.

@@ -1,7 +1,7 @@
 // The compiled-in pictures, reached by the names the window uses: the 21
 // image lists by list name, the single pictures by their holder's name.
-// Pictures are decoded from the embedded resources the first time they are
-// asked for and kept for the rest of the run.
+// Pictures are decoded from the pictures' library (PictureLibrary.h) the
+// first time they are asked for and kept for the rest of the run.
 #pragma once
 
 #include <QIcon>

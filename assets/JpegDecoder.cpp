@@ -1,39 +1,19 @@
 #include "JpegDecoder.h"
 
-#include <csetjmp>
-#include <cstdio>
-
-#include <jpeglib.h>
+#include "assets/JpegErrors.h"
 
 namespace {
-
-// libjpeg's default error handler ends the process; ours jumps back instead.
-struct ErrorManager
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
 
 struct Decompressor
 {
     jpeg_decompress_struct info;
-    ErrorManager errors;
+    JpegErrors errors;
 };
-
-[[noreturn]] void failDecoding(j_common_ptr info)
-{
-    auto *errors = reinterpret_cast<ErrorManager *>(info->err);
-    std::longjmp(errors->jump, 1);
-}
-
-void ignoreMessage(j_common_ptr) {}
 
 // Pixels land as 32-bit words in QRgb order, whatever the byte order.
 constexpr J_COLOR_SPACE qrgbColorSpace =
     Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
 
-// The two steps below create no C++ objects after setjmp, so a jump back
-// from libjpeg skips no destructor.
 bool startDecompressing(Decompressor &d, const QByteArray &data)
 {
     if (setjmp(d.errors.jump))
@@ -67,9 +47,7 @@ QImage JpegDecoder::decode(const QByteArray &data)
         return {};
 
     Decompressor d{};
-    d.info.err = jpeg_std_error(&d.errors.base);
-    d.errors.base.error_exit = failDecoding;
-    d.errors.base.output_message = ignoreMessage;
+    d.info.err = d.errors.install();
 
     QImage image;
     if (startDecompressing(d, data)) {

@@ -7,7 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QWidget window;
-    window.resize(377, 337);
+    window.resize(QUORVEL_CLIENT_WIDTH, QUORVEL_CLIENT_HEIGHT);
     window.show();
     return QApplication::exec();
 }

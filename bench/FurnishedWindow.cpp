@@ -2,7 +2,7 @@
 // every window of this look pays for before it shows any of its own pictures
 // or controls: the Fusion style, a menu bar, and a line of Latin and Hangul
 // text in the window's registered fonts.
-#include "window/Fonts.h"
+#include "fonts/Typefaces.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,9 +23,10 @@ int main(int argc, char *argv[])
     for (const char *menu : {"File", "Option", "Link", "Help"})
         window.menuBar()->addMenu(QString::fromLatin1(menu))->addAction(QStringLiteral("Item"));
     auto *text = new QLabel(QString::fromUtf8("TEL : 02-555-0147  \xec\x84\x9c\xec\x9a\xb8"));
-    text->setFont(fonts::arial(13));
+    text->setFont(fonts::liberationSans(13));
+    // The client area is the real window's; the menu bar adds its own height.
+    text->setFixedSize(QUORVEL_CLIENT_WIDTH, QUORVEL_CLIENT_HEIGHT);
     window.setCentralWidget(text);
-    window.resize(377, 355);
     window.show();
     return QApplication::exec();
 }

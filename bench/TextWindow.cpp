@@ -2,7 +2,7 @@
 // line of the start screen's Latin and Hangul text in the window's fonts, and
 // nothing else. What it costs over the empty window is what any window that
 // shows this text pays, however the rest of it is built.
-#include "window/Fonts.h"
+#include "fonts/Typefaces.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,8 +14,8 @@ int main(int argc, char *argv[])
     fonts::requireFiles("text-window", fonts::WindowFontFiles);
 
     QLabel text(QString::fromUtf8("TEL : 02-555-0147  \xec\x84\x9c\xec\x9a\xb8"));
-    text.setFont(fonts::arial(11));
-    text.resize(377, 337);
+    text.setFont(fonts::liberationSans(11));
+    text.resize(QUORVEL_CLIENT_WIDTH, QUORVEL_CLIENT_HEIGHT);
     text.show();
     return QApplication::exec();
 }

@@ -1,6 +1,5 @@
 #include "chart/ChartCommand.h"
 
-#include "chart/ChartFonts.h"
 #include "chart/ChartRow.h"
 #include "chart/Cp949.h"
 #include "chart/CsvChartWriter.h"
@@ -11,6 +10,7 @@
 
 #include "catalogue/Fit.h"
 #include "catalogue/JobFile.h"
+#include "fonts/Typefaces.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -109,9 +109,8 @@ int findFittingSizes(const QString &openingText, const QString &unitName,
 
 bool writePdf(const QString &path, PdfChartWriter::Paper paper, std::span<const ChartRow> rows)
 {
-    ChartFonts fonts;
-    if (!fonts.load()) {
-        report(fonts.errorString());
+    if (const QString why = fonts::registerFiles(fonts::ChartFontFiles); !why.isEmpty()) {
+        report(why);
         return false;
     }
     OutputFile out(path);
@@ -122,7 +121,7 @@ bool writePdf(const QString &path, PdfChartWriter::Paper paper, std::span<const 
 
     const bool terminal = isatty(fileno(stderr));
     const QByteArray name = out.displayName().toLocal8Bit();
-    PdfChartWriter writer(fonts, paper);
+    PdfChartWriter writer(paper);
     writer.setProgress([&](int page, int pageCount) {
         // On a terminal the line counts up in place; in a log it is written once.
         if (terminal)
@@ -205,9 +204,8 @@ int writeSchedule(const QString &jobPath, const QString &pdfPath, const QString 
     if (pdfPath.isEmpty())
         return ChartCommand::Success;
 
-    ChartFonts fonts;
-    if (!fonts.load()) {
-        report(fonts.errorString());
+    if (const QString why = fonts::registerFiles(fonts::ChartFontFiles); !why.isEmpty()) {
+        report(why);
         return ChartCommand::WriteFailed;
     }
     OutputFile out(pdfPath);
@@ -217,7 +215,7 @@ int writeSchedule(const QString &jobPath, const QString &pdfPath, const QString 
     }
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    if (!SchedulePdfWriter(fonts, paper).write(pdf, *job, QDate::currentDate())) {
+    if (!SchedulePdfWriter(paper).write(pdf, *job, QDate::currentDate())) {
         report(QStringLiteral("cannot write %1: the PDF could not be started").arg(pdfPath));
         return ChartCommand::WriteFailed;
     }

@@ -4,6 +4,7 @@
 #include "catalogue/vendor.h"
 #include "chart/ChartStyle.h"
 #include "chart/ListPicture.h"
+#include "fonts/Typefaces.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -47,9 +48,7 @@ QRectF padded(const QRectF &r, qreal dx)
 
 } // namespace
 
-PdfChartWriter::PdfChartWriter(const ChartFonts &fonts, Paper paper)
-    : m_fonts(fonts), m_paper(paper)
-{}
+PdfChartWriter::PdfChartWriter(Paper paper) : m_paper(paper) {}
 
 QPageSize PdfChartWriter::pageSize(Paper paper)
 {
@@ -128,15 +127,15 @@ void PdfChartWriter::paintFrame(const ChartLayout &layout, int page) const
         header,
         QStringLiteral("%1  \u00b7  %2 rough-opening chart")
             .arg(QString::fromUtf8(vendor::BrandWord), QString::fromUtf8(vendor::ApplicationTitle)),
-        m_fonts.font(10, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Accent);
+        fonts::chartFont(10, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
     text(header, QString::fromUtf8(layout.pages()[size_t(page)].productLine),
-         m_fonts.font(10, ChartFonts::Bold), Qt::AlignRight | Qt::AlignVCenter, Ink);
+         fonts::chartFont(10, {.bold = true}), Qt::AlignRight | Qt::AlignVCenter, Ink);
     line(header.bottomLeft(), header.bottomRight(), 0.75, Rule);
 
     const QRectF footer = layout.footerRect();
     line(footer.topLeft(), footer.topRight(), 0.5, Rule);
     text(footer, QStringLiteral("Page %1 of %2").arg(page + 1).arg(layout.pages().size()),
-         m_fonts.font(10), Qt::AlignHCenter | Qt::AlignBottom, Muted);
+         fonts::chartFont(10), Qt::AlignHCenter | Qt::AlignBottom, Muted);
 }
 
 void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) const
@@ -149,18 +148,18 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
         y += height;
     };
 
-    put(QString::fromUtf8(vendor::BrandWord), m_fonts.font(44, ChartFonts::Bold), Accent, 56);
-    put(QString::fromUtf8(vendor::ApplicationTitle), m_fonts.font(26, ChartFonts::Bold), Ink, 36);
-    put(QStringLiteral("Rough-opening chart"), m_fonts.font(18), Muted, 30);
+    put(QString::fromUtf8(vendor::BrandWord), fonts::chartFont(44, {.bold = true}), Accent, 56);
+    put(QString::fromUtf8(vendor::ApplicationTitle), fonts::chartFont(26, {.bold = true}), Ink, 36);
+    put(QStringLiteral("Rough-opening chart"), fonts::chartFont(18), Muted, 30);
     y += 10;
     put(QStringLiteral("The rough opening is the framed wall opening a window needs. This chart "
                        "lists every size of both product lines with its rough opening in feet "
                        "and inches and in millimetres, exactly as the catalogue states them."),
-        m_fonts.font(11), Ink, 48);
+        fonts::chartFont(11), Ink, 48);
     y += 6;
     for (std::string_view vendorLine :
          {vendor::PostalAddress, vendor::TelephoneLine, vendor::FaxLine})
-        put(QString::fromUtf8(vendorLine), m_fonts.font(10), Muted, 15);
+        put(QString::fromUtf8(vendorLine), fonts::chartFont(10), Muted, 15);
     y += 20;
     line(QPointF(rect.left(), y), QPointF(rect.right(), y), 0.75, Rule);
     y += 14;
@@ -176,30 +175,30 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
         qreal cy = y;
         const auto cell = [&](qreal height) { return QRectF(x, cy, columnWidth, height); };
 
-        text(cell(26), QString::fromUtf8(brand.brand), m_fonts.font(16, ChartFonts::Bold),
+        text(cell(26), QString::fromUtf8(brand.brand), fonts::chartFont(16, {.bold = true}),
              Qt::AlignLeft | Qt::AlignVCenter, Accent);
         cy += 30;
         // Empty notes keep their line, so both type lists start level.
         for (std::string_view note : brand.notes) {
-            text(cell(17), QString::fromUtf8(note), m_fonts.font(11),
+            text(cell(17), QString::fromUtf8(note), fonts::chartFont(11),
                  Qt::AlignLeft | Qt::AlignVCenter, Ink);
             cy += 17;
         }
         cy += 14;
-        text(cell(18), QStringLiteral("Types"), m_fonts.font(11, ChartFonts::Bold),
+        text(cell(18), QStringLiteral("Types"), fonts::chartFont(11, {.bold = true}),
              Qt::AlignLeft | Qt::AlignVCenter, Ink);
-        text(cell(18), QStringLiteral("page"), m_fonts.font(10, ChartFonts::Italic),
+        text(cell(18), QStringLiteral("page"), fonts::chartFont(10, {.italic = true}),
              Qt::AlignRight | Qt::AlignVCenter, Muted);
         cy += 20;
         for (int i = 0; i < int(m_rows.size()); ++i) {
             const ChartRow &row = m_rows[size_t(i)];
             if (row.brand != &brand || (i > 0 && m_rows[size_t(i - 1)].type == row.type))
                 continue;
-            text(cell(17), QString::fromUtf8(row.type->windowType), m_fonts.font(11),
+            text(cell(17), QString::fromUtf8(row.type->windowType), fonts::chartFont(11),
                  Qt::AlignLeft | Qt::AlignVCenter, Ink);
             text(QRectF(x + columnWidth * 0.66, cy, columnWidth * 0.22, 17), sizeCount(row),
-                 m_fonts.font(10), Qt::AlignLeft | Qt::AlignVCenter, Muted);
-            text(cell(17), QString::number(layout.pageOfSection(i) + 1), m_fonts.font(11),
+                 fonts::chartFont(10), Qt::AlignLeft | Qt::AlignVCenter, Muted);
+            text(cell(17), QString::number(layout.pageOfSection(i) + 1), fonts::chartFont(11),
                  Qt::AlignRight | Qt::AlignVCenter, Ink);
             cy += 17;
         }
@@ -217,17 +216,17 @@ void PdfChartWriter::paintHeading(const ChartRow &first, const QRectF &rect) con
     const qreal width = rect.right() - x;
     qreal y = rect.top() + 4;
     text(QRectF(x, y, width, 28), QString::fromUtf8(first.type->windowType),
-         m_fonts.font(20, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Accent);
+         fonts::chartFont(20, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
     y += 30;
     text(QRectF(x, y, width, 18),
          QStringLiteral("%1  \u00b7  %2")
              .arg(QString::fromUtf8(first.brand->brand), sizeCount(first)),
-         m_fonts.font(12), Qt::AlignLeft | Qt::AlignVCenter, Ink);
+         fonts::chartFont(12), Qt::AlignLeft | Qt::AlignVCenter, Ink);
     y += 26;
     for (std::string_view note : catalogue::NotesOf(*first.brand, *first.type)) {
         if (note.empty())
             continue;
-        text(QRectF(x, y, width, 15), QString::fromUtf8(note), m_fonts.font(10),
+        text(QRectF(x, y, width, 15), QString::fromUtf8(note), fonts::chartFont(10),
              Qt::AlignLeft | Qt::AlignVCenter, Muted);
         y += 15;
     }
@@ -237,14 +236,14 @@ void PdfChartWriter::paintContinuedHeading(const ChartRow &first, const QRectF &
 {
     text(rect.adjusted(0, 0, 0, -6),
          QStringLiteral("%1 (continued)").arg(QString::fromUtf8(first.type->windowType)),
-         m_fonts.font(14, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Accent);
+         fonts::chartFont(14, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
 }
 
 void PdfChartWriter::paintTableHeader(const QRectF &rect) const
 {
     fill(rect, HeaderFill);
     const Columns c = columns(rect);
-    const QFont font = m_fonts.font(10, ChartFonts::Bold);
+    const QFont font = fonts::chartFont(10, {.bold = true});
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
     text(padded(c.size, 8), QStringLiteral("Size"), font, flags, Ink);
     text(padded(c.drawing, 8), QStringLiteral("Drawing"), font, flags, Ink);
@@ -272,7 +271,7 @@ void PdfChartWriter::paintFootnotes(const ChartLayout &layout, int page) const
              QStringLiteral("%1 %2: %3")
                  .arg(footnoteMark(int(i) + 1), QString::fromUtf8(row.size),
                       QString::fromStdString(catalogue::DisagreementWarning(*row.disagreementMm))),
-             m_fonts.font(10), Qt::AlignLeft | Qt::AlignVCenter, Ink);
+             fonts::chartFont(10), Qt::AlignLeft | Qt::AlignVCenter, Ink);
         y += ChartLayout::FootnoteHeight;
     }
 }
@@ -286,8 +285,8 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, int footnote,
 
     const Columns c = columns(rect);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    text(padded(c.size, 8), QString::fromUtf8(row.size), m_fonts.font(13, ChartFonts::Bold), flags,
-         Ink);
+    text(padded(c.size, 8), QString::fromUtf8(row.size), fonts::chartFont(13, {.bold = true}),
+         flags, Ink);
 
     if (const catalogue::PictureRef *ref =
             catalogue::FindSizePicture(row.brand->brand, row.type->windowType, row.size)) {
@@ -301,12 +300,12 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, int footnote,
     }
 
     if (row.opening) {
-        text(padded(c.feet, 8), QString::fromUtf8(row.opening->feetInches), m_fonts.font(13), flags,
+        text(padded(c.feet, 8), QString::fromUtf8(row.opening->feetInches), fonts::chartFont(13), flags,
              Ink);
-        text(padded(c.mm, 8), QString::fromUtf8(row.opening->millimetres), m_fonts.font(13), flags,
+        text(padded(c.mm, 8), QString::fromUtf8(row.opening->millimetres), fonts::chartFont(13), flags,
              Ink);
         if (footnote > 0)
-            text(padded(c.mm, 8), footnoteMark(footnote), m_fonts.font(11, ChartFonts::Bold),
+            text(padded(c.mm, 8), footnoteMark(footnote), fonts::chartFont(11, {.bold = true}),
                  Qt::AlignRight | Qt::AlignVCenter, Accent);
         return;
     }
@@ -315,7 +314,7 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, int footnote,
     m_painter->setPen(QPen(Muted, 0.75 * m_scale, Qt::DashLine));
     m_painter->setBrush(Qt::white);
     m_painter->drawRoundedRect(device(both), 4 * m_scale, 4 * m_scale);
-    text(both, QString::fromLatin1(NoOpeningMark), m_fonts.font(12, ChartFonts::Italic),
+    text(both, QString::fromLatin1(NoOpeningMark), fonts::chartFont(12, {.italic = true}),
          Qt::AlignCenter, Ink);
 }
 

@@ -4,7 +4,6 @@
 // embedded fonts; A4 or US Letter.
 #pragma once
 
-#include "chart/ChartFonts.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartRow.h"
 
@@ -28,7 +27,7 @@ public:
     // "[2]": a row's footnote mark, and what leads its footnote.
     static QString footnoteMark(int number);
 
-    PdfChartWriter(const ChartFonts &fonts, Paper paper);
+    explicit PdfChartWriter(Paper paper);
 
     void setProgress(Progress progress) { m_progress = std::move(progress); }
     static QPageSize pageSize(Paper paper);
@@ -54,7 +53,6 @@ private:
     void image(const QRectF &points, const QImage &image) const;
     QRectF device(const QRectF &points) const;
 
-    const ChartFonts &m_fonts;
     Paper m_paper;
     Progress m_progress;
     std::span<const ChartRow> m_rows;

@@ -3,6 +3,7 @@
 #include "catalogue/vendor.h"
 #include "chart/ChartStyle.h"
 #include "chart/ListPicture.h"
+#include "fonts/Typefaces.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -206,9 +207,7 @@ qreal mainHeight(qreal locationHeight)
 
 } // namespace
 
-SchedulePdfWriter::SchedulePdfWriter(const ChartFonts &fonts, PdfChartWriter::Paper paper)
-    : m_fonts(fonts), m_paper(paper)
-{}
+SchedulePdfWriter::SchedulePdfWriter(PdfChartWriter::Paper paper) : m_paper(paper) {}
 
 bool SchedulePdfWriter::write(QIODevice &out, const catalogue::Job &job, QDate date)
 {
@@ -256,7 +255,7 @@ bool SchedulePdfWriter::write(QIODevice &out, const catalogue::Job &job, QDate d
                 paintOpening(block.index, block.rect);
                 break;
             case Kind::SummaryHeading:
-                text(block.rect, words::summary(), m_fonts.font(15, ChartFonts::Bold),
+                text(block.rect, words::summary(), fonts::chartFont(15, {.bold = true}),
                      Qt::AlignLeft | Qt::AlignBottom, Accent);
                 break;
             case Kind::SummaryHeader:
@@ -350,7 +349,7 @@ qreal SchedulePdfWriter::textHeight(const QString &string, const QFont &font, qr
 qreal SchedulePdfWriter::titleHeight() const
 {
     const qreal width = contentRect().width();
-    return 30 + textHeight(QString::fromStdString(m_job->site), m_fonts.font(12), width) + 8 +
+    return 30 + textHeight(QString::fromStdString(m_job->site), fonts::chartFont(12), width) + 8 +
            2 * 18;
 }
 
@@ -359,16 +358,16 @@ qreal SchedulePdfWriter::openingHeight(int index) const
     const catalogue::JobOpening &opening = m_job->openings[size_t(index)];
     const catalogue::DerivedOpening &derived = m_derived[size_t(index)];
     const Columns c = columns(QRectF(contentRect().left(), 0, contentRect().width(), 100));
-    const qreal location = textHeight(QString::fromStdString(opening.location), m_fonts.font(11),
+    const qreal location = textHeight(QString::fromStdString(opening.location), fonts::chartFont(11),
                                       c.location.width() - 2 * Pad);
     qreal height = mainHeight(location);
     const qreal belowWidth = contentRect().width() - c.mark.width() - 2 * Pad;
     if (!opening.note.empty())
-        height += textHeight(words::note(opening.note), m_fonts.font(10, ChartFonts::Italic),
+        height += textHeight(words::note(opening.note), fonts::chartFont(10, {.italic = true}),
                              belowWidth) +
                   2;
     for (const std::string &warning : derived.warnings)
-        height += textHeight(QString::fromStdString(warning), m_fonts.font(10, ChartFonts::Bold),
+        height += textHeight(QString::fromStdString(warning), fonts::chartFont(10, {.bold = true}),
                              belowWidth - 18) +
                   2;
     return height + (opening.note.empty() && derived.warnings.empty() ? 0 : Pad);
@@ -378,15 +377,15 @@ void SchedulePdfWriter::paintFrame(int page, int pageCount) const
 {
     const QRectF header(Margin, Margin - 8, m_pageSize.width() - 2 * Margin, HeaderHeight);
     text(header, words::header(QString::fromStdString(m_job->name)),
-         m_fonts.font(10, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Accent);
-    text(header, m_date.toString(Qt::ISODate), m_fonts.font(10), Qt::AlignRight | Qt::AlignVCenter,
+         fonts::chartFont(10, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
+    text(header, m_date.toString(Qt::ISODate), fonts::chartFont(10), Qt::AlignRight | Qt::AlignVCenter,
          Ink);
     line(header.bottomLeft(), header.bottomRight(), 0.75, Rule);
 
     const QRectF footer(Margin, m_pageSize.height() - Margin + 8 - FooterHeight,
                         m_pageSize.width() - 2 * Margin, FooterHeight);
     line(footer.topLeft(), footer.topRight(), 0.5, Rule);
-    text(footer, words::page(page + 1, pageCount), m_fonts.font(10),
+    text(footer, words::page(page + 1, pageCount), fonts::chartFont(10),
          Qt::AlignHCenter | Qt::AlignBottom, Muted);
 }
 
@@ -394,11 +393,11 @@ void SchedulePdfWriter::paintTitle(const QRectF &rect) const
 {
     qreal y = rect.top();
     text(QRectF(rect.left(), y, rect.width(), 30), QString::fromStdString(m_job->name),
-         m_fonts.font(20, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Ink);
+         fonts::chartFont(20, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Ink);
     y += 30;
     const QString site = QString::fromStdString(m_job->site);
-    const qreal siteHeight = textHeight(site, m_fonts.font(12), rect.width());
-    text(QRectF(rect.left(), y, rect.width(), siteHeight), site, m_fonts.font(12),
+    const qreal siteHeight = textHeight(site, fonts::chartFont(12), rect.width());
+    text(QRectF(rect.left(), y, rect.width(), siteHeight), site, fonts::chartFont(12),
          Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Ink);
     y += siteHeight + 8;
 
@@ -409,14 +408,14 @@ void SchedulePdfWriter::paintTitle(const QRectF &rect) const
          QStringLiteral("%1 \u00b7 %2 \u00b7 %3")
              .arg(words::title(), m_date.toString(Qt::ISODate),
                   words::counts(int(m_job->openings.size()), windows)),
-         m_fonts.font(11), Qt::AlignLeft | Qt::AlignVCenter, Muted);
+         fonts::chartFont(11), Qt::AlignLeft | Qt::AlignVCenter, Muted);
     y += 18;
     const int warned =
         int(std::count_if(m_derived.begin(), m_derived.end(),
                           [](const catalogue::DerivedOpening &d) { return !d.warnings.empty(); }));
     if (warned > 0) {
         const QString sentence = words::warned(warned);
-        const QFont font = m_fonts.font(11, ChartFonts::Bold);
+        const QFont font = fonts::chartFont(11, {.bold = true});
         text(QRectF(rect.left(), y, rect.width(), 18), sentence, font,
              Qt::AlignLeft | Qt::AlignVCenter, Warn);
         const qreal width =
@@ -429,7 +428,7 @@ void SchedulePdfWriter::paintTableHeader(const QRectF &rect) const
 {
     fill(rect, HeaderFill);
     const Columns c = columns(rect);
-    const QFont font = m_fonts.font(10, ChartFonts::Bold);
+    const QFont font = fonts::chartFont(10, {.bold = true});
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
     text(padded(c.mark), words::mark(), font, flags, Ink);
     text(padded(c.location), words::location(), font, flags, Ink);
@@ -452,11 +451,11 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
     line(rect.bottomLeft(), rect.bottomRight(), 0.5, Rule);
 
     const Columns all = columns(rect);
-    const qreal location = textHeight(QString::fromStdString(opening.location), m_fonts.font(11),
+    const qreal location = textHeight(QString::fromStdString(opening.location), fonts::chartFont(11),
                                       all.location.width() - 2 * Pad);
     const QRectF main(rect.left(), rect.top(), rect.width(), mainHeight(location));
     const Columns c = columns(main);
-    const QFont body = m_fonts.font(11);
+    const QFont body = fonts::chartFont(11);
     const int top = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
     const auto cell = [](const QRectF &r) { return padded(r).adjusted(0, Pad, 0, -Pad); };
     const auto lineAt = [&](const QRectF &r, int n) {
@@ -464,21 +463,21 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
     };
 
     text(lineAt(c.mark, 0), QString::fromStdString(opening.mark),
-         m_fonts.font(12, ChartFonts::Bold), top, Ink);
+         fonts::chartFont(12, {.bold = true}), top, Ink);
     if (!derived.warnings.empty())
         paintWarningMark(lineAt(c.mark, 1).topLeft() + QPointF(0, 4));
     text(cell(c.location), QString::fromStdString(opening.location), body, top, Ink);
     text(lineAt(c.measured, 0), QString::fromStdString(opening.measured), body, top, Ink);
-    text(lineAt(c.measured, 1), fromUtf8(catalogue::UnitText(opening.unit)), m_fonts.font(10), top,
+    text(lineAt(c.measured, 1), fromUtf8(catalogue::UnitText(opening.unit)), fonts::chartFont(10), top,
          Muted);
     text(lineAt(c.quantity, 0), QString::number(opening.quantity),
-         m_fonts.font(12, ChartFonts::Bold), top, Ink);
+         fonts::chartFont(12, {.bold = true}), top, Ink);
 
     if (opening.size) {
         text(lineAt(c.size, 0), QString::fromStdString(opening.size->size),
-             m_fonts.font(12, ChartFonts::Bold), top, Ink);
+             fonts::chartFont(12, {.bold = true}), top, Ink);
         text(lineAt(c.size, 1), QString::fromStdString(opening.size->type), body, top, Ink);
-        text(lineAt(c.size, 2), QString::fromStdString(opening.size->line), m_fonts.font(10), top,
+        text(lineAt(c.size, 2), QString::fromStdString(opening.size->line), fonts::chartFont(10), top,
              Muted);
         if (const catalogue::PictureRef *ref = catalogue::FindSizePicture(
                 opening.size->line, opening.size->type, opening.size->size)) {
@@ -492,7 +491,7 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
             m_painter->drawRect(device(target));
         }
     } else {
-        text(lineAt(c.size, 0), words::noSize(), m_fonts.font(11, ChartFonts::Italic), top, Muted);
+        text(lineAt(c.size, 0), words::noSize(), fonts::chartFont(11, {.italic = true}), top, Muted);
     }
 
     if (derived.roughOpening) {
@@ -501,7 +500,7 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
     } else if (opening.size) {
         text(QRectF(cell(c.opening).topLeft(), QSizeF(cell(c.opening).width(), 2 * LineHeight)),
              QString::fromLatin1(PdfChartWriter::NoOpeningMark),
-             m_fonts.font(10, ChartFonts::Italic), top, Muted);
+             fonts::chartFont(10, {.italic = true}), top, Muted);
     }
     if (derived.gaps) {
         text(lineAt(c.gaps, 0), words::widthGap(catalogue::GapText(derived.gaps->widthGapMm)), body,
@@ -516,14 +515,14 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
     qreal y = main.bottom();
     if (!opening.note.empty()) {
         const QString note = words::note(opening.note);
-        const QFont font = m_fonts.font(10, ChartFonts::Italic);
+        const QFont font = fonts::chartFont(10, {.italic = true});
         const qreal height = textHeight(note, font, width);
         text(QRectF(left, y, width, height), note, font, top, Ink);
         y += height + 2;
     }
     for (const std::string &warning : derived.warnings) {
         const QString sentence = QString::fromStdString(warning);
-        const QFont font = m_fonts.font(10, ChartFonts::Bold);
+        const QFont font = fonts::chartFont(10, {.bold = true});
         const qreal height = textHeight(sentence, font, width - 18);
         paintWarningMark(QPointF(left, y + 1));
         text(QRectF(left + 18, y, width - 18, height), sentence, font, top, Warn);
@@ -537,7 +536,7 @@ void SchedulePdfWriter::paintWarningMark(QPointF topLeft) const
     m_painter->setPen(Qt::NoPen);
     m_painter->setBrush(Warn);
     m_painter->drawEllipse(device(box));
-    text(box, QString::fromLatin1(WarningMark), m_fonts.font(10, ChartFonts::Bold), Qt::AlignCenter,
+    text(box, QString::fromLatin1(WarningMark), fonts::chartFont(10, {.bold = true}), Qt::AlignCenter,
          Qt::white);
 }
 
@@ -545,7 +544,7 @@ void SchedulePdfWriter::paintSummaryHeader(const QRectF &rect) const
 {
     fill(rect, HeaderFill);
     const SummaryColumns c = summaryColumns(rect);
-    const QFont font = m_fonts.font(10, ChartFonts::Bold);
+    const QFont font = fonts::chartFont(10, {.bold = true});
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
     text(padded(c.line), words::productLine(), font, flags, Ink);
     text(padded(c.type), words::type(), font, flags, Ink);
@@ -563,20 +562,20 @@ void SchedulePdfWriter::paintSummaryLine(int index, const QRectF &rect) const
     line(rect.topLeft(), rect.topRight(), 0.5, Rule);
     line(rect.bottomLeft(), rect.bottomRight(), 0.5, Rule);
     const SummaryColumns c = summaryColumns(rect);
-    const QFont font = m_fonts.font(11);
+    const QFont font = fonts::chartFont(11);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
     text(padded(c.line), fromUtf8(order.line->brand), font, flags, Ink);
     text(padded(c.type), fromUtf8(order.type->windowType), font, flags, Ink);
-    text(padded(c.size), fromUtf8(order.size), m_fonts.font(11, ChartFonts::Bold), flags, Ink);
+    text(padded(c.size), fromUtf8(order.size), fonts::chartFont(11, {.bold = true}), flags, Ink);
     if (const catalogue::RoughOpening *opening =
             catalogue::FindRoughOpening(order.line->brand, order.type->windowType, order.size)) {
         text(padded(c.feet), fromUtf8(opening->feetInches), font, flags, Ink);
         text(padded(c.mm), fromUtf8(opening->millimetres), font, flags, Ink);
     } else {
         text(padded(c.feet), QString::fromLatin1(PdfChartWriter::NoOpeningMark),
-             m_fonts.font(10, ChartFonts::Italic), flags, Muted);
+             fonts::chartFont(10, {.italic = true}), flags, Muted);
     }
-    text(padded(c.quantity), QString::number(order.quantity), m_fonts.font(11, ChartFonts::Bold),
+    text(padded(c.quantity), QString::number(order.quantity), fonts::chartFont(11, {.bold = true}),
          Qt::AlignRight | Qt::AlignVCenter, Ink);
 }
 
@@ -587,14 +586,14 @@ void SchedulePdfWriter::paintSummaryFoot(const QRectF &rect) const
         ordered += order.quantity;
     const SummaryColumns c =
         summaryColumns(QRectF(rect.topLeft(), QSizeF(rect.width(), SummaryLineHeight)));
-    text(padded(c.line), words::total(), m_fonts.font(11, ChartFonts::Bold),
+    text(padded(c.line), words::total(), fonts::chartFont(11, {.bold = true}),
          Qt::AlignLeft | Qt::AlignVCenter, Ink);
-    text(padded(c.quantity), QString::number(ordered), m_fonts.font(11, ChartFonts::Bold),
+    text(padded(c.quantity), QString::number(ordered), fonts::chartFont(11, {.bold = true}),
          Qt::AlignRight | Qt::AlignVCenter, Ink);
     if (m_summary.unsizedOpenings > 0) {
         const QRectF second = rect.adjusted(Pad, SummaryLineHeight, -Pad, 0);
         text(second, words::unsized(m_summary.unsizedOpenings, m_summary.unsizedQuantity),
-             m_fonts.font(11, ChartFonts::Bold), Qt::AlignLeft | Qt::AlignVCenter, Warn);
+             fonts::chartFont(11, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Warn);
     }
 }
 

@@ -6,7 +6,6 @@
 #pragma once
 
 #include "catalogue/Job.h"
-#include "chart/ChartFonts.h"
 #include "chart/PdfChartWriter.h"
 
 #include <QDate>
@@ -23,7 +22,7 @@ class SchedulePdfWriter
 public:
     static constexpr const char *WarningMark = "!";
 
-    SchedulePdfWriter(const ChartFonts &fonts, PdfChartWriter::Paper paper);
+    explicit SchedulePdfWriter(PdfChartWriter::Paper paper);
 
     // Paints the schedule into device; false when painting could not start.
     bool write(QIODevice &device, const catalogue::Job &job, QDate date);
@@ -67,7 +66,6 @@ private:
     QRectF device(const QRectF &points) const;
     QRectF contentRect() const;
 
-    const ChartFonts &m_fonts;
     PdfChartWriter::Paper m_paper;
     QSizeF m_pageSize; // points
     const catalogue::Job *m_job = nullptr;

@@ -7,15 +7,15 @@
 #     virtual_display_pid; the caller kills that process when done. Fails when
 #     no server came up within five seconds.
 #
-# client_area_top WINDOW
+# client_area_top WINDOW BUILD
 #     Where the window's client area starts below its menu bar, in the
-#     window's coordinates: the client area's height is fixed by the window
-#     (window/HeaderUnit.h) and the menu bar takes what is left above it.
+#     window's coordinates: the client area's height is fixed (CMake writes it
+#     to client-area.sh in the build folder BUILD) and the menu bar takes what
+#     is left above it.
 #
 # title_picture_size, title_picture_x, title_picture_y, title_picture_centre
 #     The title picture's place in the client area; its centre as "X Y".
 
-quorvel_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 title_picture_size=220x239
 title_picture_x=7
 title_picture_y=5
@@ -40,9 +40,8 @@ start_virtual_display() {
 }
 
 client_area_top() {
-    local height client_height
-    client_height=$(sed -n 's/.*int ClientHeight = \([0-9]*\);.*/\1/p' \
-        "$quorvel_root/window/HeaderUnit.h")
+    local height client_width client_height
+    source "$2/client-area.sh"
     height=$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^HEIGHT=//p')
     echo $((height - client_height))
 }

@@ -1,17 +1,15 @@
 #include "web/PicturePath.h"
 
+#include "catalogue/PictureFile.h"
+
 namespace web {
 namespace {
 
-std::string ScaleSuffix(int scale)
-{
-    return scale == 2 ? "@2x" : "";
-}
-
 std::string ListFile(const catalogue::PictureRef &picture, int scale, const char *extension)
 {
-    return "lists/" + std::string(picture.list) + "/" + std::to_string(picture.index) +
-           ScaleSuffix(scale) + extension;
+    return catalogue::FileAtScale("lists/" + std::string(picture.list) + "/" +
+                                      std::to_string(picture.index) + extension,
+                                  scale);
 }
 
 } // namespace
@@ -33,7 +31,7 @@ std::string PhotographFile(const catalogue::PictureRef &picture, int scale)
 
 std::string NoImageFile(int scale)
 {
-    return "pictures/noimage" + ScaleSuffix(scale) + ".jpg";
+    return catalogue::FileAtScale("pictures/noimage.jpg", scale);
 }
 
 } // namespace web

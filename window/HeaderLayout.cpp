@@ -3,9 +3,9 @@
 #include "window/HeaderUnit.h"
 
 #include "catalogue/vendor.h"
+#include "fonts/Typefaces.h"
 #include "window/AutoSize.h"
 #include "window/BoxPictures.h"
-#include "window/Fonts.h"
 #include "window/MenuMnemonics.h"
 #include "window/widgets/Bevel.h"
 #include "window/widgets/NoticeLabel.h"
@@ -156,13 +156,13 @@ void THeaderForm::setUpLeftColumn()
     Panel2->setBevelOuter(Panel::Bevel::None);
     Panel2->setColor(buttonFace);
     for (QLabel *note : {desc1, desc2, desc3, desc4}) {
-        note->setFont(fonts::arial(11));
+        note->setFont(fonts::liberationSans(11));
         note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         makeOpaque(note, buttonFace);
     }
     Panel2->setAccessibleName(tr("Notes"));
 
-    Label8->setFont(fonts::arial(15, {.underline = true}));
+    Label8->setFont(fonts::liberationSans(15, {.underline = true}));
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setAutoSizedText(Label8, QString::fromUtf8(vendor::HomeHost));
 }
@@ -170,7 +170,7 @@ void THeaderForm::setUpLeftColumn()
 // The list captions, the size drawing, the three lists, the result box and Enter.
 void THeaderForm::setUpRightColumn()
 {
-    const QFont captionFont = fonts::arial(11, {.bold = true});
+    const QFont captionFont = fonts::liberationSans(11, {.bold = true});
     for (QLabel *caption : {lbCompany, lbType, lbSize, Label1})
         caption->setFont(captionFont);
     lbCompany->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -198,14 +198,14 @@ void THeaderForm::setUpRightColumn()
 
     // COMPANY starts with one empty entry; TYPE and SIZE show the view.
     for (PickList *list : {cboCompany, cboType, cboSize})
-        list->setFont(fonts::arial(11));
+        list->setFont(fonts::liberationSans(11));
     cboCompany->addItem(QString());
     cboCompany->setCurrentIndex(-1);
 
     Panel1->setBevelInner(Panel::Bevel::Lowered);
     Panel1->setBevelOuter(Panel::Bevel::None);
     Panel1->setColor(MoneyGreen);
-    lbResult->setFont(fonts::arial(12, {.bold = true}));
+    lbResult->setFont(fonts::liberationSans(12, {.bold = true}));
     lbResult->setAlignment(Qt::AlignCenter);
     makeOpaque(lbResult, MoneyGreen);
     // A label's accessible name is its text, so the box around it says what
@@ -213,7 +213,7 @@ void THeaderForm::setUpRightColumn()
     Panel1->setAccessibleName(Label1->text());
 
     Button1->setText(QStringLiteral("Enter"));
-    Button1->setFont(fonts::arial(12, {.bold = true}));
+    Button1->setFont(fonts::liberationSans(12, {.bold = true}));
     Button1->setDefault(false);
     // Like a desktop push button, Enter or Space presses it while it has the focus.
     Button1->setAutoDefault(true);

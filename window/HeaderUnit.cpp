@@ -1,9 +1,9 @@
 #include "window/HeaderUnit.h"
 
 #include "catalogue/vendor.h"
+#include "fonts/Typefaces.h"
 #include "window/BoxPictures.h"
 #include "window/CatalogueMirror.h"
-#include "window/Fonts.h"
 #include "window/widgets/NoticeLabel.h"
 #include "window/widgets/Panel.h"
 #include "window/widgets/PickList.h"

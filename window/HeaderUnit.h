@@ -40,8 +40,9 @@ public:
     explicit THeaderForm(QWidget *parent = nullptr);
     ~THeaderForm() override;
 
-    static constexpr int ClientWidth = 377;
-    static constexpr int ClientHeight = 337;
+    // Set in window/CMakeLists.txt, where the scripts read it too.
+    static constexpr int ClientWidth = QUORVEL_CLIENT_WIDTH;
+    static constexpr int ClientHeight = QUORVEL_CLIENT_HEIGHT;
 
     const catalogue::CatalogueView &view() const { return m_view; }
 

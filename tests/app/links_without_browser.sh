@@ -5,9 +5,10 @@
 # all, where nothing else may appear, the program must keep running and the
 # window must still answer: a click on the title picture begins the catalogue
 # screen, and File > Exit ends the program with status 0.
-# Usage: links_without_browser.sh <path to quorvel>
+# Usage: links_without_browser.sh <path to quorvel> <build folder>
 set -u
 program=$1
+build=$2
 work=$(mktemp -d)
 xpid=
 app=
@@ -40,7 +41,7 @@ app=$!
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$app" 2>/dev/null | head -1)
 [ -n "$window" ] || fail "the window did not appear"
-top=$(client_area_top "$window")
+top=$(client_area_top "$window" "$build")
 at() { xdotool mousemove --window "$window" "$1" $((top + $2)); }
 shot() {
     import -window "$window" -crop "$title_picture_size+$title_picture_x+$((top + title_picture_y))" \

@@ -9,7 +9,7 @@
 #include "MonkeyDriver.h"
 #include "MonkeyEvent.h"
 
-#include "window/Fonts.h"
+#include "fonts/Typefaces.h"
 #include "window/HeaderUnit.h"
 #include "window/widgets/WidgetAccessibility.h"
 
@@ -144,7 +144,7 @@ void TestMonkey::initTestCase()
     // The program's own set-up, so the window looks and behaves as it does there.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(QApplication::style()->standardPalette());
-    fonts::registerFontFiles();
+    fonts::registerWindowFontFiles();
     installWidgetAccessibility();
     g_testHandler = qInstallMessageHandler(dropPlatformChatter);
 #if defined(__SANITIZE_ADDRESS__)

@@ -1,6 +1,6 @@
 // The 2x pictures for high-density displays: the same pictures on twice the
 // pixels, with masks that still say clearly which pixels are ground.
-#include "PainterFonts.h"
+#include "fonts/Typefaces.h"
 #include "Painters.h"
 
 #include <QtTest>
@@ -56,7 +56,7 @@ class TestDoubledPictures : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QCOMPARE(painterfonts::registerFonts(), QString()); }
+    void initTestCase() { QCOMPARE(fonts::registerFiles(fonts::PainterFontFiles), QString()); }
     void sameSceneOnTwiceThePixels_data();
     void sameSceneOnTwiceThePixels();
     void photographMasksAreDoubled_data();

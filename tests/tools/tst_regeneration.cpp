@@ -2,7 +2,7 @@
 // rounding that differs between machines and builds, so the pictures in the
 // repository are always the ones the code paints; and a real change to a
 // painter is never mistaken for rounding.
-#include "PainterFonts.h"
+#include "fonts/Typefaces.h"
 #include "Painters.h"
 #include "PictureComparison.h"
 #include "SinglePictures.h"
@@ -75,7 +75,7 @@ private slots:
 
 void TestRegeneration::initTestCase()
 {
-    QCOMPARE(painterfonts::registerFonts(), QString());
+    QCOMPARE(fonts::registerFiles(fonts::PainterFontFiles), QString());
     QVERIFY2(QDir(Committed).exists(), qPrintable(Committed));
 }
 

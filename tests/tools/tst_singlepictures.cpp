@@ -1,5 +1,5 @@
 // The single pictures: what each must show where the window relies on it.
-#include "PainterFonts.h"
+#include "fonts/Typefaces.h"
 #include "Painters.h"
 #include "SinglePictures.h"
 
@@ -66,7 +66,7 @@ private:
 
 void TestSinglePictures::initTestCase()
 {
-    QCOMPARE(painterfonts::registerFonts(), QString());
+    QCOMPARE(fonts::registerFiles(fonts::PainterFontFiles), QString());
     for (const PictureJob &job : singlePictureJobs()) {
         QVERIFY2(!m_pictures.count(job.path), qPrintable(job.path));
         m_pictures[job.path] = job.paint(1);

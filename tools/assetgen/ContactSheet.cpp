@@ -1,7 +1,7 @@
 #include "ContactSheet.h"
 
 #include "JpegEncoder.h"
-#include "PainterFonts.h"
+#include "fonts/Typefaces.h"
 
 #include <QFileInfo>
 #include <QPainter>
@@ -72,7 +72,7 @@ QImage ContactSheet::paint(const std::vector<PictureJob> &jobs)
     QImage sheet(SheetWidth, y + rowHeight + LabelHeight + 2 * Gap, QImage::Format_RGB32);
     sheet.fill(QColor(96, 96, 96));
     QPainter painter(&sheet);
-    painter.setFont(painterfonts::sans(12));
+    painter.setFont(fonts::paintedSans(12));
     painter.setPen(Qt::white);
     const QBrush masked(checkerboard());
     for (const Placed &p : placed) {

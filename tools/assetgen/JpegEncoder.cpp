@@ -1,36 +1,19 @@
 #include "JpegEncoder.h"
 
-#include <csetjmp>
-#include <cstdio>
+#include "assets/JpegErrors.h"
+
 #include <cstdlib>
 
-#include <jpeglib.h>
-
 namespace {
-
-struct ErrorManager
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
 
 struct Compressor
 {
     jpeg_compress_struct info;
-    ErrorManager errors;
+    JpegErrors errors;
     unsigned char *buffer;
     unsigned long size;
 };
 
-[[noreturn]] void failEncoding(j_common_ptr info)
-{
-    std::longjmp(reinterpret_cast<ErrorManager *>(info->err)->jump, 1);
-}
-
-void ignoreMessage(j_common_ptr) {}
-
-// No C++ object is created between setjmp and the libjpeg calls, so a jump
-// back skips no destructor.
 bool compress(Compressor &c, const QImage &rgb, int quality)
 {
     if (setjmp(c.errors.jump))
@@ -63,9 +46,7 @@ QByteArray JpegEncoder::encode(const QImage &image, int quality)
     const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
 
     Compressor c{};
-    c.info.err = jpeg_std_error(&c.errors.base);
-    c.errors.base.error_exit = failEncoding;
-    c.errors.base.output_message = ignoreMessage;
+    c.info.err = c.errors.install();
 
     QByteArray bytes;
     if (compress(c, rgb, quality))

@@ -1,6 +1,6 @@
 #include "PhotoScenes.h"
 
-#include "PainterFonts.h"
+#include "fonts/Typefaces.h"
 #include "PhotoFurniture.h"
 #include "PhotoOutdoor.h"
 #include "PhotoRandom.h"
@@ -131,10 +131,10 @@ void titleTree(QPainter &p, PhotoRandom &rng)
     band.setColorAt(0.5, QColor(10, 25, 15, 120));
     band.setColorAt(1, QColor(0, 0, 0, 0));
     p.fillRect(QRectF(0, 168, Width, 64), band);
-    painterfonts::registerFonts();
+    fonts::registerFiles(fonts::PainterFontFiles);
     const QString word = QString::fromUtf8(vendor::BrandWord);
     QPainterPath text;
-    text.addText(QPointF(0, 0), painterfonts::sans(46, painterfonts::Weight::Bold), word);
+    text.addText(QPointF(0, 0), fonts::paintedSans(46, {.bold = true}), word);
     const QRectF tb = text.boundingRect();
     text.translate(Width / 2.0 - tb.center().x() + 8, 214 - tb.bottom());
     p.fillPath(text.translated(2, 2.5), QColor(0, 0, 0, 120));

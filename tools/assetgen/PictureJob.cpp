@@ -1,11 +1,10 @@
 #include "Painters.h"
 
+#include "catalogue/PictureFile.h"
+
 QString PictureJob::pathAt(int scale) const
 {
-    if (scale == 1)
-        return path;
-    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
-    return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
+    return QString::fromStdString(catalogue::FileAtScale(path.toStdString(), scale));
 }
 
 std::vector<int> PictureJob::scales() const

@@ -2,9 +2,9 @@
 // no-picture placeholder and the program icons.
 #include "SinglePictures.h"
 
-#include "PainterFonts.h"
 #include "Painters.h"
 #include "catalogue/vendor.h"
+#include "fonts/Typefaces.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -49,17 +49,17 @@ void paintWeatherSealLogo(QPainter &p, const QRect &box)
     const QRect words(int(mark.right()) + 5, box.top() + 8, box.right() - int(mark.right()) - 6,
                       32);
     p.setPen(navy);
-    QFont weather = painterfonts::sans(15, painterfonts::Weight::Bold);
+    QFont weather = fonts::paintedSans(15, {.bold = true});
     weather.setLetterSpacing(QFont::AbsoluteSpacing, -0.4);
     p.setFont(weather);
     p.drawText(words.adjusted(0, 0, 0, -16), Qt::AlignLeft | Qt::AlignBottom,
                QStringLiteral("WEATHER"));
-    QFont seal = painterfonts::sans(15, painterfonts::Weight::Bold);
+    QFont seal = fonts::paintedSans(15, {.bold = true});
     seal.setLetterSpacing(QFont::AbsoluteSpacing, 4.6);
     p.setFont(seal);
     p.setPen(teal);
     p.drawText(words.adjusted(0, 16, 0, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("SEAL"));
-    p.setFont(painterfonts::sans(8));
+    p.setFont(fonts::paintedSans(8));
     p.setPen(QColor(60, 70, 80));
     p.drawText(QRect(box.left(), box.top() + 40, box.width(), 11), Qt::AlignHCenter,
                QStringLiteral("VINYL WINDOWS"));
@@ -68,7 +68,7 @@ void paintWeatherSealLogo(QPainter &p, const QRect &box)
 void paintIntegrityLogo(QPainter &p, const QRect &box)
 {
     const QColor maroon(128, 24, 32);
-    QFont word = painterfonts::sans(19, painterfonts::Weight::Bold);
+    QFont word = fonts::paintedSans(19, {.bold = true});
     word.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     p.setFont(word);
     p.setPen(maroon);
@@ -85,7 +85,7 @@ void paintIntegrityLogo(QPainter &p, const QRect &box)
     p.setBrush(maroon);
     p.drawPath(sweep);
 
-    p.setFont(painterfonts::sans(8, painterfonts::Weight::Bold));
+    p.setFont(fonts::paintedSans(8, {.bold = true}));
     p.setPen(QColor(60, 60, 60));
     QFont tagline = p.font();
     tagline.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
@@ -118,7 +118,7 @@ void paintBrandWord(QPainter &p, const QPointF &centre, int pixelSize)
     const QString brand = QString::fromUtf8(vendor::BrandWord);
     const QString first = brand.left(3);
     const QString second = brand.mid(3);
-    const QFont font = painterfonts::sans(pixelSize, painterfonts::Weight::Bold);
+    const QFont font = fonts::paintedSans(pixelSize, {.bold = true});
     const QFontMetricsF metrics(font);
     const qreal width = metrics.horizontalAdvance(brand);
     const qreal left = centre.x() - width / 2;
@@ -161,14 +161,14 @@ QImage aboutPicture(int scale)
     p.setPen(QPen(QColor(170, 160, 130), 1));
     p.drawLine(QPointF(middle - 110, 190.5), QPointF(middle + 110, 190.5));
 
-    p.setFont(painterfonts::sans(15));
+    p.setFont(fonts::paintedSans(15));
     p.setPen(QColor(50, 50, 50));
     p.drawText(QRectF(0, 204, Width, 20), Qt::AlignHCenter | Qt::AlignVCenter,
                QString::fromUtf8(vendor::TelephoneLine));
     p.drawText(QRectF(0, 226, Width, 20), Qt::AlignHCenter | Qt::AlignVCenter,
                QString::fromUtf8(vendor::FaxLine));
 
-    p.setFont(painterfonts::gothic(13, painterfonts::Weight::Bold));
+    p.setFont(fonts::paintedGothic(13, {.bold = true}));
     p.setPen(QColor(0, 120, 40));
     p.drawText(QRectF(0, VisibleHeight - 30, Width, 18),
                Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
@@ -452,7 +452,7 @@ QImage noPicture(int scale)
     image.setDevicePixelRatio(scale);
     QPainter p(&image);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(painterfonts::gothic(16, painterfonts::Weight::Bold));
+    p.setFont(fonts::paintedGothic(16, {.bold = true}));
     p.setPen(QColor(48, 48, 48));
     p.drawText(QRectF(0, 110, Width, 24), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
                QString::fromUtf8(vendor::NoPictureNote));
@@ -478,7 +478,7 @@ QImage icon(int size)
 
     const QString brand = QString::fromUtf8(vendor::BrandWord);
     const int pixelSize = size == 32 ? 13 : int(std::lround(size * 19.0 / 48));
-    p.setFont(painterfonts::sans(pixelSize, painterfonts::Weight::Bold));
+    p.setFont(fonts::paintedSans(pixelSize, {.bold = true}));
     const qreal half = size / 2.0;
     p.setPen(BrandBlue);
     p.drawText(QRectF(0, edge * 0.6, size, half - edge * 0.4), Qt::AlignHCenter | Qt::AlignBottom,

@@ -7,7 +7,7 @@
 // lays the display-size pictures out on one sheet for review.
 #include "ContactSheet.h"
 #include "JpegEncoder.h"
-#include "PainterFonts.h"
+#include "fonts/Typefaces.h"
 #include "Painters.h"
 #include "PictureComparison.h"
 #include "SinglePictures.h"
@@ -105,7 +105,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
-    fonts::requireFiles("quorvel-assetgen", painterfonts::PainterFontFiles);
+    fonts::requireFiles("quorvel-assetgen", fonts::PainterFontFiles);
 
     if (args.size() == 2 && args[0] == QLatin1String("--contact-sheet"))
         return ContactSheet::paint(allPictureJobs()).save(args[1], "PNG") ? 0 : 1;
