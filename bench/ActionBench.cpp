@@ -95,7 +95,7 @@ public:
         QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
     }
 
-    bool onStartScreen() const { return startScreenActive() == 1; }
+    bool onStartScreen() const { return startScreenActive() == StartScreenFlag::Armed; }
     bool aboutShown() const { return control<QWidget>("panelHelp")->isVisible(); }
 
     void toCatalogue() const
