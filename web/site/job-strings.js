@@ -59,7 +59,6 @@ export const strings = {
   upText: 'Up',
   downText: 'Down',
   removeText: 'Delete',
-  undo: 'Undo',
   openingAdded: (mark) => `Opening ${mark} added.`,
   openingSaved: (mark) => `Opening ${mark} saved.`,
   openingDeleted: (mark) => `Opening ${mark} deleted.`,

@@ -224,7 +224,7 @@ class JobView {
     this.editing = null;
     this.chosen = null;
     $('opening-legend').textContent = strings.addLegend;
-    $('opening-submit').textContent = strings.addButton;
+    $('opening-submit').textContent = strings.addLegend;
     $('opening-cancel').hidden = true;
     $('opening-mark').value = this.catalogue.nextMark(this.openings.map((o) => o.mark));
     $('opening-location').value = '';
