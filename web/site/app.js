@@ -103,6 +103,9 @@ for (const control of [company, type, size, document.querySelector('#fit button'
   control.disabled = false;
 document.body.dataset.ready = 'true';
 
+// The Job view after the first answer, so that it never holds that up.
+import('./job.js').then(({ startJobView }) => startJobView(catalogue));
+
 // Cached for use without a network once the page has what it needs and the
 // browser is idle: filling the cache must not hold up the first answer.
 if ('serviceWorker' in navigator) {
