@@ -111,7 +111,8 @@ import('./job.js').then(({ startJobView }) => startJobView(catalogue));
 if ('serviceWorker' in navigator) {
   const register = () => {
     const idle = window.requestIdleCallback ?? ((callback) => setTimeout(callback, 1));
-    idle(() => navigator.serviceWorker.register('sw.js'));
+    // Refused where the browser keeps no site data: the page works on without it.
+    idle(() => navigator.serviceWorker.register('sw.js').catch(() => {}));
   };
   if (document.readyState === 'complete')
     register();

@@ -223,6 +223,7 @@ class JobView {
   resetForm() {
     this.editing = null;
     this.chosen = null;
+    this.markTyped = false;
     $('opening-legend').textContent = strings.addLegend;
     $('opening-submit').textContent = strings.addLegend;
     $('opening-cancel').hidden = true;
@@ -231,6 +232,7 @@ class JobView {
     $('opening-measured').value = '';
     $('opening-quantity').value = '1';
     $('opening-note').value = '';
+    $('opening-lists').open = false;
     this.showFits();
   }
 
@@ -569,7 +571,8 @@ class JobView {
     this.job = job;
     this.showJobFields();
     this.openings = await this.store.openings(job.id);
-    if (!this.editing)
+    // The proposal follows the other tab's new marks; a mark typed here stays.
+    if (!this.editing && !this.markTyped)
       $('opening-mark').value = this.catalogue.nextMark(this.openings.map((o) => o.mark));
     this.render();
   }
@@ -592,6 +595,7 @@ class JobView {
       this.submitOpening();
     });
     $('opening-cancel').addEventListener('click', () => this.resetForm());
+    $('opening-mark').addEventListener('input', () => { this.markTyped = true; });
     $('opening-measured').addEventListener('input', () => this.showFits());
     $('opening-unit').addEventListener('change', () => this.showFits());
     $('opening-lists').addEventListener('toggle', () => this.fillPickLists());
@@ -609,11 +613,11 @@ class JobView {
       $('job-share').addEventListener('click', () => this.exportJob(true));
     }
     $('job-print').addEventListener('click', () => {
-      $('print-date').textContent = new Date().toLocaleDateString();
+      $('print-date').textContent = strings.printedOn(new Date().toLocaleDateString());
       window.print();
     });
     window.addEventListener('beforeprint', () => {
-      $('print-date').textContent = new Date().toLocaleDateString();
+      $('print-date').textContent = strings.printedOn(new Date().toLocaleDateString());
     });
     $('job-import').addEventListener('change', async () => {
       await this.importFile($('job-import').files[0]);

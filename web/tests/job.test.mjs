@@ -74,6 +74,11 @@ const field = (view, name) => view.getByLabel(name, { exact: true });
 const button = (view, name) => view.getByRole('button', { name, exact: true });
 const alertText = async (view) => (await view.getByRole('alert').textContent()).trim();
 
+async function waitForAlert(view) {
+  await view.page().waitForFunction(() => document.getElementById('job-alert').textContent !== '');
+  return alertText(view);
+}
+
 async function waitForStatus(view, text) {
   await view.page().waitForFunction((text) =>
     document.getElementById('job-status-text').textContent === text, text);
@@ -270,7 +275,7 @@ describe('a house measured on a phone', () => {
     assert.match(await view.locator('#summary-unsized').textContent(), /^\d+ openings have no size yet/);
     // A mark already in the job is refused, whatever its letter case.
     await addOpening(view, { ...house[0], mark: 'w3', size: null });
-    assert.match(await alertText(view), /W3|w3/);
+    assert.match(await waitForAlert(view), /Mark w3 is already used/);
     assert.equal((await schedule(view)).length, 30);
     await field(view, 'Mark').fill('W31');
 
@@ -364,7 +369,8 @@ describe('a house measured on a phone', () => {
     for (const format of ['A4', 'Letter']) {
       const pdf = path.join(shots, `job-print-${format}.pdf`);
       await page.pdf({ path: pdf, format, printBackground: false });
-      const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { encoding: 'utf8' });
+      // The words in reading order; a text wrapped in its cell reads on.
+      const text = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
       for (const expected of ['김 씨 댁 (Kim house)', '서울시 마포구 12, 1층', 'Window schedule', 'Order summary',
         '다용도실', '거실 남쪽 창', entered[0].chosen.feetInches, entered[0].chosen.millimetres])
         assert.ok(text.includes(expected), `${format}: ${expected}`);
@@ -463,7 +469,9 @@ migrations.push(function secondSchema(db, tx) {
 
       const newTab = await context.newPage();
       await newTab.goto(`${own.url}#job`);
-      await newTab.waitForFunction(async () => (await caches.keys()).join() === 'quorvel-next');
+      // The new worker fills its cache, takes over and drops the old one.
+      while ((await newTab.evaluate(() => caches.keys())).join() !== 'quorvel-next')
+        await newTab.waitForTimeout(100);
       await newTab.reload();
       const newView = newTab.locator('#job-view');
       await newTab.waitForSelector('#job-view[data-ready="true"]');
@@ -544,15 +552,20 @@ migrations.push(function secondSchema(db, tx) {
       // Both tabs add W4 at the same moment: one of them is told it is taken.
       for (const tab of [one, two]) {
         assert.equal(await field(tab, 'Mark').inputValue(), 'W4');
+        await field(tab, 'Mark').fill('W4');
         await field(tab, 'Location').fill('race');
         await field(tab, 'Measured opening').fill('609 x 457');
         await field(tab, 'Unit').selectOption('mm');
       }
       await Promise.all([button(one, 'Add opening').click(), button(two, 'Add opening').click()]);
-      for (const tab of [one, two])
+      // Each tab hears back: added, or taken.
+      for (const tab of [one, two]) {
+        await tab.page().waitForFunction(() => document.getElementById('job-status-text').textContent === 'Opening W4 added.' ||
+          document.getElementById('job-alert').textContent !== '');
         await tab.page().waitForFunction(() => document.querySelectorAll('#schedule-rows tr').length === 4);
+      }
       const alerts = [await alertText(one), await alertText(two)];
-      assert.equal(alerts.filter((a) => a.includes('W4')).length, 1, alerts.join(' / '));
+      assert.deepEqual(alerts.filter((a) => a !== ''), ['Mark W4 is already used in this job. Choose another mark.']);
       assert.deepEqual(await shown(one), await shown(two));
       assert.deepEqual((await shown(one)).schedule.map((r) => r[0]), ['W1', 'W2', 'W3', 'W4']);
       assert.deepEqual(errors, []);
