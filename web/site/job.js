@@ -117,6 +117,9 @@ class JobView {
   async write(action) {
     if (!this.store)
       return undefined;
+    // How many writes are still on their way to the disk ("0": all stored).
+    const view = $('job-view');
+    view.dataset.writing = String(Number(view.dataset.writing ?? 0) + 1);
     try {
       const answer = await action(this.store);
       this.alert([]);
@@ -129,6 +132,8 @@ class JobView {
       else
         this.alert([strings.storageFailed(error?.message ?? String(error))]);
       throw error;
+    } finally {
+      view.dataset.writing = String(Number(view.dataset.writing) - 1);
     }
   }
 

@@ -402,7 +402,8 @@ describe('nothing entered is lost', () => {
       await button(view, 'Save opening').click();
       await waitForStatus(view, 'Opening W1 saved.');
       await field(view, 'Site').fill('2 Test Rd');
-      await page.waitForFunction(() => document.getElementById('job-site').value === '2 Test Rd');
+      // Killed the moment the page has stored the last key.
+      await page.waitForFunction(() => document.getElementById('job-view').dataset.writing === '0');
       await chromiumRun.kill();
 
       chromiumRun = await startChromium(profile);
