@@ -2,9 +2,11 @@
 // measure's terms: millimetres, inches with fractions, feet and inches as the
 // catalogue writes them. Every refusal says what was expected; nothing is
 // guessed, so a text either means one opening or none.
+#include "catalogue/ExactLength.h"
 #include "catalogue/Fit.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace catalogue {
 namespace {
@@ -13,16 +15,6 @@ constexpr std::string_view Expected = " Type the opening as width x height, e.g.
                                       "927 x 1219 mm or 3'-0 1/2\" x 4'-0\".";
 constexpr std::string_view ExpectedTolerance =
     " Type the tolerance in millimetres, e.g. 25 or 12.5.";
-
-// Inches to millimetres at exactly 25.4 mm. A tape-measure length in inches
-// (whole, halves ... 64ths, or feet and inches) is exact in binary floating
-// point, and so is its product with 254; the one division by 10 then rounds
-// once, to the double nearest the true length. So "48" inches and
-// "1219.2" mm give the very same number.
-double InchesToMm(double inches)
-{
-    return inches * 254.0 / 10.0;
-}
 
 std::string Quoted(std::string_view text)
 {
@@ -67,8 +59,8 @@ std::string_view Trimmed(std::string_view text)
 // Decodes UTF-8 strictly (no overlong forms, no surrogates, nothing past
 // U+10FFFF) and rewrites the few non-ASCII characters a phone keyboard puts
 // into a measurement as their ASCII forms: curly quotes and primes as the
-// feet and inch marks, "×" as "x", dashes as "-", the fraction slash as "/",
-// non-breaking spaces as spaces. Tabs and line ends count as spaces. Any
+// feet and inch marks, "×", "*" and "ㅌ" as "x", dashes as "-", the fraction
+// slash as "/", vulgar fractions ("½") as "1/2", non-breaking spaces as spaces. Tabs and line ends count as spaces. Any
 // other character is refused here, so the readers below see printable ASCII.
 bool Normalise(std::string_view text, std::string_view expected, std::string &out,
                std::string &error)
@@ -80,6 +72,8 @@ bool Normalise(std::string_view text, std::string_view expected, std::string &ou
         if (lead < 0x80) {
             if (lead == '\t' || lead == '\n' || lead == '\r') {
                 out += ' ';
+            } else if (lead == '*') { // 900*1200
+                out += 'x';
             } else if (lead < 0x20 || lead == 0x7f) {
                 error = "The text holds a control character." + std::string(expected);
                 return false;
@@ -109,9 +103,37 @@ bool Normalise(std::string_view text, std::string_view expected, std::string &ou
             error = "The text is not valid UTF-8." + std::string(expected);
             return false;
         }
+        // A vulgar fraction after a number completes it: "36½" is "36 1/2".
+        auto fraction = [&out](std::string_view digits) {
+            if (!out.empty() && IsDigit(out.back()))
+                out += ' ';
+            out += digits;
+        };
         switch (code) {
         case U'\u00d7': // ×
+        case U'\u314c': // ㅌ, the x key in Hangul input mode
             out += 'x';
+            break;
+        case U'\u00bd':
+            fraction("1/2");
+            break;
+        case U'\u00bc':
+            fraction("1/4");
+            break;
+        case U'\u00be':
+            fraction("3/4");
+            break;
+        case U'\u215b':
+            fraction("1/8");
+            break;
+        case U'\u215c':
+            fraction("3/8");
+            break;
+        case U'\u215d':
+            fraction("5/8");
+            break;
+        case U'\u215e':
+            fraction("7/8");
             break;
         case U'\u2018': // ‘
         case U'\u2019': // ’
@@ -146,16 +168,54 @@ bool Normalise(std::string_view text, std::string_view expected, std::string &ou
     return true;
 }
 
-// One size of the opening, as typed: a number and the unit it states, if any.
+using detail::Fraction;
+using detail::Wide;
+
+// Digits beyond this are read as this: the length is over 10 m in any unit
+// then, and no arithmetic on it can overflow.
+constexpr Wide Saturation = 1'000'000'000;
+
+Wide PowerOfTen(int exponent)
+{
+    Wide power = 1;
+    while (exponent-- > 0)
+        power *= 10;
+    return power;
+}
+
+// One measure of the opening, as typed: a number and the unit it states, if any.
 struct Length
 {
-    enum class Unit { Unstated, Inches, FeetInches, Millimetres };
-    double magnitude = 0; // inches for Inches and FeetInches
+    enum class Unit { Unstated, Inches, FeetInches, Millimetres, Centimetres, Metres };
+    Fraction magnitude; // inches for Inches and FeetInches
     Unit unit = Unit::Unstated;
     std::string_view text; // as typed, for messages
 };
 
-// Reads one size ("36 1/2", "3'-0 1/2\"", "1,219 mm") from printable ASCII.
+struct UnitWord
+{
+    std::string_view word;
+    Length::Unit unit;
+};
+constexpr UnitWord UnitWords[] = {
+    {"mm", Length::Unit::Millimetres}, {"cm", Length::Unit::Centimetres},
+    {"m", Length::Unit::Metres},       {"in", Length::Unit::Inches},
+    {"inch", Length::Unit::Inches},    {"inches", Length::Unit::Inches},
+    {"ft", Length::Unit::FeetInches},  {"foot", Length::Unit::FeetInches},
+    {"feet", Length::Unit::FeetInches},
+};
+
+std::optional<Length::Unit> UnitOfWord(std::string_view word)
+{
+    for (const UnitWord &unit : UnitWords) {
+        if (EqualsIgnoringCase(word, unit.word))
+            return unit.unit;
+    }
+    return std::nullopt;
+}
+
+// Reads one measure ("36 1/2", "3'-0 1/2\"", "1,219 mm", "3 ft 6 in") from
+// printable ASCII.
 class LengthReader
 {
 public:
@@ -176,33 +236,36 @@ public:
         if (peek() == '-')
             return fail(error, "The " + std::string(m_name) + " cannot be negative." +
                                    std::string(m_expected));
-        double value = 0;
+        Fraction value;
         if (!mixedNumber(value))
             return fail(error);
 
         skipSpaces();
+        bool feet = false;
         if (peek() == '\'' && peek(1) == '\'') { // two primes: an inch mark
             m_pos += 2;
             length.unit = Length::Unit::Inches;
         } else if (peek() == '\'') {
             ++m_pos;
-            length.unit = Length::Unit::FeetInches;
-            double inches = 0;
-            if (!inchesAfterFeet(inches))
-                return fail(error);
-            value = value * 12 + inches;
+            feet = true;
         } else if (peek() == '"') {
             ++m_pos;
             length.unit = Length::Unit::Inches;
         } else if (IsLetter(peek())) {
             const std::string_view word = token();
-            if (EqualsIgnoringCase(word, "mm"))
-                length.unit = Length::Unit::Millimetres;
-            else if (EqualsIgnoringCase(word, "in"))
-                length.unit = Length::Unit::Inches;
-            else
+            const std::optional<Length::Unit> unit = UnitOfWord(word);
+            if (!unit)
                 return fail(error, unexpected(word));
             m_pos += word.size();
+            feet = *unit == Length::Unit::FeetInches;
+            length.unit = *unit;
+        }
+        if (feet) {
+            length.unit = Length::Unit::FeetInches;
+            Fraction inches;
+            if (!inchesAfterFeet(inches))
+                return fail(error);
+            value = detail::Sum(detail::Reduced(value.numerator * 12, value.denominator), inches);
         }
         skipSpaces();
         if (!atEnd())
@@ -212,9 +275,9 @@ public:
     }
 
 private:
-    // After the feet mark: nothing, or inches ("-0 1/2\"", " 4\"", "-6"),
+    // After the feet: nothing, or inches ("-0 1/2\"", " 4\"", "-6", " 6 in"),
     // under a foot, the inch mark optional.
-    bool inchesAfterFeet(double &inches)
+    bool inchesAfterFeet(Fraction &inches)
     {
         const std::size_t start = m_pos;
         skipSpaces();
@@ -234,12 +297,18 @@ private:
         }
         if (!mixedNumber(inches))
             return false;
+        const std::size_t afterNumber = m_pos;
         skipSpaces();
-        if (peek() == '"')
+        if (peek() == '"') {
             ++m_pos;
-        else if (peek() == '\'' && peek(1) == '\'')
+        } else if (peek() == '\'' && peek(1) == '\'') {
             m_pos += 2;
-        if (inches >= 12) {
+        } else if (IsLetter(peek()) && UnitOfWord(token()) == Length::Unit::Inches) {
+            m_pos += token().size();
+        } else {
+            m_pos = afterNumber;
+        }
+        if (detail::Compare(inches, Fraction{12, 1}) >= 0) {
             m_error = "The inches after the feet of the " + std::string(m_name) +
                       " must be less than 12, as in 3'-11 1/2\"; or give all of it in inches.";
             return false;
@@ -248,7 +317,7 @@ private:
     }
 
     // "36", "36.5", "1,219", "36 1/2", "36-1/2", "1/2".
-    bool mixedNumber(double &value)
+    bool mixedNumber(Fraction &value)
     {
         if (!IsDigit(peek())) {
             m_error = unexpected(token());
@@ -259,10 +328,12 @@ private:
             return false;
         if (peek() == '/') {
             ++m_pos;
-            double denominator = 0;
+            Wide denominator = 0;
             if (decimal || !wholeNumber(denominator) || denominator == 0)
                 return badFraction();
-            value /= denominator;
+            if (denominator > MaxDenominator)
+                return tooFine();
+            value = detail::Reduced(value.numerator, denominator);
             return true;
         }
         // A fraction after a space or a hyphen completes a whole number;
@@ -276,18 +347,20 @@ private:
             m_pos = afterWhole;
             return true;
         }
-        double numerator = 0;
-        double denominator = 0;
+        Wide numerator = 0;
+        Wide denominator = 0;
         wholeNumber(numerator);
         ++m_pos; // '/'
         if (decimal || !wholeNumber(denominator) || denominator == 0)
             return badFraction();
+        if (denominator > MaxDenominator)
+            return tooFine();
         if (numerator >= denominator) {
             m_error = "The fraction in the " + std::string(m_name) +
                       " must be less than 1, as in 36 1/2.";
             return false;
         }
-        value += numerator / denominator;
+        value = detail::Sum(value, detail::Reduced(numerator, denominator));
         return true;
     }
 
@@ -308,23 +381,34 @@ private:
         return false;
     }
 
+    bool tooFine()
+    {
+        m_error = "A fraction in the " + std::string(m_name) + " goes no finer than 1/" +
+                  std::to_string(MaxDenominator) + ", as in 36 1/2." + std::string(m_expected);
+        return false;
+    }
+
+    static void addDigit(Wide &value, char digit)
+    {
+        if (value <= Saturation)
+            value = value * 10 + (digit - '0');
+    }
+
     // Digits only: false when there are none, or a comma or point follows.
-    bool wholeNumber(double &value)
+    bool wholeNumber(Wide &value)
     {
         const std::size_t start = m_pos;
+        value = 0;
         while (IsDigit(peek()))
-            ++m_pos;
-        if (m_pos == start || peek() == '.' || peek() == ',')
-            return false;
-        value = toDouble(std::string(m_text.substr(start, m_pos - start)));
-        return true;
+            addDigit(value, m_text[m_pos++]);
+        return m_pos != start && peek() != '.' && peek() != ',';
     }
 
     // Digits with optional thousands commas (groups of three) and decimals.
-    bool number(double &value, bool &decimal)
+    bool number(Fraction &value, bool &decimal)
     {
         const std::size_t start = m_pos;
-        std::string digits;
+        Wide whole = 0;
         std::size_t group = 0;
         bool grouped = false;
         bool misplaced = false;
@@ -334,24 +418,25 @@ private:
                 grouped = true;
                 group = 0;
             } else {
-                digits += peek();
+                addDigit(whole, peek());
                 ++group;
             }
             ++m_pos;
         }
         misplaced |= grouped && group != 3;
+        std::string_view decimals;
         if (peek() == '.') {
             ++m_pos;
-            digits += '.';
             const std::size_t fractionStart = m_pos;
             while (IsDigit(peek()))
-                digits += m_text[m_pos++];
+                ++m_pos;
             if (m_pos == fractionStart) {
                 m_error = "Expected digits after the decimal point in the " + std::string(m_name) +
                           ", as in 36.5." + std::string(m_expected);
                 return false;
             }
             decimal = true;
+            decimals = m_text.substr(fractionStart, m_pos - fractionStart);
             misplaced |= peek() == ',';
         }
         if (misplaced) {
@@ -362,31 +447,24 @@ private:
                       std::string(m_expected);
             return false;
         }
-        value = toDouble(digits);
-        return true;
-    }
-
-    // The digits are checked already; at most MaxInputLength of them stay
-    // far inside a double's range. Read by hand: the C library's readers
-    // follow the process locale, and the standard library the job-site page
-    // is compiled with has no floating-point from_chars. All digits as one
-    // whole number, then one division by a power of ten: correctly rounded
-    // for anything up to 15 digits, which is anything a tape measure gives.
-    static double toDouble(const std::string &digits)
-    {
-        double whole = 0;
-        double scale = 1;
-        bool afterPoint = false;
-        for (char c : digits) {
-            if (c == '.') {
-                afterPoint = true;
-                continue;
-            }
-            whole = whole * 10 + (c - '0');
-            if (afterPoint)
-                scale *= 10;
+        // Trailing zeros say nothing; more decimals than a tape measure gives
+        // are a slip.
+        while (!decimals.empty() && decimals.back() == '0')
+            decimals.remove_suffix(1);
+        if (decimals.size() > std::size_t(MaxDecimals)) {
+            m_error = "The " + std::string(m_name) + " has more than " +
+                      std::to_string(MaxDecimals) + " decimals." + std::string(m_expected);
+            return false;
         }
-        return whole / scale;
+        if (whole > Saturation) {
+            value = {whole, 1};
+            return true;
+        }
+        Wide digits = whole;
+        for (char c : decimals)
+            digits = digits * 10 + (c - '0');
+        value = detail::Reduced(digits, PowerOfTen(int(decimals.size())));
+        return true;
     }
 
     // What stands at the reading position, for a message: a word, a number,
@@ -432,44 +510,303 @@ private:
     std::string m_error;
 };
 
-bool IsImperial(Length::Unit unit)
+// The measure in millimetres, read in the given unit.
+Fraction InMillimetres(const Fraction &magnitude, Length::Unit unit)
 {
-    return unit == Length::Unit::Inches || unit == Length::Unit::FeetInches;
+    switch (unit) {
+    case Length::Unit::Inches:
+    case Length::Unit::FeetInches:
+        return detail::Reduced(magnitude.numerator * 254, magnitude.denominator * 10);
+    case Length::Unit::Centimetres:
+        return detail::Reduced(magnitude.numerator * 10, magnitude.denominator);
+    case Length::Unit::Metres:
+        return detail::Reduced(magnitude.numerator * 1000, magnitude.denominator);
+    case Length::Unit::Unstated:
+    case Length::Unit::Millimetres:
+        break;
+    }
+    return magnitude;
 }
 
-// The length in millimetres, or a message when it is none or out of range.
-std::optional<double> Millimetres(const Length &length, Length::Unit unit, std::string_view name,
-                                  std::string &error)
+bool InRange(const Fraction &mm)
 {
-    const double mm = IsImperial(unit) ? InchesToMm(length.magnitude) : length.magnitude;
-    if (!(mm > 0)) {
+    return mm.numerator > 0 && detail::Compare(mm, Fraction{Wide(MaxOpeningMm), 1}) <= 0;
+}
+
+std::string OverTenMetres(const Length &length, Length::Unit unit, std::string_view name)
+{
+    std::string message = "The " + std::string(name) + " " + Quoted(length.text) + " is over 10 m";
+    if (length.unit != Length::Unit::Unstated)
+        return message + ".";
+    if (unit != Length::Unit::Inches)
+        return message + " when read as millimetres.";
+    message += " when read as inches.";
+    // A millimetre figure typed with inches chosen: say what it would be.
+    if (InRange(InMillimetres(length.magnitude, Length::Unit::Millimetres)))
+        message += " In millimetres it would be " + std::string(length.text) +
+                   " mm: choose millimetres, or write mm after the numbers, as in 927 x 1219 mm.";
+    return message;
+}
+
+// The measure as the opening keeps it, or a message when it is none or out
+// of range.
+std::optional<MeasuredLength> Measured(const Length &length, Length::Unit unit,
+                                       std::string_view name, std::string &error)
+{
+    const Fraction mm = InMillimetres(length.magnitude, unit);
+    if (mm.numerator <= 0) {
         error = "The " + std::string(name) + " must be more than 0.";
         return std::nullopt;
     }
-    if (mm > MaxOpeningMm) {
-        error = "The " + std::string(name) + " " + Quoted(length.text) + " is over 10 m" +
-                (length.unit == Length::Unit::Unstated
-                     ? std::string(unit == Length::Unit::Inches ? " when read as inches"
-                                                                : " when read as millimetres")
-                     : std::string()) +
-                ".";
+    if (!InRange(mm)) {
+        error = OverTenMetres(length, unit, name);
         return std::nullopt;
     }
-    return mm;
+    const bool inches = unit == Length::Unit::Inches || unit == Length::Unit::FeetInches;
+    const Fraction own = inches ? length.magnitude : mm;
+    return MeasuredLength{inches ? MeasureUnit::Inches : MeasureUnit::Millimetres,
+                          std::int64_t(own.numerator), std::int64_t(own.denominator),
+                          std::string(length.text)};
 }
 
 OpeningParse Failed(std::string error)
 {
-    return {std::nullopt, std::move(error)};
+    OpeningParse parse;
+    parse.error = std::move(error);
+    return parse;
+}
+
+// Blanks around a text do not count towards its length.
+std::string_view WithoutSurroundingBlanks(std::string_view text)
+{
+    constexpr std::string_view Blanks = " \t\r\n";
+    const std::size_t first = text.find_first_not_of(Blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
+}
+
+std::string TooLong(std::string_view what, std::string_view expected)
+{
+    return "The " + std::string(what) + " is too long (over " + std::to_string(MaxInputLength) +
+           " characters)." + std::string(expected);
+}
+
+std::string OneSeparator()
+{
+    return "Expected one x, between the width and the height." + std::string(Expected);
+}
+
+bool IsSeparatorAt(std::string_view text, std::size_t i, std::size_t &length)
+{
+    if (text[i] == 'x' || text[i] == 'X') {
+        length = 1;
+        return true;
+    }
+    // "by" as a word of its own: "36 by 48", "36by48".
+    if (Lower(text[i]) == 'b' && i + 1 < text.size() && Lower(text[i + 1]) == 'y' &&
+        (i == 0 || !IsLetter(text[i - 1])) && (i + 2 == text.size() || !IsLetter(text[i + 2]))) {
+        length = 2;
+        return true;
+    }
+    return false;
+}
+
+int CountSeparators(std::string_view text, std::size_t &first, std::size_t &firstLength)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        std::size_t length = 0;
+        if (IsSeparatorAt(text, i, length)) {
+            if (count++ == 0)
+                first = i, firstLength = length;
+            i += length - 1;
+        }
+    }
+    return count;
+}
+
+// A letter standing alone before a number: the "W" and "H" of "W900 H1200"
+// (also "W900xH1200", where the x went in as "*").
+bool IsMarkAt(std::string_view text, std::size_t i, char mark)
+{
+    return Lower(text[i]) == mark &&
+           (i == 0 || !IsLetter(text[i - 1]) || Lower(text[i - 1]) == 'x') &&
+           (i + 1 == text.size() || !IsLetter(text[i + 1]));
+}
+
+struct Sides
+{
+    std::string_view width;
+    std::string_view height;
+};
+
+// "W900 H1200", "W 900 x H 1200": the width after W, the height after H,
+// an x or "by" before the H allowed.
+std::optional<Sides> MarkedSides(std::string_view all, std::string &error)
+{
+    std::size_t h = 1;
+    while (h < all.size() && !IsMarkAt(all, h, 'h'))
+        ++h;
+    if (h == all.size()) {
+        error = "Expected the height after an H, as in W900 H1200." + std::string(Expected);
+        return std::nullopt;
+    }
+    Sides sides{Trimmed(all.substr(1, h - 1)), all.substr(h + 1)};
+    std::size_t length = 0;
+    if (!sides.width.empty() && IsSeparatorAt(sides.width, sides.width.size() - 1, length))
+        sides.width.remove_suffix(1);
+    else if (sides.width.size() >= 2 && IsSeparatorAt(sides.width, sides.width.size() - 2, length))
+        sides.width.remove_suffix(2);
+    std::size_t first = 0;
+    if (CountSeparators(sides.width, first, length) + CountSeparators(sides.height, first, length) >
+        0) {
+        error = OneSeparator();
+        return std::nullopt;
+    }
+    return sides;
+}
+
+// The measures of one direction: "36 1/2 / 36 3/8" holds two. A "/" with
+// blanks (or the end of the direction) on both sides separates measures;
+// one touching a digit is a fraction's, "36 1/2" or a slip like "36 1/".
+std::vector<std::string_view> Measures(std::string_view side)
+{
+    std::vector<std::string_view> measures;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < side.size(); ++i) {
+        if (side[i] == '/' && (i == 0 || side[i - 1] == ' ') &&
+            (i + 1 == side.size() || side[i + 1] == ' ')) {
+            measures.push_back(side.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    measures.push_back(side.substr(start));
+    return measures;
+}
+
+std::string TooManyMeasures(std::string_view name)
+{
+    return "Expected at most " + std::to_string(MaxMeasures) + " " + std::string(name) +
+           "s, separated by /, as in 36 1/2 / 36 3/8 / 36 5/8 x 48 / 47 7/8.";
+}
+
+std::string NoUnitBesideFeet(const Length &self, std::string_view name, std::string_view beside)
+{
+    return "The " + std::string(name) + " " + Quoted(self.text) + " has no unit beside " +
+           std::string(beside) + " in feet and inches: mark it ' for feet or \" for inches.";
+}
+
+std::string MeasuresNote(int widths, std::string_view width, int heights, std::string_view height)
+{
+    std::string note;
+    auto add = [&note](int count, std::string_view name, std::string_view used) {
+        if (count < 2)
+            return;
+        note += note.empty() ? "Smallest of " : "; smallest of ";
+        note += std::to_string(count) + " " + std::string(name) + " used: " + std::string(used);
+    };
+    add(widths, "widths", width);
+    add(heights, "heights", height);
+    return note.empty() ? note : note + ".";
+}
+
+struct Direction
+{
+    std::string_view name; // "width" or "height"
+    std::vector<Length> measures;
+};
+
+Length::Unit StatedUnit(const Direction &direction)
+{
+    for (const Length &length : direction.measures) {
+        if (length.unit != Length::Unit::Unstated)
+            return length.unit;
+    }
+    return Length::Unit::Unstated;
+}
+
+// The smallest measure of a direction; sets used to its place.
+std::optional<MeasuredLength> Smallest(const Direction &self, const Direction &other,
+                                       Length::Unit callers, int &used, std::string &error)
+{
+    // A measure without a unit reads like the other measures of its
+    // direction when they say one, else like the other direction's
+    // ("36 x 48\"", "927 x 1219 mm"), else like the caller says. Beside
+    // feet and inches it could mean either.
+    const Length::Unit own = StatedUnit(self);
+    const Length::Unit others = StatedUnit(other);
+    std::optional<MeasuredLength> smallest;
+    Fraction smallestMm;
+    for (std::size_t i = 0; i < self.measures.size(); ++i) {
+        const Length &length = self.measures[i];
+        Length::Unit unit = length.unit;
+        if (unit == Length::Unit::Unstated) {
+            unit = own != Length::Unit::Unstated      ? own
+                   : others != Length::Unit::Unstated ? others
+                                                      : callers;
+            if (unit == Length::Unit::FeetInches) {
+                const bool sameDirection = own != Length::Unit::Unstated;
+                error = NoUnitBesideFeet(length, self.name,
+                                         std::string(sameDirection ? "another " : "a ") +
+                                             std::string(sameDirection ? self.name : other.name));
+                return std::nullopt;
+            }
+        }
+        std::optional<MeasuredLength> measured = Measured(length, unit, self.name, error);
+        if (!measured)
+            return std::nullopt;
+        const Fraction mm = InMillimetres(length.magnitude, unit);
+        if (!smallest || detail::Compare(mm, smallestMm) < 0) {
+            smallest = std::move(measured);
+            smallestMm = mm;
+            used = int(i);
+        }
+    }
+    return smallest;
+}
+
+std::optional<Direction> ReadDirection(std::string_view side, std::string_view name,
+                                       std::string &error)
+{
+    const std::vector<std::string_view> texts = Measures(side);
+    if (texts.size() > std::size_t(MaxMeasures)) {
+        error = TooManyMeasures(name);
+        return std::nullopt;
+    }
+    Direction direction{name, {}};
+    for (std::string_view text : texts) {
+        std::optional<Length> length = LengthReader(text, name, Expected).read(error);
+        if (!length)
+            return std::nullopt;
+        direction.measures.push_back(*length);
+    }
+    return direction;
 }
 
 } // namespace
 
+namespace detail {
+
+std::optional<MeasuredLength> ReadMarkedLength(std::string_view text)
+{
+    std::string plain;
+    std::string error;
+    if (!Normalise(text, Expected, plain, error))
+        return std::nullopt;
+    const std::optional<Length> length = LengthReader(plain, "width", Expected).read(error);
+    if (!length || length->unit == Length::Unit::Unstated)
+        return std::nullopt;
+    return Measured(*length, length->unit, "width", error);
+}
+
+} // namespace detail
+
 OpeningParse ParseOpening(std::string_view text, MeasureUnit unit)
 {
+    text = WithoutSurroundingBlanks(text);
     if (text.size() > MaxInputLength)
-        return Failed("The text is too long (over " + std::to_string(MaxInputLength) +
-                      " characters)." + std::string(Expected));
+        return Failed(TooLong("text", Expected));
     std::string plain;
     std::string error;
     if (!Normalise(text, Expected, plain, error))
@@ -478,65 +815,62 @@ OpeningParse ParseOpening(std::string_view text, MeasureUnit unit)
     if (all.empty())
         return Failed(std::string(Expected.substr(1)));
 
-    const std::size_t x = all.find_first_of("xX");
-    if (x == std::string_view::npos) {
-        // Say what is wrong with the one size there is before asking for two.
-        if (!LengthReader(all, "opening", Expected).read(error))
+    Sides sides;
+    if (IsMarkAt(all, 0, 'w')) {
+        const std::optional<Sides> marked = MarkedSides(all, error);
+        if (!marked)
             return Failed(error);
-        return Failed("Expected both the width and the height, with an x between them." +
-                      std::string(Expected));
+        sides = *marked;
+    } else {
+        std::size_t x = 0;
+        std::size_t length = 0;
+        const int separators = CountSeparators(all, x, length);
+        if (separators == 0) {
+            // Say what is wrong with the one size there is before asking for two.
+            if (!LengthReader(all, "opening", Expected).read(error))
+                return Failed(error);
+            return Failed("Expected both the width and the height, with an x between them." +
+                          std::string(Expected));
+        }
+        if (separators > 1)
+            return Failed(OneSeparator());
+        sides = {all.substr(0, x), all.substr(x + length)};
     }
-    if (all.find_first_of("xX", x + 1) != std::string_view::npos)
-        return Failed("Expected one x, between the width and the height." + std::string(Expected));
 
-    const std::optional<Length> width =
-        LengthReader(all.substr(0, x), "width", Expected).read(error);
+    const std::optional<Direction> width = ReadDirection(sides.width, "width", error);
     if (!width)
         return Failed(error);
-    const std::optional<Length> height =
-        LengthReader(all.substr(x + 1), "height", Expected).read(error);
+    const std::optional<Direction> height = ReadDirection(sides.height, "height", error);
     if (!height)
         return Failed(error);
 
-    // A size without a unit reads like the other size when that one says
-    // inches or millimetres ("36 x 48\"", "927 x 1219 mm"), like the caller
-    // says when neither does. Beside feet and inches it could mean either.
     const Length::Unit callers =
         unit == MeasureUnit::Inches ? Length::Unit::Inches : Length::Unit::Millimetres;
-    auto unitOf = [&](const Length &self, const Length &other, std::string_view name,
-                      std::string_view otherName) -> std::optional<Length::Unit> {
-        if (self.unit != Length::Unit::Unstated)
-            return self.unit;
-        if (other.unit == Length::Unit::FeetInches) {
-            error = "The " + std::string(name) + " " + Quoted(self.text) +
-                    " has no unit beside a " + std::string(otherName) +
-                    " in feet and inches: mark it ' for feet or \" for inches.";
-            return std::nullopt;
-        }
-        return other.unit == Length::Unit::Unstated ? callers : other.unit;
-    };
-    const std::optional<Length::Unit> widthUnit = unitOf(*width, *height, "width", "height");
-    if (!widthUnit)
+    OpeningParse parse;
+    std::optional<MeasuredLength> w = Smallest(*width, *height, callers, parse.widthUsed, error);
+    if (!w)
         return Failed(error);
-    const std::optional<Length::Unit> heightUnit = unitOf(*height, *width, "height", "width");
-    if (!heightUnit)
+    std::optional<MeasuredLength> h = Smallest(*height, *width, callers, parse.heightUsed, error);
+    if (!h)
         return Failed(error);
-
-    const std::optional<double> widthMm = Millimetres(*width, *widthUnit, "width", error);
-    if (!widthMm)
-        return Failed(error);
-    const std::optional<double> heightMm = Millimetres(*height, *heightUnit, "height", error);
-    if (!heightMm)
-        return Failed(error);
-    return {Opening{*widthMm, *heightMm}, {}};
+    parse.widthMeasures = int(width->measures.size());
+    parse.heightMeasures = int(height->measures.size());
+    parse.measuresNote = MeasuresNote(parse.widthMeasures, w->text, parse.heightMeasures, h->text);
+    Opening opening;
+    opening.widthMm = detail::ToDouble(*detail::MillimetresOf(*w, 0));
+    opening.heightMm = detail::ToDouble(*detail::MillimetresOf(*h, 0));
+    opening.width = std::move(*w);
+    opening.height = std::move(*h);
+    parse.opening = std::move(opening);
+    return parse;
 }
 
 ToleranceParse ParseTolerance(std::string_view text)
 {
     auto failed = [](std::string error) { return ToleranceParse{std::nullopt, std::move(error)}; };
+    text = WithoutSurroundingBlanks(text);
     if (text.size() > MaxInputLength)
-        return failed("The tolerance is too long (over " + std::to_string(MaxInputLength) +
-                      " characters)." + std::string(ExpectedTolerance));
+        return failed(TooLong("tolerance", ExpectedTolerance));
     std::string plain;
     std::string error;
     if (!Normalise(text, ExpectedTolerance, plain, error))
@@ -551,9 +885,9 @@ ToleranceParse ParseTolerance(std::string_view text)
         return failed(error);
     if (length->unit != Length::Unit::Unstated && length->unit != Length::Unit::Millimetres)
         return failed("The tolerance is in millimetres." + std::string(ExpectedTolerance));
-    if (length->magnitude > MaxToleranceMm)
+    if (detail::Compare(length->magnitude, Fraction{Wide(MaxToleranceMm), 1}) > 0)
         return failed("The tolerance is over 1,000 mm." + std::string(ExpectedTolerance));
-    return {length->magnitude, {}};
+    return {detail::ToDouble(length->magnitude), {}};
 }
 
 } // namespace catalogue

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 
 using namespace catalogue;
@@ -66,7 +67,49 @@ INSTANTIATE_TEST_SUITE_P(Millimetres, ParseOpeningCases,
                                          OpeningCase{"927 x 1219 mm", In, 927, 1219},
                                          OpeningCase{"927mm x 1219", In, 927, 1219},
                                          OpeningCase{"927 MM x 1219 Mm", In, 927, 1219},
-                                         OpeningCase{"10,000 x 0.5", Mm, 10000, 0.5}));
+                                         OpeningCase{"10,000 x 0.5", Mm, 10000, 0.5},
+                                         OpeningCase{"927.1000000 x 1219", Mm, 927.1, 1219},
+                                         OpeningCase{"927.123456 x 1219", Mm, 927.123456, 1219}));
+
+// Other units and the ways builders write the opening.
+INSTANTIATE_TEST_SUITE_P(
+    Builders, ParseOpeningCases,
+    testing::Values(OpeningCase{"36\u00bd x 48", In, 927.1, 1219.2},
+                    OpeningCase{"36 \u00bd x 48\u00be", In, 927.1, 1238.25},
+                    OpeningCase{"36-\u00bc x 48", In, 920.75, 1219.2},
+                    OpeningCase{"36\u215b x 48\u215c", In, 917.575, 1228.725},
+                    OpeningCase{"36\u215d x 48\u215e", In, 930.275, 1241.425},
+                    OpeningCase{"\u00bd x 48", In, 12.7, 1219.2},
+                    OpeningCase{"3'-0 \u00bd\" x 4'-0\"", Mm, 927.1, 1219.2},
+                    OpeningCase{"3'-0\u00bd\" x 4'-0\"", Mm, 927.1, 1219.2},
+                    OpeningCase{"3 ft x 4 ft", Mm, 914.4, 1219.2},
+                    OpeningCase{"3 feet x 4 foot", Mm, 914.4, 1219.2},
+                    OpeningCase{"3 ft 6 in x 4 ft", Mm, 1066.8, 1219.2},
+                    OpeningCase{"3ft-6 1/2in x 4FT", Mm, 1079.5, 1219.2},
+                    OpeningCase{"36 inch x 48 inches", Mm, 914.4, 1219.2},
+                    OpeningCase{"36 1/2 x 48 in", Mm, 927.1, 1219.2},
+                    OpeningCase{"927 x 1219 mm", In, 927, 1219},
+                    OpeningCase{"36 cm x 48", In, 360, 480},
+                    OpeningCase{"92.7 cm x 121.9 cm", In, 927, 1219},
+                    OpeningCase{"0.927 m x 1.219M", In, 927, 1219},
+                    OpeningCase{"92.7 cm x 1219 mm", In, 927, 1219},
+                    OpeningCase{"36 by 48", In, 914.4, 1219.2},
+                    OpeningCase{"927BY1219", Mm, 927, 1219},
+                    OpeningCase{"900*1200", Mm, 900, 1200},
+                    OpeningCase{"900 * 1,200", Mm, 900, 1200},
+                    OpeningCase{"900\u314c1200", Mm, 900, 1200},
+                    OpeningCase{"900 \u314c 1200", Mm, 900, 1200},
+                    OpeningCase{"W900 H1200", Mm, 900, 1200},
+                    OpeningCase{"W 900 x H 1200", Mm, 900, 1200},
+                    OpeningCase{"w900 h1200", Mm, 900, 1200},
+                    OpeningCase{"W900*H1200", Mm, 900, 1200},
+                    OpeningCase{"W 36 1/2 by H 48", In, 927.1, 1219.2},
+                    OpeningCase{"W 36 inches H 48 inches", Mm, 914.4, 1219.2},
+                    // Up to three measures of each direction: the smallest counts.
+                    OpeningCase{"36 1/2 / 36 3/8 / 36 5/8 x 48 / 47 7/8", In, 923.925, 1216.025},
+                    OpeningCase{"927 / 925 x 1219 mm", In, 925, 1219},
+                    OpeningCase{"36 1/2\" / 927 mm x 48\"", In, 927, 1219.2},
+                    OpeningCase{"1/2 / 1/4 x 1/8", In, 6.35, 3.175}));
 
 INSTANTIATE_TEST_SUITE_P(Inches, ParseOpeningCases,
                          testing::Values(OpeningCase{"36 1/2 x 48", In, 927.1, 1219.2},
@@ -112,8 +155,26 @@ INSTANTIATE_TEST_SUITE_P(
         OpeningCase{"36 x 48 x 60", In, 0, 0, "Expected one x, between the width and the height"},
         OpeningCase{"36 x", In, 0, 0, "The height is missing"},
         OpeningCase{"x 48", In, 0, 0, "The width is missing"},
-        OpeningCase{"36 cm x 48", In, 0, 0, "Unexpected \u201ccm\u201d in the width"},
-        OpeningCase{"36 x 48 feet", In, 0, 0, "Unexpected \u201cfeet\u201d in the height"},
+        OpeningCase{"36 yd x 48", In, 0, 0, "Unexpected \u201cyd\u201d in the width"},
+        OpeningCase{"36 x 48 feet", In, 0, 0,
+                    "The width \u201c36\u201d has no unit beside a height in feet and inches"},
+        OpeningCase{"36 by 48 by 60", In, 0, 0, "Expected one x"},
+        OpeningCase{"36 x 48 by 60", In, 0, 0, "Expected one x"},
+        OpeningCase{"W900 1200", Mm, 0, 0, "Expected the height after an H, as in W900 H1200."},
+        OpeningCase{"W900 x 1200", Mm, 0, 0, "Expected the height after an H"},
+        OpeningCase{"W900 x 5 H1200", Mm, 0, 0, "Expected one x"},
+        OpeningCase{"W900 H1200 x 5", Mm, 0, 0, "Expected one x"},
+        OpeningCase{"900 x H1200", Mm, 0, 0, "Unexpected \u201cH1200\u201d in the height"},
+        OpeningCase{"36 / 37 / 38 / 39 x 48", In, 0, 0,
+                    "Expected at most 3 widths, separated by /, as in 36 1/2 / 36 3/8"},
+        OpeningCase{"36 x 48 / 47 / 46 / 45", In, 0, 0, "Expected at most 3 heights"},
+        OpeningCase{"36 / x 48", In, 0, 0, "The width is missing."},
+        OpeningCase{"36 x 48 /", In, 0, 0, "The height is missing."},
+        OpeningCase{"3'-0\" / 36 x 48\"", In, 0, 0,
+                    "The width \u201c36\u201d has no unit beside another width in feet and inches"},
+        OpeningCase{"927.1234567 x 1219", Mm, 0, 0, "The width has more than 6 decimals."},
+        OpeningCase{"36 1/1024 x 48", In, 0, 0,
+                    "A fraction in the width goes no finer than 1/1000"},
         OpeningCase{"36 12 x 48", In, 0, 0, "Unexpected \u201c12\u201d in the width"},
         OpeningCase{".5 x 48", In, 0, 0, "Unexpected \u201c.\u201d in the width"},
         OpeningCase{"36. x 48", In, 0, 0, "Expected digits after the decimal point"},
@@ -139,7 +200,14 @@ INSTANTIATE_TEST_SUITE_P(
                     OpeningCase{"394 x 48", In, 0, 0,
                                 "The width \u201c394\u201d is over 10 m when read as inches."},
                     OpeningCase{"927 x 1219", In, 0, 0,
-                                "The width \u201c927\u201d is over 10 m when read as inches."},
+                                "The width \u201c927\u201d is over 10 m when read as inches. In "
+                                "millimetres it would be 927 mm: choose millimetres, or write mm "
+                                "after the numbers, as in 927 x 1219 mm."},
+                    OpeningCase{"36 x 1219", In, 0, 0,
+                                "The height \u201c1219\u201d is over 10 m when read as inches. In "
+                                "millimetres it would be 1219 mm"},
+                    OpeningCase{"36 in x 1219 in", Mm, 0, 0,
+                                "The height \u201c1219 in\u201d is over 10 m."},
                     OpeningCase{
                         "36 x 10,000.5", Mm, 0, 0,
                         "The height \u201c10,000.5\u201d is over 10 m when read as millimetres."},
@@ -198,16 +266,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 "not valid UTF-8"}, // past U+10FFFF
                     OpeningCase{"36 x \x80", In, 0, 0, "not valid UTF-8"}));
 
-// The length limit counts bytes, and holds whatever the text is.
+// The length limit counts bytes, and holds whatever the text is; blanks
+// around the text (a pasted line end, a padded field) do not count.
 TEST(ParseOpening, RefusesTextsOverTheLengthLimit)
 {
-    std::string longest = "36 x 48";
-    longest.resize(MaxInputLength, ' ');
+    const std::string longest = "36 x " + std::string(MaxInputLength - 7, '0') + "48";
     EXPECT_TRUE(ParseOpening(longest, In).opening);
+    for (const std::string &padded : {" " + longest, longest + " \t\r\n", "\n\n" + longest + "  "}) {
+        const OpeningParse parsed = ParseOpening(padded, In);
+        EXPECT_TRUE(parsed.opening) << parsed.error;
+    }
 
     for (const std::string &text :
-         {longest + " ", std::string(MaxInputLength + 1, '1'), std::string(100000, '9') + " x 1",
-          std::string(MaxInputLength + 1, '\xff')}) {
+         {longest + "8", "1" + longest, std::string(MaxInputLength + 1, '1'),
+          std::string(100000, '9') + " x 1", " " + std::string(MaxInputLength + 1, '\xff') + " "}) {
         const OpeningParse parsed = ParseOpening(text, Mm);
         EXPECT_FALSE(parsed.opening);
         EXPECT_NE(parsed.error.find("too long (over 100 characters)"), std::string::npos)
@@ -234,6 +306,58 @@ TEST(ParseOpening, InchesAndTheirMillimetresAgreeExactly)
         ASSERT_TRUE(mm);
         EXPECT_EQ(inches->widthMm, mm->widthMm);
         EXPECT_EQ(inches->heightMm, mm->heightMm);
+    }
+}
+
+// What the opening keeps of the text: each direction's unit, exact value
+// and text, and which of several measures was used.
+TEST(ParseOpening, KeepsTheExactLengthsAndTheMeasuresUsed)
+{
+    struct Expected
+    {
+        MeasureUnit unit;
+        std::int64_t numerator;
+        std::int64_t denominator;
+        std::string_view text;
+    };
+    struct Case
+    {
+        std::string_view typed;
+        MeasureUnit unit;
+        Expected width;
+        Expected height;
+        int widthMeasures, widthUsed, heightMeasures, heightUsed;
+        std::string_view note;
+    };
+    for (const Case &c : {
+             Case{"3'-0 1/2\" x 1,219.25 mm", In, {In, 73, 2, "3'-0 1/2\""},
+                  {Mm, 4877, 4, "1,219.25 mm"}, 1, 0, 1, 0, ""},
+             Case{"92.7 cm x 48", In, {Mm, 927, 1, "92.7 cm"}, {Mm, 480, 1, "48"}, 1, 0, 1, 0, ""},
+             Case{"36\u00bd\" x 2'-7 5/16\u2033", Mm, {In, 73, 2, "36 1/2\""},
+                  {In, 501, 16, "2'-7 5/16\""}, 1, 0, 1, 0, ""},
+             Case{"36 1/2 / 36 3/8 / 36 5/8 x 48 / 47 7/8", In, {In, 291, 8, "36 3/8"},
+                  {In, 383, 8, "47 7/8"}, 3, 1, 2, 1,
+                  "Smallest of 3 widths used: 36 3/8; smallest of 2 heights used: 47 7/8."},
+             Case{"925 / 926 x 1219 mm", In, {Mm, 925, 1, "925"}, {Mm, 1219, 1, "1219 mm"}, 2, 0,
+                  1, 0, "Smallest of 2 widths used: 925."},
+             Case{"36 x 48 / 48 / 47.5", In, {In, 36, 1, "36"}, {In, 95, 2, "47.5"}, 1, 0, 3, 2,
+                  "Smallest of 3 heights used: 47.5."},
+         }) {
+        SCOPED_TRACE(std::string(c.typed));
+        const OpeningParse parsed = ParseOpening(c.typed, c.unit);
+        ASSERT_TRUE(parsed.opening) << parsed.error;
+        for (const auto &[got, want] : {std::pair{&parsed.opening->width, &c.width},
+                                        std::pair{&parsed.opening->height, &c.height}}) {
+            EXPECT_EQ(got->unit, want->unit);
+            EXPECT_EQ(got->numerator, want->numerator);
+            EXPECT_EQ(got->denominator, want->denominator);
+            EXPECT_EQ(got->text, want->text);
+        }
+        EXPECT_EQ(parsed.widthMeasures, c.widthMeasures);
+        EXPECT_EQ(parsed.widthUsed, c.widthUsed);
+        EXPECT_EQ(parsed.heightMeasures, c.heightMeasures);
+        EXPECT_EQ(parsed.heightUsed, c.heightUsed);
+        EXPECT_EQ(parsed.measuresNote, c.note);
     }
 }
 
@@ -272,7 +396,8 @@ INSTANTIATE_TEST_SUITE_P(Accepted, ParseToleranceCases,
                          testing::Values(ToleranceCase{"25", 25}, ToleranceCase{"12.5", 12.5},
                                          ToleranceCase{" 25 mm ", 25}, ToleranceCase{"0", 0},
                                          ToleranceCase{"1,000", 1000},
-                                         ToleranceCase{"0.5mm", 0.5}));
+                                         ToleranceCase{"0.5mm", 0.5},
+                                         ToleranceCase{"\n 12.5 \t", 12.5}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, ParseToleranceCases,
@@ -285,7 +410,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ToleranceCase{"25 x 25", -1, "Unexpected \u201cx\u201d in the tolerance"},
                     ToleranceCase{"2,5", -1, "Misplaced comma"},
                     ToleranceCase{"25\xff", -1, "not valid UTF-8"},
-                    ToleranceCase{"25\x07", -1, "control character"}));
+                    ToleranceCase{"25\x07", -1, "control character"},
+                    ToleranceCase{"2.5 cm", -1, "The tolerance is in millimetres."},
+                    ToleranceCase{"0.0000001", -1, "The tolerance has more than 6 decimals."}));
 
 TEST(ParseTolerance, RefusesTextsOverTheLengthLimit)
 {
