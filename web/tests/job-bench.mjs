@@ -71,12 +71,12 @@ try {
   });
   const fields = [
     ['Measured opening', '1219 x 1219'], // the fitting sizes offered again at each key
-    ['Location', '거실 창'],
+    ['Location', 'Hall 2'],       // Hangul comes from an input method, without key presses
     ['Job name', ' 2'],                  // written to the database at each key
   ];
   const results = {};
   for (const [name, text] of fields) {
-    const input = page.getByLabel(name, { exact: true });
+    const input = page.locator('#job-view').getByLabel(name, { exact: true });
     await page.evaluate(() => { window.paintTimes = []; });
     for (let run = 0; run < runs; ++run) {
       await input.fill('');
@@ -84,7 +84,8 @@ try {
       for (const key of text)
         await page.keyboard.type(key);
     }
-    await page.waitForFunction((n) => window.paintTimes.length >= n, runs * text.length);
+    await page.waitForFunction((n) => window.paintTimes.length >= n, runs * text.length, { timeout: 5000 })
+      .catch(async () => console.log(`${name}: ${await page.evaluate(() => window.paintTimes.length)} of ${runs * text.length} key presses painted`));
     results[`key press to paint, ${name} (ms)`] = median(await page.evaluate(() => window.paintTimes));
   }
 

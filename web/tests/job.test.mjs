@@ -632,13 +632,16 @@ describe('job files that cannot be read', () => {
         const file = path.join(work, `${c.name}.csv`);
         writeFileSync(file, c.bytes ?? c.text);
         await importFile(view, file);
-        await view.page().waitForFunction(() => /was not imported/.test(document.getElementById('job-alert').textContent));
+        const alert = await waitForAlert(view);
+        assert.match(alert, /was not imported/, c.name);
         const problems = await view.locator('#job-alert li').allTextContents();
         for (const pattern of c.expect)
           assert.ok(problems.some((p) => pattern.test(p)), `${c.name}: ${problems.join(' / ')}`);
         assert.deepEqual(await jobNames(view), before, c.name);
         await button(view, 'New job').click(); // clears the alert for the next file
         await button(view, 'Delete job').click();
+        await waitForStatus(view, 'Job New job deleted.');
+        await view.page().waitForFunction(() => document.getElementById('job-view').dataset.writing === '0');
       }
 
       // Markup in a good file is shown as the text it is.
