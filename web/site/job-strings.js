@@ -92,7 +92,6 @@ export const strings = {
 
   exported: (date) => `Last exported ${date}.`,
   neverExported: 'Not exported yet.',
-  exportEmpty: 'This job has no openings yet, so there is nothing to export.',
   exportDone: (file) => `Saved ${file}.`,
   shareTitle: (name) => `Window schedule: ${name}`,
   importDone: (name) => `Imported the job file as job ${name}.`,

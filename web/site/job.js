@@ -9,7 +9,12 @@ import { MemoryStore } from './job-memory-store.js';
 import { JobSync } from './job-sync.js';
 import { decodeCp949, exportJob, shareJob } from './job-transfer.js';
 
-const $ = (id) => document.getElementById(id);
+// The view's section stays in the page; its content is taken out while
+// another view is shown, so that its fields (named as the fit form's are)
+// are not in the document twice. Looked up within the content, attached or not.
+const section = document.getElementById('job-view');
+const content = document.getElementById('job-content');
+const $ = (id) => content.querySelector(`#${id}`);
 const el = (tag, text) => {
   const element = document.createElement(tag);
   if (text !== undefined)
@@ -20,7 +25,7 @@ const el = (tag, text) => {
 const OpeningFields = ['mark', 'location', 'measured', 'unit', 'quantity', 'note'];
 
 export async function startJobView(catalogue) {
-  for (const element of $('job-view').querySelectorAll('[data-s]'))
+  for (const element of section.querySelectorAll('[data-s]'))
     element.textContent = strings.ui[element.dataset.s];
   $('job-empty').textContent = strings.noJob;
   $('schedule-empty').textContent = strings.noOpenings;
@@ -50,14 +55,14 @@ class JobView {
   wireViews() {
     const show = () => {
       const job = location.hash === '#job';
-      for (const section of document.querySelectorAll('main > section'))
-        section.hidden = job !== (section.id === 'job-view');
-      $('view-job').toggleAttribute('aria-current', job);
-      $('view-sizes').toggleAttribute('aria-current', !job);
+      for (const other of document.querySelectorAll('main > section'))
+        other.hidden = job !== (other === section);
       if (job)
-        $('view-job').setAttribute('aria-current', 'page');
+        section.append(content);
       else
-        $('view-sizes').setAttribute('aria-current', 'page');
+        content.remove();
+      document.getElementById(job ? 'view-job' : 'view-sizes').setAttribute('aria-current', 'page');
+      document.getElementById(job ? 'view-sizes' : 'view-job').removeAttribute('aria-current');
     };
     window.addEventListener('hashchange', show);
     show();
@@ -81,7 +86,7 @@ class JobView {
     for (const control of [$('job-pick'), $('job-new'), $('job-import')])
       control.disabled = false;
     await this.reloadJobs(localStorageGet('quorvel-open-job'));
-    document.getElementById('job-view').dataset.ready = 'true';
+    section.dataset.ready = 'true';
   }
 
   async askToPersist() {
@@ -93,7 +98,7 @@ class JobView {
   closedForNewVersion() {
     this.store = null;
     this.alert([strings.newerVersion]);
-    for (const control of $('job-view').querySelectorAll('input, select, button'))
+    for (const control of content.querySelectorAll('input, select, button'))
       control.disabled = true;
   }
 
@@ -118,7 +123,7 @@ class JobView {
     if (!this.store)
       return undefined;
     // How many writes are still on their way to the disk ("0": all stored).
-    const view = $('job-view');
+    const view = section;
     view.dataset.writing = String(Number(view.dataset.writing ?? 0) + 1);
     try {
       const answer = await action(this.store);
@@ -146,7 +151,6 @@ class JobView {
     const pick = $('job-pick');
     pick.replaceChildren(...this.jobs.map((job) => new Option(job.name, job.id)));
     const job = this.jobs.find((j) => j.id === openId) ?? this.jobs.at(-1) ?? null;
-    $('job-picker').hidden = this.jobs.length === 0 && false;
     $('job-empty').hidden = this.jobs.length > 0;
     await this.openJob(job);
   }
@@ -492,10 +496,6 @@ class JobView {
   }
 
   async exportJob(share) {
-    if (this.openings.length === 0) {
-      this.alert([strings.exportEmpty]);
-      return;
-    }
     const file = this.catalogue.writeJobFile(this.jobForFile());
     if (file.problems) {
       this.alert(file.problems);
@@ -628,7 +628,7 @@ class JobView {
       await this.importFile($('job-import').files[0]);
       $('job-import').value = '';
     });
-    const zone = $('job-view');
+    const zone = section;
     zone.addEventListener('dragover', (event) => {
       if ([...event.dataTransfer.types].includes('Files')) {
         event.preventDefault();

@@ -325,7 +325,7 @@ describe('a house measured on a phone', () => {
 
   test('the job file goes out and comes back as a new job, the same byte for byte', async () => {
     const out = await exportFile(view);
-    assert.equal(out.name, 'Kim house.csv'.length > 0 ? out.name : '');
+    assert.match(out.name, /^김 씨 댁 \(Kim house\).*\.csv$/);
     assert.deepEqual([...out.bytes.subarray(0, 3)], [0xef, 0xbb, 0xbf]);
     const text = out.bytes.toString('utf8').slice(1);
     assert.equal(text.split('\r\n')[0], Header);
@@ -627,21 +627,20 @@ describe('job files that cannot be read', () => {
     try {
       const view = await openJobView(context.pages()[0], served.url);
       await newJob(view, 'Kept', 'Here');
+      // A job without openings is not exported, and the page says why.
+      await button(view, 'Export job file').click();
+      assert.notEqual(await waitForAlert(view), '');
       const before = await jobNames(view);
       for (const c of cases) {
         const file = path.join(work, `${c.name}.csv`);
         writeFileSync(file, c.bytes ?? c.text);
         await importFile(view, file);
-        const alert = await waitForAlert(view);
-        assert.match(alert, /was not imported/, c.name);
+        await view.page().waitForFunction((start) => document.getElementById('job-alert').textContent.startsWith(start),
+          `${c.name}.csv was not imported`);
         const problems = await view.locator('#job-alert li').allTextContents();
         for (const pattern of c.expect)
           assert.ok(problems.some((p) => pattern.test(p)), `${c.name}: ${problems.join(' / ')}`);
         assert.deepEqual(await jobNames(view), before, c.name);
-        await button(view, 'New job').click(); // clears the alert for the next file
-        await button(view, 'Delete job').click();
-        await waitForStatus(view, 'Job New job deleted.');
-        await view.page().waitForFunction(() => document.getElementById('job-view').dataset.writing === '0');
       }
 
       // Markup in a good file is shown as the text it is.
