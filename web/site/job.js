@@ -9,11 +9,12 @@ import { MemoryStore } from './job-memory-store.js';
 import { JobSync } from './job-sync.js';
 import { decodeCp949, exportJob, shareJob } from './job-transfer.js';
 
-// The view's section stays in the page; its content is taken out while
-// another view is shown, so that its fields (named as the fit form's are)
-// are not in the document twice. Looked up within the content, attached or not.
+// The view's section stays in the page; its content (from a template, so
+// never in the document before this runs) is taken out while another view is
+// shown, so that its fields, named as the fit form's are, are not in the
+// document twice. Looked up within the content, attached or not.
 const section = document.getElementById('job-view');
-const content = document.getElementById('job-content');
+const content = document.getElementById('job-template').content.firstElementChild;
 const $ = (id) => content.querySelector(`#${id}`);
 const el = (tag, text) => {
   const element = document.createElement(tag);
@@ -25,7 +26,7 @@ const el = (tag, text) => {
 const OpeningFields = ['mark', 'location', 'measured', 'unit', 'quantity', 'note'];
 
 export async function startJobView(catalogue) {
-  for (const element of section.querySelectorAll('[data-s]'))
+  for (const element of [...section.querySelectorAll('[data-s]'), ...content.querySelectorAll('[data-s]')])
     element.textContent = strings.ui[element.dataset.s];
   $('job-empty').textContent = strings.noJob;
   $('schedule-empty').textContent = strings.noOpenings;
