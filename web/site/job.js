@@ -481,7 +481,6 @@ class JobView {
       [line.line, line.type, line.size, String(line.quantity)].forEach((text, i) => row.append(dataCell(text, headers[i])));
       return row;
     }));
-    $('summary').hidden = summary.lines.length === 0;
     $('summary-unsized').hidden = summary.unsizedOpenings === 0;
     $('summary-unsized').textContent = strings.unsized(summary.unsizedOpenings, summary.unsizedQuantity);
   }

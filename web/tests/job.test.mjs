@@ -137,8 +137,6 @@ async function schedule(view) {
 }
 
 async function summary(view) {
-  if (await view.locator('#summary').isHidden())
-    return [];
   return view.locator('#summary-rows tr').evaluateAll((rows) => rows.map((row) =>
     [...row.cells].map((cell) => cell.textContent)));
 }
