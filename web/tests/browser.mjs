@@ -44,14 +44,15 @@ export function newProfile(preferences) {
 }
 
 export function removeProfile(profile) {
-  rmSync(profile, { recursive: true, force: true });
+  // A browser's helper processes may still be letting go of it.
+  rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
 }
 
 // chromium as its own process on profile, driven over the DevTools protocol,
 // so that a journey can kill it as a crash or a flat battery would.
 export async function startChromium(profile) {
   const child = spawn(executable, [...ChromiumFlags, '--headless', '--remote-debugging-port=0',
-    `--user-data-dir=${profile}`, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'] });
+    `--user-data-dir=${profile}`, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
   const endpoint = await new Promise((resolve, reject) => {
     let seen = '';
     child.on('error', reject);
@@ -73,14 +74,16 @@ export async function startChromium(profile) {
     context,
     errors,
     child,
-    // Closes every tab, then the browser, as a person quitting it does.
+    // Quits the browser, then ends whatever helper of it is left.
     async close() {
       await browser.close();
       await stop(child);
+      try { process.kill(-child.pid, 'SIGKILL'); } catch { /* none left */ }
     },
+    // The browser and every process it started, at once, as a crash ends them.
     async kill() {
       const exited = new Promise((resolve) => child.once('exit', resolve));
-      child.kill('SIGKILL');
+      process.kill(-child.pid, 'SIGKILL');
       await exited;
     },
   };
