@@ -103,8 +103,18 @@ for (const control of [company, type, size, document.querySelector('#fit button'
   control.disabled = false;
 document.body.dataset.ready = 'true';
 
-// The Job view after the first answer, so that it never holds that up.
-import('./job.js').then(({ startJobView }) => startJobView(catalogue));
+// The Job view when the browser is idle after the first answer, so that it
+// never holds that up; at once when it is the view asked for.
+let jobView = null;
+const startJob = () => {
+  jobView ??= import('./job.js').then(({ startJobView }) => startJobView(catalogue));
+};
+if (location.hash === '#job')
+  startJob();
+else {
+  window.addEventListener('hashchange', startJob, { once: true });
+  (window.requestIdleCallback ?? ((callback) => setTimeout(callback, 1)))(startJob);
+}
 
 // Cached for use without a network once the page has what it needs and the
 // browser is idle: filling the cache must not hold up the first answer.

@@ -77,6 +77,7 @@ class JobView {
         onBlocked: () => this.notice(strings.waitingForTabs),
         onVersionChange: () => this.closedForNewVersion(),
       });
+      this.notice(''); // no longer waiting for other tabs
     } catch {
       this.store = new MemoryStore();
       this.alert([strings.storageUnavailable]);
@@ -91,7 +92,7 @@ class JobView {
   }
 
   async askToPersist() {
-    const granted = await navigator.storage?.persisted?.() || await navigator.storage?.persist?.();
+    const granted = await navigator.storage?.persisted?.() || await navigator.storage?.persist?.().catch(() => false);
     this.persistGranted = Boolean(granted);
     this.showExported();
   }
