@@ -103,17 +103,13 @@ for (const control of [company, type, size, document.querySelector('#fit button'
   control.disabled = false;
 document.body.dataset.ready = 'true';
 
-// The Job view when the browser is idle after the first answer, so that it
-// never holds that up; at once when it is the view asked for.
-let jobView = null;
-const startJob = () => {
-  jobView ??= import('./job.js').then(({ startJobView }) => startJobView(catalogue));
-};
+// The Job view, its code and its stored jobs, only once it is asked for:
+// a look-up never waits for them.
 if (location.hash === '#job')
-  startJob();
+  import('./job.js').then(({ startJobView }) => startJobView(catalogue));
 else {
-  window.addEventListener('hashchange', startJob, { once: true });
-  (window.requestIdleCallback ?? ((callback) => setTimeout(callback, 1)))(startJob);
+  window.addEventListener('hashchange', () =>
+    import('./job.js').then(({ startJobView }) => startJobView(catalogue)), { once: true });
 }
 
 // Cached for use without a network once the page has what it needs and the

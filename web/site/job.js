@@ -31,6 +31,14 @@ export async function startJobView(catalogue) {
   $('job-empty').textContent = strings.noJob;
   $('schedule-empty').textContent = strings.noOpenings;
 
+  // The view's own styles, before it is first shown.
+  await new Promise((resolve) => {
+    const sheet = document.createElement('link');
+    sheet.rel = 'stylesheet';
+    sheet.href = 'job.css';
+    sheet.onload = sheet.onerror = resolve;
+    document.head.append(sheet);
+  });
   const view = new JobView(catalogue);
   view.wireViews();
   await view.openStore();
