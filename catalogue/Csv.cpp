@@ -24,7 +24,8 @@ Parse Read(std::string_view text)
                 ++pos;
                 for (;;) {
                     if (pos >= text.size()) {
-                        parse.error = Parse::Error{SyntaxError::QuoteNeverClosed, field.line, index};
+                        parse.error =
+                            Parse::Error{SyntaxError::QuoteNeverClosed, field.line, index};
                         return parse;
                     }
                     if (text[pos] == '"') {

@@ -12,8 +12,8 @@ namespace catalogue::csv {
 
 struct Field
 {
-    std::string text;  // quotes taken off, doubled quotes made single
-    std::size_t line;  // where the field starts, from 1
+    std::string text; // quotes taken off, doubled quotes made single
+    std::size_t line; // where the field starts, from 1
 };
 
 struct Record

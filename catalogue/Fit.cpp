@@ -1,7 +1,7 @@
 // The fit search: every offered size, in catalogue order, held against the
 // measured opening by the figure published in the unit it was measured in.
-#include "catalogue/ExactLength.h"
 #include "catalogue/Fit.h"
+#include "catalogue/ExactLength.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,9 +95,33 @@ struct RowFigures
     std::optional<Opening> millimetres; // the millimetre text
 };
 
-RowFigures FiguresOf(const RoughOpening &row)
+RowFigures ReadFigures(const RoughOpening &row)
 {
     return {ParseOpening(row.feetInches, MeasureUnit::Inches).opening, StoredOpening(row)};
+}
+
+// The table's figures are read once, on first use, in the table's order.
+const std::vector<RowFigures> &TableFigures()
+{
+    static const std::vector<RowFigures> figures = [] {
+        std::vector<RowFigures> all;
+        for (const RoughOpeningRow &row : RoughOpeningRows())
+            all.push_back(ReadFigures(row.opening));
+        return all;
+    }();
+    return figures;
+}
+
+// The figures of a row of the table; texts from elsewhere are read into own.
+const RowFigures &FiguresOf(const RoughOpening &opening, RowFigures &own)
+{
+    const std::span<const RoughOpeningRow> rows = RoughOpeningRows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (&rows[i].opening == &opening)
+            return TableFigures()[i];
+    }
+    own = ReadFigures(opening);
+    return own;
 }
 
 struct ExactGaps
@@ -110,9 +134,9 @@ struct ExactGaps
 // One direction: the measured length less the row's figure in the unit it
 // was measured in.
 std::optional<Fraction> DirectionGap(const MeasuredLength &measured, double measuredMm,
-                                    const std::optional<Opening> &inches,
-                                    const std::optional<Opening> &millimetres, bool width,
-                                    Fraction &figure)
+                                     const std::optional<Opening> &inches,
+                                     const std::optional<Opening> &millimetres, bool width,
+                                     Fraction &figure)
 {
     const std::optional<Fraction> length = detail::MillimetresOf(measured, measuredMm);
     const bool inInches = measured.denominator > 0 && measured.unit == MeasureUnit::Inches;
@@ -129,7 +153,6 @@ std::optional<Fraction> DirectionGap(const MeasuredLength &measured, double meas
 
 std::optional<ExactGaps> Gaps(const Opening &measured, const RowFigures &row)
 {
-    ExactGaps gaps;
     Fraction rowWidth;
     Fraction rowHeight;
     const auto width =
@@ -163,7 +186,8 @@ std::optional<Opening> StoredOpening(const RoughOpening &opening)
 
 std::optional<SizeGaps> GapsTo(const Opening &measured, const RoughOpening &row)
 {
-    const std::optional<ExactGaps> gaps = Gaps(measured, FiguresOf(row));
+    RowFigures own;
+    const std::optional<ExactGaps> gaps = Gaps(measured, FiguresOf(row, own));
     if (!gaps)
         return std::nullopt;
     return SizeGaps{detail::ToDouble(gaps->width), detail::ToDouble(gaps->height)};
@@ -226,12 +250,14 @@ std::vector<FitMatch> FindFittingSizes(const FitQuery &query)
                 const RoughOpening *opening = FindRoughOpening(line.brand, type.windowType, size);
                 if (!opening)
                     continue;
-                const std::optional<ExactGaps> gaps = Gaps(query.measured, FiguresOf(*opening));
+                RowFigures own;
+                const std::optional<ExactGaps> gaps =
+                    Gaps(query.measured, FiguresOf(*opening, own));
                 if (gaps && Within(gaps->width, *tolerance) && Within(gaps->height, *tolerance))
-                    found.push_back({{&line, &type, size, opening, detail::ToDouble(gaps->width),
-                                      detail::ToDouble(gaps->height),
-                                      FigureDisagreementMm(*opening)},
-                                     gaps->rowSum});
+                    found.push_back(
+                        {{&line, &type, size, opening, detail::ToDouble(gaps->width),
+                          detail::ToDouble(gaps->height), FigureDisagreementMm(*opening)},
+                         gaps->rowSum});
             }
         }
     }

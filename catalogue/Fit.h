@@ -103,8 +103,8 @@ struct FitQuery
 {
     Opening measured;
     double toleranceMm = DefaultToleranceMm; // read to the micrometre
-    std::string_view brand = {};      // "" = both lines
-    std::string_view windowType = {}; // "" = every type (of the chosen line, or of both)
+    std::string_view brand = {};             // "" = both lines
+    std::string_view windowType = {};        // "" = every type (of the chosen line, or of both)
 };
 
 struct FitMatch

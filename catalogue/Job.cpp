@@ -4,6 +4,7 @@
 
 #include "catalogue/JobMessages.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -74,7 +75,8 @@ std::string TextProblem(std::string_view text, Lines lines)
     return {};
 }
 
-void CheckText(std::vector<FieldProblem> &problems, JobField field, std::string_view text, Lines lines)
+void CheckText(std::vector<FieldProblem> &problems, JobField field, std::string_view text,
+               Lines lines)
 {
     std::string problem = TextProblem(text, lines);
     if (!problem.empty())
@@ -109,6 +111,8 @@ void CheckSize(std::vector<FieldProblem> &problems, const ChosenSize &size)
     if (size.line.empty() || size.type.empty() || size.size.empty()) {
         if (size.line.empty())
             problems.push_back({JobField::ProductLine, msg::SizeIncomplete()});
+        else if (!FindBrand(size.line))
+            problems.push_back({JobField::ProductLine, msg::UnknownLine(size.line)});
         if (size.type.empty())
             problems.push_back({JobField::Type, msg::SizeIncomplete()});
         if (size.size.empty())
@@ -210,6 +214,22 @@ std::vector<FieldProblem> CheckOpening(const JobOpening &opening)
     return problems;
 }
 
+std::vector<FieldProblem> CheckOpening(const JobOpening &opening, std::string_view unitText)
+{
+    std::vector<FieldProblem> problems = CheckOpening(opening);
+    if (ParseUnit(unitText))
+        return problems;
+    std::erase_if(problems, [](const FieldProblem &problem) {
+        return problem.field == JobField::MeasuredOpening;
+    });
+    const auto after = std::find_if(problems.begin(), problems.end(), [](const FieldProblem &p) {
+        return static_cast<int>(p.field) > static_cast<int>(JobField::Unit);
+    });
+    problems.insert(after, {JobField::Unit,
+                            Trimmed(unitText).empty() ? msg::Empty() : msg::UnknownUnit(unitText)});
+    return problems;
+}
+
 std::vector<FieldProblem> CheckJobFields(std::string_view name, std::string_view site)
 {
     std::vector<FieldProblem> problems;
@@ -236,7 +256,9 @@ std::vector<DuplicateMark> FindDuplicateMarks(const std::vector<JobOpening> &ope
 DerivedOpening Derive(const JobOpening &opening)
 {
     DerivedOpening derived;
-    derived.measured = ParseOpening(opening.measured, opening.unit).opening;
+    OpeningParse parse = ParseOpening(opening.measured, opening.unit);
+    derived.measured = parse.opening;
+    derived.measuresNote = std::move(parse.measuresNote);
     if (!opening.size) {
         derived.warnings.push_back(msg::NoSizeChosen());
         return derived;

@@ -33,9 +33,9 @@ struct ChosenSize
 // One opening as the builder entered it.
 struct JobOpening
 {
-    std::string mark;     // "W1": unique within its job, whatever the letter case
-    std::string location; // free text: "Kitchen, north wall"
-    std::string measured; // as typed: "36 1/2 x 48"
+    std::string mark;                       // "W1": unique within its job, whatever the letter case
+    std::string location;                   // free text: "Kitchen, north wall"
+    std::string measured;                   // as typed: "36 1/2 x 48"
     MeasureUnit unit = MeasureUnit::Inches; // for a measurement that does not say its unit
     int quantity = 1;
     std::optional<ChosenSize> size; // none yet
@@ -47,7 +47,7 @@ struct JobOpening
 struct Job
 {
     std::string name;
-    std::string site; // the site address
+    std::string site;                 // the site address
     std::vector<JobOpening> openings; // in the builder's order
 
     friend bool operator==(const Job &, const Job &) = default;
@@ -98,6 +98,10 @@ std::string MarkKey(std::string_view mark);
 // Empty when the opening can be stored. Marks are checked against each other
 // by the job (FindDuplicateMarks).
 std::vector<FieldProblem> CheckOpening(const JobOpening &opening);
+// The same for an opening whose unit is still text as typed (a file's cell,
+// a form's field): a unit other than "in" or "mm" is a problem, and the
+// measurement, which can only be read in its unit, is then not judged.
+std::vector<FieldProblem> CheckOpening(const JobOpening &opening, std::string_view unitText);
 // The job's own fields: a name is needed.
 std::vector<FieldProblem> CheckJobFields(std::string_view name, std::string_view site);
 
@@ -112,10 +116,11 @@ std::vector<DuplicateMark> FindDuplicateMarks(const std::vector<JobOpening> &ope
 // What the catalogue says about an opening.
 struct DerivedOpening
 {
-    std::optional<Opening> measured;   // nullopt when the text cannot be read
+    std::optional<Opening> measured;            // nullopt when the text cannot be read
+    std::string measuresNote;                   // which of several measures was used, or ""
     const RoughOpening *roughOpening = nullptr; // the chosen size's stored texts; nullptr for none
-    std::optional<SizeGaps> gaps;      // measured - rough opening, when both are known
-    std::vector<std::string> warnings; // short plain sentences, in a fixed order
+    std::optional<SizeGaps> gaps;               // measured - rough opening, when both are known
+    std::vector<std::string> warnings;          // short plain sentences, in a fixed order
 
     std::string_view feetInches() const { return roughOpening ? roughOpening->feetInches : ""; }
     std::string_view millimetres() const { return roughOpening ? roughOpening->millimetres : ""; }

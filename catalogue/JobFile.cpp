@@ -23,7 +23,8 @@ constexpr std::size_t EnteredColumns = static_cast<std::size_t>(JobField::Note) 
 // Cells a spreadsheet would run as a formula start with one of these.
 bool NeedsNeutralising(std::string_view text)
 {
-    return !text.empty() && std::string_view("=+-@\t\r'").find(text.front()) != std::string_view::npos;
+    return !text.empty() &&
+           std::string_view("=+-@\t\r'").find(text.front()) != std::string_view::npos;
 }
 
 void AppendCell(std::string &out, std::string_view text)
@@ -181,7 +182,8 @@ bool CheckHeader(const csv::Record &header, Findings &problems)
     const std::size_t found = header.fields.size();
     for (std::size_t i = 0; i < std::min<std::size_t>(found, JobFieldCount); ++i) {
         if (header.fields[i].text != ColumnName(i)) {
-            problems.cell(header.fields[i].line, i, msg::HeaderCell(ColumnName(i), header.fields[i].text));
+            problems.cell(header.fields[i].line, i,
+                          msg::HeaderCell(ColumnName(i), header.fields[i].text));
             good = false;
         }
     }
@@ -206,7 +208,7 @@ JobFileRead Read(std::string_view bytes, std::string notice)
     JobFileRead result;
     result.notice = std::move(notice);
     if (bytes.size() > MaxJobFileBytes) {
-        result.problems.push_back(msg::FileTooLarge(bytes.size(), MaxJobFileBytes));
+        result.problems.push_back(msg::FileTooLarge(MaxJobFileBytes));
         return result;
     }
     std::string_view text = bytes;
@@ -248,7 +250,8 @@ JobFileRead Read(std::string_view bytes, std::string notice)
         }
         const std::size_t count = record.fields.size();
         if (count < EnteredColumns || count > header.fields.size()) {
-            problems.line(record.line, msg::FieldCount(count, header.fields.size(), EnteredColumns));
+            problems.line(record.line,
+                          msg::FieldCount(count, header.fields.size(), EnteredColumns));
             continue;
         }
         const auto cell = [&](JobField field) {
@@ -273,30 +276,23 @@ JobFileRead Read(std::string_view bytes, std::string notice)
             if (cell(JobField::Job) != job.name)
                 report(JobField::Job, msg::RowDisagrees(cell(JobField::Job), job.name, firstLine));
             if (cell(JobField::Site) != job.site)
-                report(JobField::Site, msg::RowDisagrees(cell(JobField::Site), job.site, firstLine));
+                report(JobField::Site,
+                       msg::RowDisagrees(cell(JobField::Site), job.site, firstLine));
         }
 
         JobOpening opening;
         opening.mark = cell(JobField::Mark);
         opening.location = cell(JobField::Location);
         opening.measured = cell(JobField::MeasuredOpening);
-        const std::optional<MeasureUnit> unit = ParseUnit(cell(JobField::Unit));
-        if (unit)
-            opening.unit = *unit;
-        else
-            report(JobField::Unit, cell(JobField::Unit).empty() ? msg::Empty()
-                                                                 : msg::UnknownUnit(cell(JobField::Unit)));
+        opening.unit = ParseUnit(cell(JobField::Unit)).value_or(MeasureUnit::Inches);
         opening.quantity = ParseQuantity(cell(JobField::Quantity)).value_or(0);
         ChosenSize size{std::string(cell(JobField::ProductLine)), std::string(cell(JobField::Type)),
                         std::string(cell(JobField::Size))};
         if (!size.line.empty() || !size.type.empty() || !size.size.empty())
             opening.size = std::move(size);
         opening.note = cell(JobField::Note);
-        for (const FieldProblem &problem : CheckOpening(opening)) {
-            // A measurement is read in its unit: without one, it cannot be judged.
-            if (unit || problem.field != JobField::MeasuredOpening)
-                report(problem.field, problem.message);
-        }
+        for (const FieldProblem &problem : CheckOpening(opening, cell(JobField::Unit)))
+            report(problem.field, problem.message);
 
         if (rowGood) {
             const std::vector<std::string> fresh = RowCells(job, opening);
@@ -345,11 +341,13 @@ JobFileWrite WriteJobFile(const Job &job)
         result.problems.push_back(msg::TooManyToExport(MaxJobOpenings));
     for (std::size_t i = 0; i < job.openings.size(); ++i) {
         for (const FieldProblem &problem : CheckOpening(job.openings[i]))
-            result.problems.push_back(msg::AtOpening(i + 1, JobFieldName(problem.field), problem.message));
+            result.problems.push_back(
+                msg::AtOpening(i + 1, JobFieldName(problem.field), problem.message));
     }
     for (const DuplicateMark &duplicate : FindDuplicateMarks(job.openings)) {
-        result.problems.push_back(msg::AtOpening(duplicate.duplicate + 1, JobFieldName(JobField::Mark),
-                                                 msg::DuplicateMarkInJob(job.openings[duplicate.duplicate].mark)));
+        result.problems.push_back(
+            msg::AtOpening(duplicate.duplicate + 1, JobFieldName(JobField::Mark),
+                           msg::DuplicateMarkInJob(job.openings[duplicate.duplicate].mark)));
     }
     if (!result.problems.empty())
         return result;
@@ -380,7 +378,8 @@ std::string JobFileName(std::string_view jobName)
     std::string name;
     for (const char c : jobName) {
         const auto u = static_cast<unsigned char>(c);
-        name += (u < 0x20 || u == 0x7f || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+        name += (u < 0x20 || u == 0x7f ||
+                 std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
                     ? '-'
                     : c;
     }

@@ -24,7 +24,7 @@
 namespace catalogue {
 
 inline constexpr std::size_t MaxJobFileBytes = 1024 * 1024; // 1 MB
-inline constexpr std::size_t MaxJobOpenings = 2000;          // rows below the header
+inline constexpr std::size_t MaxJobOpenings = 2000;         // rows below the header
 
 // The header row's text, without its line end.
 std::string_view JobFileHeader();
@@ -57,7 +57,8 @@ struct JobFileRead
     bool notUtf8 = false;              // the bytes are not UTF-8 (problems say where)
 };
 
-// The file's bytes as they are; a byte-order mark is optional.
+// The file's bytes as they are; a byte-order mark is optional. A caller that
+// reads from a file need read no more than MaxJobFileBytes + 1 bytes.
 JobFileRead ReadJobFile(std::string_view bytes);
 
 // Text that was not UTF-8 in the file and has been decoded from the Korean

@@ -116,9 +116,9 @@ std::string HeightGapOverTolerance(std::string_view gapMm, std::string_view tole
            std::string(toleranceMm) + " mm";
 }
 
-std::string FileTooLarge(std::size_t bytes, std::size_t limit)
+std::string FileTooLarge(std::size_t limit)
 {
-    return "the file is over " + Megabytes(limit) + " (" + Count(bytes) + " bytes)";
+    return "the file is over " + Megabytes(limit);
 }
 
 std::string NotUtf8()

@@ -9,15 +9,15 @@
 namespace catalogue::jobmessages {
 
 // What is wrong with one field.
-std::string Empty();                        // "is empty"
-std::string ControlCharacter();             // a character that is not text
-std::string NotOneLine();                   // a line break in a one-line field
+std::string Empty();            // "is empty"
+std::string ControlCharacter(); // a character that is not text
+std::string NotOneLine();       // a line break in a one-line field
 std::string QuantityOutOfRange(int min, int max);
 std::string UnknownUnit(std::string_view text);
 std::string UnknownLine(std::string_view line);
 std::string UnknownType(std::string_view line, std::string_view type);
 std::string UnknownSize(std::string_view line, std::string_view type, std::string_view size);
-std::string SizeIncomplete();               // a size needs its line, type and size code
+std::string SizeIncomplete(); // a size needs its line, type and size code
 std::string DuplicateMark(std::string_view mark, std::size_t firstLine);
 std::string DuplicateMarkInJob(std::string_view mark); // for the writer, which has no lines
 
@@ -30,7 +30,7 @@ std::string WidthGapOverTolerance(std::string_view gapMm, std::string_view toler
 std::string HeightGapOverTolerance(std::string_view gapMm, std::string_view toleranceMm);
 
 // Reading a job file.
-std::string FileTooLarge(std::size_t bytes, std::size_t limit);
+std::string FileTooLarge(std::size_t limit);
 std::string NotUtf8();
 std::string EmptyFile();
 std::string HeaderCell(std::string_view expected, std::string_view found);

@@ -60,8 +60,8 @@ std::string_view Trimmed(std::string_view text)
 // U+10FFFF) and rewrites the few non-ASCII characters a phone keyboard puts
 // into a measurement as their ASCII forms: curly quotes and primes as the
 // feet and inch marks, "×", "*" and "ㅌ" as "x", dashes as "-", the fraction
-// slash as "/", vulgar fractions ("½") as "1/2", non-breaking spaces as spaces. Tabs and line ends count as spaces. Any
-// other character is refused here, so the readers below see printable ASCII.
+// slash as "/", vulgar fractions ("½") as "1/2", non-breaking spaces as spaces. Tabs and line ends
+// count as spaces. Any other character is refused here, so the readers below see printable ASCII.
 bool Normalise(std::string_view text, std::string_view expected, std::string &out,
                std::string &error)
 {
@@ -198,10 +198,10 @@ struct UnitWord
     Length::Unit unit;
 };
 constexpr UnitWord UnitWords[] = {
-    {"mm", Length::Unit::Millimetres}, {"cm", Length::Unit::Centimetres},
-    {"m", Length::Unit::Metres},       {"in", Length::Unit::Inches},
-    {"inch", Length::Unit::Inches},    {"inches", Length::Unit::Inches},
-    {"ft", Length::Unit::FeetInches},  {"foot", Length::Unit::FeetInches},
+    {"mm", Length::Unit::Millimetres},  {"cm", Length::Unit::Centimetres},
+    {"m", Length::Unit::Metres},        {"in", Length::Unit::Inches},
+    {"inch", Length::Unit::Inches},     {"inches", Length::Unit::Inches},
+    {"ft", Length::Unit::FeetInches},   {"foot", Length::Unit::FeetInches},
     {"feet", Length::Unit::FeetInches},
 };
 
@@ -542,7 +542,9 @@ std::string OverTenMetres(const Length &length, Length::Unit unit, std::string_v
         return message + " when read as millimetres.";
     message += " when read as inches.";
     // A millimetre figure typed with inches chosen: say what it would be.
-    if (InRange(InMillimetres(length.magnitude, Length::Unit::Millimetres)))
+    // Fractions are an inch measure, so the hint would mislead there.
+    if (length.text.find('/') == std::string_view::npos &&
+        InRange(InMillimetres(length.magnitude, Length::Unit::Millimetres)))
         message += " In millimetres it would be " + std::string(length.text) +
                    " mm: choose millimetres, or write mm after the numbers, as in 927 x 1219 mm.";
     return message;

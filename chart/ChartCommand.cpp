@@ -2,17 +2,23 @@
 
 #include "chart/ChartFonts.h"
 #include "chart/ChartRow.h"
+#include "chart/Cp949.h"
 #include "chart/CsvChartWriter.h"
 #include "chart/FitReport.h"
 #include "chart/OutputFile.h"
 #include "chart/PdfChartWriter.h"
+#include "chart/SchedulePdfWriter.h"
 
 #include "catalogue/Fit.h"
+#include "catalogue/JobFile.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDate>
+#include <QFile>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace chart {
@@ -20,6 +26,7 @@ namespace chart {
 namespace {
 
 const char *const Program = "quorvel-chart";
+const char *const PdfOption = "pdf";
 
 void report(const QString &message)
 {
@@ -82,18 +89,21 @@ int findFittingSizes(const QString &openingText, const QString &unitName,
         return ChartCommand::UsageError;
     }
 
-    const std::vector<catalogue::FitMatch> matches =
-        catalogue::FindFittingSizes({*opening.opening, *tolerance.toleranceMm});
-    const QString query = FitReport::query(*opening.opening, *tolerance.toleranceMm);
+    const catalogue::FitAnswer answer =
+        catalogue::AnswerFit({*opening.opening, *tolerance.toleranceMm});
+    const QString query = FitReport::query(openingText, *opening.opening, *tolerance.toleranceMm);
+    const QString measuresNote = QString::fromStdString(opening.measuresNote);
     if (csvPath.isEmpty())
-        return save(QStringLiteral("-"), FitReport::table(query, matches))
+        return save(QStringLiteral("-"), FitReport::table(query, answer, measuresNote))
                    ? ChartCommand::Success
                    : ChartCommand::WriteFailed;
-    if (!save(csvPath, FitReport::csv(matches)))
+    if (!save(csvPath, FitReport::csv(answer.matches)))
         return ChartCommand::WriteFailed;
     // The CSV holds only its header then; say why where a person sees it.
-    if (matches.empty())
-        report(FitReport::noFit(query));
+    if (!measuresNote.isEmpty())
+        report(measuresNote);
+    if (answer.matches.empty())
+        report(FitReport::noFit(query, answer));
     return ChartCommand::Success;
 }
 
@@ -139,7 +149,97 @@ bool writePdf(const QString &path, PdfChartWriter::Paper paper, std::span<const 
     return true;
 }
 
+// The job file at path, checked whole; a file that is not UTF-8 but reads
+// as Korean Windows text is converted. Every problem and warning goes to
+// standard error, each with the file's name; nullopt when the job cannot be
+// used.
+std::optional<catalogue::Job> readJob(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        report(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    // One byte over the limit is enough for the reader to refuse a larger file.
+    const QByteArray bytes = file.read(qint64(catalogue::MaxJobFileBytes) + 1);
+    if (file.error() != QFileDevice::NoError) {
+        report(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    catalogue::JobFileRead read = catalogue::ReadJobFile(utf8(bytes));
+    if (read.notUtf8) {
+        if (const std::optional<std::string> text = DecodeCp949(utf8(bytes)))
+            read = catalogue::ReadConvertedJobFile(*text);
+    }
+    const auto tell = [&](const std::string &message) {
+        report(QStringLiteral("%1: %2").arg(path, QString::fromStdString(message)));
+    };
+    if (!read.notice.empty())
+        tell(read.notice);
+    for (const std::string &problem : read.problems)
+        tell(problem);
+    for (const std::string &warning : read.warnings)
+        tell(warning);
+    return std::move(read.job);
+}
+
+// The window schedule of a job file as PDF and/or the checked job file
+// again, as this program writes it. A file with any problem writes nothing.
+int writeSchedule(const QString &jobPath, const QString &pdfPath, const QString &csvPath,
+                  PdfChartWriter::Paper paper)
+{
+    const std::optional<catalogue::Job> job = readJob(jobPath);
+    if (!job)
+        return ChartCommand::UsageError;
+
+    if (!csvPath.isEmpty()) {
+        const catalogue::JobFileWrite written = catalogue::WriteJobFile(*job);
+        if (!written.bytes) { // cannot happen for a job the reader accepted
+            for (const std::string &problem : written.problems)
+                report(QString::fromStdString(problem));
+            return ChartCommand::WriteFailed;
+        }
+        if (!save(csvPath, QByteArray::fromStdString(*written.bytes)))
+            return ChartCommand::WriteFailed;
+    }
+    if (pdfPath.isEmpty())
+        return ChartCommand::Success;
+
+    ChartFonts fonts;
+    if (!fonts.load()) {
+        report(fonts.errorString());
+        return ChartCommand::WriteFailed;
+    }
+    OutputFile out(pdfPath);
+    if (!out.open()) {
+        report(out.errorString());
+        return ChartCommand::WriteFailed;
+    }
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    if (!SchedulePdfWriter(fonts, paper).write(pdf, *job, QDate::currentDate())) {
+        report(QStringLiteral("cannot write %1: the PDF could not be started").arg(pdfPath));
+        return ChartCommand::WriteFailed;
+    }
+    if (!out.save(pdf.data())) {
+        report(out.errorString());
+        return ChartCommand::WriteFailed;
+    }
+    return ChartCommand::Success;
+}
+
 } // namespace
+
+bool ChartCommand::paints(int argc, char *argv[])
+{
+    const QByteArray option = QByteArray("--") + PdfOption;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == option || argument.startsWith(option + '='))
+            return true;
+    }
+    return false;
+}
 
 int ChartCommand::run(const QStringList &arguments)
 {
@@ -150,9 +250,9 @@ int ChartCommand::run(const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("Writes the rough-opening chart of every window size, as a printable PDF "
                        "or as CSV for spreadsheets; or lists the sizes that fit a measured "
-                       "opening."));
+                       "opening, or prints the window schedule of a job file."));
     const QCommandLineOption pdf(
-        QStringLiteral("pdf"),
+        QString::fromLatin1(PdfOption),
         QStringLiteral("Write the printable chart to <file>; - writes it to standard output."),
         QStringLiteral("file"));
     const QCommandLineOption csv(QStringLiteral("csv"),
@@ -166,15 +266,20 @@ int ChartCommand::run(const QStringList &arguments)
         QStringLiteral("fit"),
         QStringLiteral("Instead of a chart, list the sizes whose rough opening fits the measured "
                        "<opening> (width x height, e.g. \"36 1/2 x 48\", \"927 x 1219 mm\" or "
-                       "\"3'-0 1/2\\\" x 4'-0\\\"\"): no wider and no higher, and at most the "
-                       "tolerance smaller, nearest first. Prints a table, or CSV with --csv. "
+                       "\"3'-0 1/2\\\" x 4'-0\\\"\"; up to three measures of each, separated by "
+                       "/, the smallest used): no wider and no higher, and at most the "
+                       "tolerance smaller, nearest first. Inch measurements are held against "
+                       "the feet-and-inches figures, millimetres against the millimetre "
+                       "figures. %1 Prints a table, or CSV with --csv. "
                        "When no size fits it says so and exits with status 0; an opening it "
-                       "cannot read exits with status 2."),
+                       "cannot read exits with status 2.")
+            .arg(FitReport::gapMeaning()),
         QStringLiteral("opening"));
     const QCommandLineOption unit(
         QStringLiteral("unit"),
         QStringLiteral("Unit of --fit lengths that do not say theirs: in (default) or mm. "
-                       "Feet and inches are recognised by their marks."),
+                       "Feet and inches are recognised by their marks, other units by their "
+                       "words (ft, in, mm, cm, m)."),
         QStringLiteral("unit"), QStringLiteral("in"));
     const QCommandLineOption tolerance(
         QStringLiteral("tolerance"),
@@ -182,7 +287,14 @@ int ChartCommand::run(const QStringList &arguments)
                        "may be, in mm (default %1).")
             .arg(catalogue::DefaultToleranceMm),
         QStringLiteral("mm"), QString::number(catalogue::DefaultToleranceMm));
-    parser.addOptions({pdf, csv, paper, fit, unit, tolerance});
+    const QCommandLineOption schedule(
+        QStringLiteral("schedule"),
+        QStringLiteral("Instead of the chart, read the job file <job.csv> (as the job-site page "
+                       "exports it) and write its window schedule with --pdf, and the checked "
+                       "job file with --csv. A file with problems is refused with every problem "
+                       "and its line, exit status 2, and nothing is written."),
+        QStringLiteral("job.csv"));
+    parser.addOptions({pdf, csv, paper, fit, unit, tolerance, schedule});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -202,18 +314,20 @@ int ChartCommand::run(const QStringList &arguments)
     if (!parser.isSet(pdf) && !parser.isSet(csv) && !parser.isSet(fit))
         return usageError(QStringLiteral(
             "nothing to write: give --pdf FILE, --csv FILE or both, or --fit OPENING"));
-    for (const QCommandLineOption &option : {pdf, csv, paper, fit, unit, tolerance}) {
+    for (const QCommandLineOption &option : {pdf, csv, paper, fit, unit, tolerance, schedule}) {
         if (parser.values(option).size() > 1)
             return usageError(
                 QStringLiteral("--%1 given more than once").arg(option.names().constFirst()));
     }
     // An empty opening or tolerance is left to their parser, which says
     // what it expected.
-    for (const QCommandLineOption &option : {pdf, csv, paper, unit}) {
+    for (const QCommandLineOption &option : {pdf, csv, paper, unit, schedule}) {
         if (parser.isSet(option) && parser.value(option).isEmpty())
             return usageError(
                 QStringLiteral("--%1 needs a value").arg(option.names().constFirst()));
     }
+    if (parser.isSet(fit) && parser.isSet(schedule))
+        return usageError(QStringLiteral("--fit and --schedule do not go together"));
     if (parser.isSet(fit)) {
         if (parser.isSet(pdf))
             return usageError(QStringLiteral("--fit lists sizes and does not go with --pdf"));
@@ -237,6 +351,11 @@ int ChartCommand::run(const QStringList &arguments)
             QStringLiteral("unknown paper '%1' (use a4 or letter)").arg(parser.value(paper)));
     const auto paperSize = paperName == QLatin1String("letter") ? PdfChartWriter::Paper::Letter
                                                                 : PdfChartWriter::Paper::A4;
+
+    if (parser.isSet(schedule))
+        return writeSchedule(parser.value(schedule),
+                             parser.isSet(pdf) ? parser.value(pdf) : QString(),
+                             parser.isSet(csv) ? parser.value(csv) : QString(), paperSize);
 
     const std::vector<ChartRow> rows = chartRows();
     if (parser.isSet(csv) && !writeCsv(parser.value(csv), rows))

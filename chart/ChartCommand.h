@@ -14,6 +14,10 @@ public:
     // arguments as QCoreApplication::arguments() gives them; returns the
     // process's exit status.
     static int run(const QStringList &arguments);
+
+    // Whether the command line asks for the PDF, the one output that needs
+    // a painting application (checked before there is one).
+    static bool paints(int argc, char *argv[]);
 };
 
 } // namespace chart

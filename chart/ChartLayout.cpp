@@ -9,7 +9,6 @@ ChartLayout::ChartLayout(QSizeF pageSize, std::span<const ChartRow> rows) : m_pa
     newPage({});
     place(ChartBlock::Kind::Title, -1, contentRect().height());
 
-    const auto left = [this] { return contentRect().bottom() - m_y; };
     int sectionStart = -1;
     for (int i = 0; i < int(rows.size()); ++i) {
         const ChartRow &row = rows[size_t(i)];
@@ -21,20 +20,46 @@ ChartLayout::ChartLayout(QSizeF pageSize, std::span<const ChartRow> rows) : m_pa
             sectionStart = i;
             const bool atTop = m_y == contentRect().top();
             const qreal gap = atTop ? 0 : SectionGap;
-            const int kept = std::min(RowsKeptWithHeading, int(row.type->sizes.size()));
-            if (left() < gap + HeadingHeight + TableHeaderHeight + kept * RowHeight)
+            const int kept =
+                std::min({RowsKeptWithHeading, int(row.type->sizes.size()), int(rows.size()) - i});
+            qreal keptHeight = 0;
+            for (int k = 0; k < kept; ++k)
+                keptHeight += need(rows[size_t(i + k)]);
+            if (left() < gap + HeadingHeight + TableHeaderHeight + keptHeight)
                 newPage(row.brand->brand);
             else
                 m_y += gap;
             place(ChartBlock::Kind::Heading, i, HeadingHeight);
             place(ChartBlock::Kind::TableHeader, i, TableHeaderHeight);
-        } else if (left() < RowHeight) {
+        } else if (left() < need(row)) {
             newPage(row.brand->brand);
             place(ChartBlock::Kind::ContinuedHeading, sectionStart, ContinuedHeadingHeight);
             place(ChartBlock::Kind::TableHeader, sectionStart, TableHeaderHeight);
         }
+        if (hasFootnote(row))
+            m_pages.back().footnotes.push_back(i);
         place(ChartBlock::Kind::Row, i, RowHeight);
     }
+}
+
+qreal ChartLayout::left() const
+{
+    const std::size_t notes = m_pages.back().footnotes.size();
+    return contentRect().bottom() - m_y - (notes ? FootnotesGap + notes * FootnoteHeight : 0);
+}
+
+qreal ChartLayout::need(const ChartRow &row) const
+{
+    if (!hasFootnote(row))
+        return RowHeight;
+    return RowHeight + FootnoteHeight + (m_pages.back().footnotes.empty() ? FootnotesGap : 0);
+}
+
+QRectF ChartLayout::footnotesRect(int page) const
+{
+    const QRectF content = contentRect();
+    const qreal height = qreal(m_pages[std::size_t(page)].footnotes.size()) * FootnoteHeight;
+    return {content.left(), content.bottom() - height, content.width(), height};
 }
 
 QRectF ChartLayout::headerRect() const
@@ -76,7 +101,7 @@ void ChartLayout::place(ChartBlock::Kind kind, int row, qreal height)
 
 void ChartLayout::newPage(std::string_view productLine)
 {
-    m_pages.push_back({productLine, {}});
+    m_pages.push_back({productLine, {}, {}});
     m_y = contentRect().top();
 }
 

@@ -1,7 +1,8 @@
 // Where everything of the printed chart goes, in points, before anything is
 // painted: the title page, then each product line from a fresh page, each
 // type as a heading with its table. A row never straddles a page break and a
-// heading never ends a page without the first rows of its table.
+// heading never ends a page without the first rows of its table. A row whose
+// two texts disagree has a footnote at the foot of its page.
 #pragma once
 
 #include "chart/ChartRow.h"
@@ -27,6 +28,7 @@ struct ChartPage
 {
     std::string_view productLine; // empty on the title page
     std::vector<ChartBlock> blocks;
+    std::vector<int> footnotes; // the rows with a footnote, numbered from 1 in this order
 };
 
 class ChartLayout
@@ -41,6 +43,10 @@ public:
     static constexpr qreal RowHeight = 76;
     static constexpr qreal SectionGap = 20;
     static constexpr int RowsKeptWithHeading = 2;
+    static constexpr qreal FootnoteHeight = 15;
+    static constexpr qreal FootnotesGap = 12; // between the table and the footnotes
+
+    static bool hasFootnote(const ChartRow &row) { return row.disagreementMm.has_value(); }
 
     ChartLayout(QSizeF pageSize, std::span<const ChartRow> rows);
 
@@ -48,6 +54,8 @@ public:
     QRectF headerRect() const;
     QRectF footerRect() const;
     QRectF contentRect() const;
+    // Where a page's footnotes go, at the foot of its content.
+    QRectF footnotesRect(int page) const;
 
     const std::vector<ChartPage> &pages() const { return m_pages; }
     // The page (from 0) whose heading opens the section that starts at row.
@@ -56,6 +64,10 @@ public:
 private:
     void place(ChartBlock::Kind kind, int row, qreal height);
     void newPage(std::string_view productLine);
+    // The room left on the current page for more blocks and footnotes.
+    qreal left() const;
+    // What a row takes there: its own height and its footnote's, if any.
+    qreal need(const ChartRow &row) const;
 
     QSizeF m_pageSize;
     std::vector<ChartPage> m_pages;

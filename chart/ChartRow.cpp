@@ -1,5 +1,7 @@
 #include "chart/ChartRow.h"
 
+#include "catalogue/Fit.h"
+
 namespace chart {
 
 std::vector<ChartRow> chartRows()
@@ -8,8 +10,11 @@ std::vector<ChartRow> chartRows()
     for (const catalogue::BrandEntry &brand : catalogue::Brands()) {
         for (const catalogue::TypeEntry &type : brand.types) {
             for (catalogue::SizeCode size : type.sizes) {
-                rows.push_back({&brand, &type, size,
-                                catalogue::FindRoughOpening(brand.brand, type.windowType, size)});
+                const catalogue::RoughOpening *opening =
+                    catalogue::FindRoughOpening(brand.brand, type.windowType, size);
+                rows.push_back(
+                    {&brand, &type, size, opening,
+                     opening ? catalogue::FigureDisagreementMm(*opening) : std::nullopt});
             }
         }
     }

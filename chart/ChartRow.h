@@ -4,6 +4,7 @@
 
 #include "catalogue/catalogue.h"
 
+#include <optional>
 #include <vector>
 
 namespace chart {
@@ -14,6 +15,8 @@ struct ChartRow
     const catalogue::TypeEntry *type;
     catalogue::SizeCode size;
     const catalogue::RoughOpening *opening; // nullptr: the catalogue lists none
+    // How much its two texts disagree, when more than their rounding explains.
+    std::optional<double> disagreementMm = {};
 };
 
 // Every offered size, product line by product line, type by type, in the

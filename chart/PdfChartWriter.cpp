@@ -1,8 +1,9 @@
 #include "chart/PdfChartWriter.h"
 
-#include "assets/Assets.h"
-#include "assets/ImageList.h"
+#include "catalogue/Fit.h"
 #include "catalogue/vendor.h"
+#include "chart/ChartStyle.h"
+#include "chart/ListPicture.h"
 
 #include <QPainter>
 #include <QPdfWriter>
@@ -13,30 +14,7 @@ namespace {
 
 constexpr int Resolution = 1200;
 
-// The photographs at half and the drawings at 0.64 of their pixel size keep
-// them sharp on paper (about 144 and 112 pixels per inch).
-constexpr qreal PhotoScale = 0.5;
-constexpr qreal DrawingScale = 0.64;
-
-const QColor Ink(0x1a, 0x1a, 0x1a);
-const QColor Muted(0x55, 0x55, 0x55);
-const QColor Accent(0x1f, 0x3a, 0x68);
-const QColor Rule(0xb0, 0xb0, 0xb0);
-const QColor HeaderFill(0xe4, 0xe8, 0xee);
-const QColor Shade(0xf4, 0xf4, 0xf4);
-
-// Shown the way the window shows a list picture: drawn through its mask onto
-// a fresh white bitmap.
-QImage listPicture(const catalogue::PictureRef &ref)
-{
-    const ImageList *list = assets::imageList(ref.list);
-    if (!list)
-        return {};
-    QImage picture(list->imageSize(), QImage::Format_RGB32);
-    picture.fill(Qt::white);
-    list->draw(picture, ref.index);
-    return picture;
-}
+using namespace style;
 
 QString sizeCount(const ChartRow &first)
 {
@@ -115,7 +93,9 @@ bool PdfChartWriter::write(QIODevice &device, std::span<const ChartRow> rows)
 void PdfChartWriter::paintPage(const ChartLayout &layout, int page) const
 {
     paintFrame(layout, page);
+    paintFootnotes(layout, page);
     int rowInSection = 0;
+    int footnote = 0;
     for (const ChartBlock &block : layout.pages()[size_t(page)].blocks) {
         switch (block.kind) {
         case ChartBlock::Kind::Title:
@@ -132,7 +112,9 @@ void PdfChartWriter::paintPage(const ChartLayout &layout, int page) const
             rowInSection = 0;
             break;
         case ChartBlock::Kind::Row:
-            paintRow(m_rows[size_t(block.row)], rowInSection % 2 == 1, block.rect);
+            paintRow(m_rows[size_t(block.row)], rowInSection % 2 == 1,
+                     ChartLayout::hasFootnote(m_rows[size_t(block.row)]) ? ++footnote : 0,
+                     block.rect);
             ++rowInSection;
             break;
         }
@@ -270,7 +252,33 @@ void PdfChartWriter::paintTableHeader(const QRectF &rect) const
     text(padded(c.mm, 8), QStringLiteral("Rough opening, mm"), font, flags, Ink);
 }
 
-void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, const QRectF &rect) const
+QString PdfChartWriter::footnoteMark(int number)
+{
+    return QStringLiteral("[%1]").arg(number);
+}
+
+void PdfChartWriter::paintFootnotes(const ChartLayout &layout, int page) const
+{
+    const std::vector<int> &rows = layout.pages()[size_t(page)].footnotes;
+    if (rows.empty())
+        return;
+    const QRectF notes = layout.footnotesRect(page);
+    const qreal ruleY = notes.top() - ChartLayout::FootnotesGap / 2;
+    line(QPointF(notes.left(), ruleY), QPointF(notes.left() + 120, ruleY), 0.5, Rule);
+    qreal y = notes.top();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const ChartRow &row = m_rows[size_t(rows[i])];
+        text(QRectF(notes.left(), y, notes.width(), ChartLayout::FootnoteHeight),
+             QStringLiteral("%1 %2: %3")
+                 .arg(footnoteMark(int(i) + 1), QString::fromUtf8(row.size),
+                      QString::fromStdString(catalogue::DisagreementWarning(*row.disagreementMm))),
+             m_fonts.font(10), Qt::AlignLeft | Qt::AlignVCenter, Ink);
+        y += ChartLayout::FootnoteHeight;
+    }
+}
+
+void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, int footnote,
+                              const QRectF &rect) const
 {
     if (shaded)
         fill(rect, Shade);
@@ -297,6 +305,9 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, const QRectF &re
              Ink);
         text(padded(c.mm, 8), QString::fromUtf8(row.opening->millimetres), m_fonts.font(13), flags,
              Ink);
+        if (footnote > 0)
+            text(padded(c.mm, 8), footnoteMark(footnote), m_fonts.font(11, ChartFonts::Bold),
+                 Qt::AlignRight | Qt::AlignVCenter, Accent);
         return;
     }
     // Said outright, so nobody mistakes a missing value for a printing fault.

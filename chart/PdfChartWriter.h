@@ -25,6 +25,8 @@ public:
     using Progress = std::function<void(int page, int pageCount)>;
 
     static constexpr const char *NoOpeningMark = "no rough opening listed";
+    // "[2]": a row's footnote mark, and what leads its footnote.
+    static QString footnoteMark(int number);
 
     PdfChartWriter(const ChartFonts &fonts, Paper paper);
 
@@ -41,7 +43,9 @@ private:
     void paintHeading(const ChartRow &first, const QRectF &rect) const;
     void paintContinuedHeading(const ChartRow &first, const QRectF &rect) const;
     void paintTableHeader(const QRectF &rect) const;
-    void paintRow(const ChartRow &row, bool shaded, const QRectF &rect) const;
+    // footnote: the row's footnote number on its page; 0 for none.
+    void paintRow(const ChartRow &row, bool shaded, int footnote, const QRectF &rect) const;
+    void paintFootnotes(const ChartLayout &layout, int page) const;
 
     void text(const QRectF &points, const QString &text, const QFont &font, int flags,
               const QColor &colour) const;

@@ -43,7 +43,7 @@ bool ValidUtf8(std::string_view text)
 
 bool SaysWhere(const std::string &message)
 {
-    return message.starts_with("line ") || message.starts_with("the file is over");
+    return message.starts_with("line ") || message == "the file is over 1 MB";
 }
 
 } // namespace

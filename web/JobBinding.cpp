@@ -5,7 +5,8 @@
 // Shapes used below:
 //
 //   Opening  {mark: string, location: string, measured: string,
-//             unit: "in" | "mm", quantity: number | string,
+//             unit: "in" | "mm",     // checkOpening refuses any other; the rest read it as "in"
+//             quantity: number | string,
 //             line: string, type: string, size: string,   // all "" while no size is chosen
 //             note: string}
 //   Job      {name: string, site: string, openings: Opening[]}   // openings in the builder's order
@@ -59,9 +60,11 @@ catalogue::JobOpening ToOpening(const val &object)
     opening.mark = Member(object, "mark");
     opening.location = Member(object, "location");
     opening.measured = Member(object, "measured");
-    opening.unit = catalogue::ParseUnit(Member(object, "unit")).value_or(catalogue::MeasureUnit::Inches);
+    opening.unit =
+        catalogue::ParseUnit(Member(object, "unit")).value_or(catalogue::MeasureUnit::Inches);
     opening.quantity = catalogue::ParseQuantity(Member(object, "quantity")).value_or(0);
-    catalogue::ChosenSize size{Member(object, "line"), Member(object, "type"), Member(object, "size")};
+    catalogue::ChosenSize size{Member(object, "line"), Member(object, "type"),
+                               Member(object, "size")};
     if (!size.line.empty() || !size.type.empty() || !size.size.empty())
         opening.size = std::move(size);
     opening.note = Member(object, "note");
@@ -88,7 +91,8 @@ catalogue::Job ToJob(const val &object)
     catalogue::Job job;
     job.name = Member(object, "name");
     job.site = Member(object, "site");
-    const val openings = object.isUndefined() || object.isNull() ? val::array() : object["openings"];
+    const val openings =
+        object.isUndefined() || object.isNull() ? val::array() : object["openings"];
     if (openings.isArray()) {
         const int count = openings["length"].as<int>();
         for (int i = 0; i < count; ++i)
@@ -118,14 +122,15 @@ val OptionalNumber(bool present, double value)
 //   {problems: Problem[],          // [] when the opening can be stored
 //    markKey: string,              // see markKey()
 //    measured: {widthMm: number, heightMm: number} | null,   // null when unreadable
+//    measuresNote: string,         // "Smallest of 3 widths used: 36 3/8." or ""
 //    feetInches: string,           // the chosen size's stored texts, exactly;
 //    millimetres: string,          //   "" with no size or no listed rough opening
 //    widthGapMm: number | null,    // measured - rough opening; null when unknown
 //    heightGapMm: number | null,
-//    widthGap: string,             // the gaps as the job file writes them ("12", "-3.5"; "" when unknown)
-//    heightGap: string,
-//    warnings: string[],           // short sentences, in a fixed order; [] for none
-//    warning: string}              // the warnings as the job file's Warning column holds them
+//    widthGap: string,             // the gaps as the job file writes them ("12", "-3.5"; "" when
+//    unknown) heightGap: string, warnings: string[],           // short sentences, in a fixed
+//    order; [] for none warning: string}              // the warnings as the job file's Warning
+//    column holds them
 // Marks are checked against the rest of the job with markKey (the page's
 // unique index), not here.
 val CheckOpening(const val &object)
@@ -133,7 +138,7 @@ val CheckOpening(const val &object)
     const catalogue::JobOpening opening = ToOpening(object);
     const catalogue::DerivedOpening derived = catalogue::Derive(opening);
     val answer = val::object();
-    answer.set("problems", Problems(catalogue::CheckOpening(opening)));
+    answer.set("problems", Problems(catalogue::CheckOpening(opening, Member(object, "unit"))));
     answer.set("markKey", catalogue::MarkKey(opening.mark));
     if (derived.measured) {
         val measured = val::object();
@@ -143,6 +148,7 @@ val CheckOpening(const val &object)
     } else {
         answer.set("measured", val::null());
     }
+    answer.set("measuresNote", derived.measuresNote);
     answer.set("feetInches", std::string(derived.feetInches()));
     answer.set("millimetres", std::string(derived.millimetres()));
     const bool gaps = derived.gaps.has_value();
@@ -208,8 +214,9 @@ val OrderSummary(const val &openings)
 }
 
 // writeJobFile(job: Job) ->
-//   {bytes: Uint8Array, fileName: string}   // the file (UTF-8, byte-order mark first) and a name for it
-//   | {problems: string[]}                  // why it cannot be written (e.g. a job without openings)
+//   {bytes: Uint8Array, fileName: string}   // the file (UTF-8, byte-order mark first) and a name
+//   for it | {problems: string[]}                  // why it cannot be written (e.g. a job without
+//   openings)
 val WriteJobFile(const val &object)
 {
     const catalogue::Job job = ToJob(object);
@@ -257,7 +264,8 @@ val ReadAnswer(const catalogue::JobFileRead &read)
 // readConvertedJobFile with the text; otherwise it shows the problems.
 val ReadJobFile(const val &bytes)
 {
-    const std::vector<unsigned char> data = emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+    const std::vector<unsigned char> data =
+        emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
     return ReadAnswer(catalogue::ReadJobFile(
         std::string_view(reinterpret_cast<const char *>(data.data()), data.size())));
 }

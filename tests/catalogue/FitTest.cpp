@@ -89,7 +89,7 @@ std::string Replaced(std::string text, std::string_view from, std::string_view t
 
 struct Halves
 {
-    std::string width;  // as stored, without the blanks around the x
+    std::string width; // as stored, without the blanks around the x
     std::string height;
 };
 
@@ -195,7 +195,8 @@ TEST(FitSearch, EverySizesOwnTextsTypedBackListItWithoutAGap)
         }
         const auto [mmWidth, mmHeight] = Split(size.opening->millimetres);
         const Opening stored = Parsed(size.opening->millimetres);
-        const std::string wider = std::to_string(std::lround(stored.widthMm) + 1) + " x " + mmHeight;
+        const std::string wider =
+            std::to_string(std::lround(stored.widthMm) + 1) + " x " + mmHeight;
         const std::string narrower =
             std::to_string(std::lround(stored.widthMm) - 1) + " x " + mmHeight;
         ExpectAnswer(wider, MeasureUnit::Millimetres, size, DefaultToleranceMm, 1.0);
@@ -297,8 +298,7 @@ TEST(FitSearch, InchMeasurementsListExactlyTheFittingSizesNearestFirst)
         for (const double tolerance : {0.0, 12.7, DefaultToleranceMm, 100.0}) {
             for (const auto &[dw, dh] : {std::pair{0, 0}, std::pair{1, 5}, std::pair{8, 16},
                                          std::pair{15, 31}, std::pair{-1, 3}}) {
-                const std::string text =
-                    InchesText(width + dw) + " x " + InchesText(height + dh);
+                const std::string text = InchesText(width + dw) + " x " + InchesText(height + dh);
                 SCOPED_TRACE(text + " tolerance " + std::to_string(tolerance));
                 const Opening measured = Parsed(text, MeasureUnit::Inches);
                 std::vector<std::pair<double, int>> expected;
@@ -310,8 +310,7 @@ TEST(FitSearch, InchMeasurementsListExactlyTheFittingSizesNearestFirst)
                     const double h = measured.heightMm - row.heightMm;
                     // Figures and measures lie on a lattice of 1/64 inch and
                     // whole millimetres: nothing falls within 1e-6 of an edge.
-                    if (w >= -1e-6 && w <= tolerance + 1e-6 && h >= -1e-6 &&
-                        h <= tolerance + 1e-6)
+                    if (w >= -1e-6 && w <= tolerance + 1e-6 && h >= -1e-6 && h <= tolerance + 1e-6)
                         expected.push_back({std::round((w + h) * 1e6) / 1e6, size.position});
                 }
                 std::sort(expected.begin(), expected.end());
@@ -343,8 +342,8 @@ TEST(FitSearch, ListsExactlyTheFittingSizesNearestFirst)
         // The widest tolerance gives long answers with many equal gaps.
         for (const double tolerance : {0.0, 12.7, DefaultToleranceMm, 100.0, MaxToleranceMm}) {
             for (const Opening &measured : {Opening{row.widthMm + 3, row.heightMm + 20.5},
-                                           Opening{row.widthMm + 25, row.heightMm + 25.01},
-                                           Opening{row.widthMm + 60, row.heightMm + 60}}) {
+                                            Opening{row.widthMm + 25, row.heightMm + 25.01},
+                                            Opening{row.widthMm + 60, row.heightMm + 60}}) {
                 SCOPED_TRACE(Name(around) + " tolerance " + std::to_string(tolerance) + " at " +
                              std::to_string(measured.widthMm) + " x " +
                              std::to_string(measured.heightMm));
@@ -392,7 +391,8 @@ TEST(FitSearch, SizesWhoseTwoTextsDisagreeAreKnownByHowMuch)
         const Opening mm = Parsed(row.opening.millimetres);
         const auto [width, height] = Split(row.opening.feetInches);
         double difference = -1;
-        for (const auto &[text, stored] : {std::pair{width, mm.widthMm}, std::pair{height, mm.heightMm}}) {
+        for (const auto &[text, stored] :
+             {std::pair{width, mm.widthMm}, std::pair{height, mm.heightMm}}) {
             const OpeningParse inches = ParseOpening(text + " x 1'", MeasureUnit::Inches);
             if (inches.opening)
                 difference = std::max(difference, std::abs(inches.opening->widthMm - stored));
@@ -418,12 +418,12 @@ TEST(FitSearch, SizesWhoseTwoTextsDisagreeAreKnownByHowMuch)
         std::string_view brand, type, size;
         double mm;
     };
-    for (const Known &k : {Known{WeatherSeal, "PATIO DOOR", "2868", 54.8},
-                           Known{WeatherSeal, "BAY", "2440/3040/2440", 66.3},
-                           Known{WeatherSeal, "BAY", "2440/4040/2440", 64.325},
-                           Known{WeatherSeal, "FIXED", "4040", 9.2},
-                           Known{Integrity, "CASEMENT", "ICA2555", 6.125},
-                           Known{Integrity, "SLIDING PATIO DOOR", "ISPD9068 OXO", 25.5}}) {
+    for (const Known &k :
+         {Known{WeatherSeal, "PATIO DOOR", "2868", 54.8},
+          Known{WeatherSeal, "BAY", "2440/3040/2440", 66.3},
+          Known{WeatherSeal, "BAY", "2440/4040/2440", 64.325},
+          Known{WeatherSeal, "FIXED", "4040", 9.2}, Known{Integrity, "CASEMENT", "ICA2555", 6.125},
+          Known{Integrity, "SLIDING PATIO DOOR", "ISPD9068 OXO", 25.5}}) {
         const std::optional<double> d =
             FigureDisagreementMm(*FindRoughOpening(k.brand, k.type, k.size));
         ASSERT_TRUE(d) << k.size;
@@ -464,8 +464,9 @@ TEST(FitSearch, TheAnswerSaysWhenTheSwappedOpeningWouldFit)
 
     const FitAnswer right =
         AnswerFit({Parsed("3'-1 5/16\" x 6'-10 1/2\"", MeasureUnit::Inches), DefaultToleranceMm});
-    EXPECT_EQ(Names(right.matches), (std::vector<std::string>{"INTEGRITY / INSWING DOOR / IIFD3068 O",
-                                                              "INTEGRITY / INSWING DOOR / IIFD3068 XR"}));
+    EXPECT_EQ(Names(right.matches),
+              (std::vector<std::string>{"INTEGRITY / INSWING DOOR / IIFD3068 O",
+                                        "INTEGRITY / INSWING DOOR / IIFD3068 XR"}));
     EXPECT_EQ(right.swappedFits, 0u);
     EXPECT_EQ(right.swappedHint, "");
 

@@ -40,9 +40,9 @@ TEST(JobFields, QuantityIsAWholeNumberFrom1To999)
         const char *text;
         std::optional<int> quantity;
     } cases[] = {
-        {"1", 1},  {"999", 999},   {" 12 ", 12},      {"007", 7},         {"0", {}},
-        {"1000", {}}, {"", {}},    {"1.5", {}},       {"-1", {}},         {"+1", {}},
-        {"1e2", {}}, {"12a", {}},  {"\xef\xbc\x99", {}}, {"99999999999", {}}, {" ", {}},
+        {"1", 1},     {"999", 999}, {" 12 ", 12},         {"007", 7},          {"0", {}},
+        {"1000", {}}, {"", {}},     {"1.5", {}},          {"-1", {}},          {"+1", {}},
+        {"1e2", {}},  {"12a", {}},  {"\xef\xbc\x99", {}}, {"99999999999", {}}, {" ", {}},
     };
     for (const auto &c : cases)
         EXPECT_EQ(ParseQuantity(c.text), c.quantity) << '"' << c.text << '"';
@@ -67,9 +67,12 @@ TEST(Marks, KeysIgnoreLetterCaseAndSurroundingBlanks)
     EXPECT_EQ(MarkKey("PW-1"), "pw-1");
     EXPECT_NE(MarkKey("W1"), MarkKey("W01"));
     EXPECT_NE(MarkKey("W 1"), MarkKey("W1"));
-    EXPECT_EQ(MarkKey("\xec\xb0\xbd" "1"), "\xec\xb0\xbd" "1"); // 창1 is kept as it is
+    EXPECT_EQ(MarkKey("\xec\xb0\xbd"
+                      "1"),
+              "\xec\xb0\xbd"
+              "1"); // 창1 is kept as it is
 
-    const std::vector<JobOpening> openings = {Unsized("W1"), Unsized("W2"), Unsized("w1"),
+    const std::vector<JobOpening> openings = {Unsized("W1"),   Unsized("W2"),   Unsized("w1"),
                                               Unsized("PW-1"), Unsized(" W2 "), Unsized("w1")};
     const std::vector<DuplicateMark> duplicates = FindDuplicateMarks(openings);
     ASSERT_EQ(duplicates.size(), 3u);
@@ -96,11 +99,14 @@ TEST(Marks, NextMarkKeepsTheLastMarksPrefixAndNumbering)
         {{"w2"}, "w3"},
         {{"12"}, "13"},
         {{"A"}, "A2"},
-        {{"W1", "PW-1"}, "PW-2"},                  // the last mark, not the largest
-        {{"W1", " W2 ", ""}, "W3"},               // blanks around it and empty marks skipped
-        {{"W1", "W3", "W2"}, "W4"},               // W3 is taken
-        {{"W2", "w3", "W4", "W1"}, "W5"},         // taken whatever the case
-        {{"\xec\xb0\xbd" "9"}, "\xec\xb0\xbd" "10"}, // 창9 -> 창10
+        {{"W1", "PW-1"}, "PW-2"},         // the last mark, not the largest
+        {{"W1", " W2 ", ""}, "W3"},       // blanks around it and empty marks skipped
+        {{"W1", "W3", "W2"}, "W4"},       // W3 is taken
+        {{"W2", "w3", "W4", "W1"}, "W5"}, // taken whatever the case
+        {{"\xec\xb0\xbd"
+          "9"},
+         "\xec\xb0\xbd"
+         "10"}, // 창9 -> 창10
     };
     for (const auto &c : cases) {
         std::string list;
@@ -112,8 +118,8 @@ TEST(Marks, NextMarkKeepsTheLastMarksPrefixAndNumbering)
 
 TEST(Openings, EveryFieldIsChecked)
 {
-    const JobOpening good = Sized("W1", "36 1/2 x 48", MeasureUnit::Inches, 2, "WEATHER SEAL",
-                                  "AWNING", "2016");
+    const JobOpening good =
+        Sized("W1", "36 1/2 x 48", MeasureUnit::Inches, 2, "WEATHER SEAL", "AWNING", "2016");
     EXPECT_TRUE(CheckOpening(good).empty());
     EXPECT_TRUE(CheckOpening(Unsized("W1")).empty());
 
@@ -126,23 +132,49 @@ TEST(Openings, EveryFieldIsChecked)
         {"empty mark", [](JobOpening &o) { o.mark = " "; }, {JobField::Mark}},
         {"mark of two lines", [](JobOpening &o) { o.mark = "W\n1"; }, {JobField::Mark}},
         {"mark with a tab", [](JobOpening &o) { o.mark = "W\t1"; }, {JobField::Mark}},
-        {"NUL in the location", [](JobOpening &o) { o.location = std::string("a\0b", 3); },
+        {"NUL in the location",
+         [](JobOpening &o) { o.location = std::string("a\0b", 3); },
          {JobField::Location}},
-        {"C1 control in the note", [](JobOpening &o) { o.note = "a\xc2\x85" "b"; }, {JobField::Note}},
+        {"C1 control in the note",
+         [](JobOpening &o) {
+             o.note = "a\xc2\x85"
+                      "b";
+         },
+         {JobField::Note}},
         {"empty measurement", [](JobOpening &o) { o.measured = ""; }, {JobField::MeasuredOpening}},
-        {"unreadable measurement", [](JobOpening &o) { o.measured = "36 by 48"; },
+        {"unreadable measurement",
+         [](JobOpening &o) { o.measured = "36 x wide"; },
          {JobField::MeasuredOpening}},
         {"quantity 0", [](JobOpening &o) { o.quantity = 0; }, {JobField::Quantity}},
         {"quantity 1000", [](JobOpening &o) { o.quantity = 1000; }, {JobField::Quantity}},
-        {"unknown line", [](JobOpening &o) { o.size->line = "weather seal"; }, {JobField::ProductLine}},
+        {"unknown line",
+         [](JobOpening &o) { o.size->line = "weather seal"; },
+         {JobField::ProductLine}},
         {"unknown type", [](JobOpening &o) { o.size->type = "HOPPER"; }, {JobField::Type}},
-        {"type of the other line", [](JobOpening &o) { o.size->line = "INTEGRITY"; o.size->type = "BAY"; },
+        {"type of the other line",
+         [](JobOpening &o) {
+             o.size->line = "INTEGRITY";
+             o.size->type = "BAY";
+         },
          {JobField::Type}},
         {"unknown size", [](JobOpening &o) { o.size->size = "2017"; }, {JobField::Size}},
         {"size without its type", [](JobOpening &o) { o.size->type = ""; }, {JobField::Type}},
-        {"size with only a line", [](JobOpening &o) { o.size = ChosenSize{"INTEGRITY", "", ""}; },
+        {"size with only a line",
+         [](JobOpening &o) {
+             o.size = ChosenSize{"INTEGRITY", "", ""};
+         },
          {JobField::Type, JobField::Size}},
-        {"several at once", [](JobOpening &o) { o.mark = ""; o.quantity = -3; o.size->size = "x"; },
+        {"size with only an unknown line",
+         [](JobOpening &o) {
+             o.size = ChosenSize{"X", "", ""};
+         },
+         {JobField::ProductLine, JobField::Type, JobField::Size}},
+        {"several at once",
+         [](JobOpening &o) {
+             o.mark = "";
+             o.quantity = -3;
+             o.size->size = "x";
+         },
          {JobField::Mark, JobField::Quantity, JobField::Size}},
     };
     for (const auto &c : cases) {
@@ -165,12 +197,35 @@ TEST(Openings, EveryFieldIsChecked)
 
 TEST(Openings, MessagesNameWhatIsWrong)
 {
-    JobOpening opening = Sized("W1", "36 by 48", MeasureUnit::Inches, 0, "INTEGRITY", "AWNING", "2017");
+    JobOpening opening =
+        Sized("W1", "36 x wide", MeasureUnit::Inches, 0, "INTEGRITY", "AWNING", "2017");
     const std::vector<FieldProblem> problems = CheckOpening(opening);
     ASSERT_EQ(problems.size(), 3u);
-    EXPECT_EQ(problems[0].message, ParseOpening("36 by 48", MeasureUnit::Inches).error);
+    EXPECT_EQ(problems[0].message, ParseOpening("36 x wide", MeasureUnit::Inches).error);
     EXPECT_EQ(problems[1].message, "must be a whole number from 1 to 999");
-    EXPECT_EQ(problems[2].message, "\u201c" "2017\u201d is not a size of INTEGRITY AWNING");
+    EXPECT_EQ(problems[2].message, "\u201c"
+                                   "2017\u201d is not a size of INTEGRITY AWNING");
+}
+
+TEST(Openings, UnitAsTypedIsCheckedBeforeTheMeasurement)
+{
+    JobOpening opening =
+        Sized("W1", "36 x wide", MeasureUnit::Inches, 0, "WEATHER SEAL", "AWNING", "2016");
+    const auto fields = [&](std::string_view unit) {
+        std::vector<JobField> found;
+        for (const FieldProblem &problem : CheckOpening(opening, unit))
+            found.push_back(problem.field);
+        return found;
+    };
+    EXPECT_EQ(fields("in"), (std::vector<JobField>{JobField::MeasuredOpening, JobField::Quantity}));
+    EXPECT_EQ(fields(" MM "),
+              (std::vector<JobField>{JobField::MeasuredOpening, JobField::Quantity}));
+    EXPECT_EQ(fields("cm"), (std::vector<JobField>{JobField::Unit, JobField::Quantity}));
+    EXPECT_EQ(CheckOpening(opening, "cm")[0].message, "\u201c"
+                                                      "cm\u201d is not a unit: use in or mm");
+    EXPECT_EQ(CheckOpening(opening, "")[0].message, "is empty");
+    opening.quantity = 1;
+    EXPECT_EQ(fields("ft"), std::vector<JobField>{JobField::Unit});
 }
 
 TEST(JobFields, NameIsNeededSiteMayBeEmpty)
@@ -189,9 +244,8 @@ TEST(Derived, GapTextIsTenthsOfAMillimetre)
     {
         double mm;
         const char *text;
-    } cases[] = {{0, "0"},       {12, "12"},     {3.46, "3.5"},   {-4, "-4"},
-                 {-0.04, "0"},   {0.06, "0.1"},  {-12.25, "-12.3"}, {1219.2, "1219.2"},
-                 {25, "25"},     {-0.5, "-0.5"}};
+    } cases[] = {{0, "0"},      {12, "12"},        {3.46, "3.5"},      {-4, "-4"}, {-0.04, "0"},
+                 {0.06, "0.1"}, {-12.25, "-12.3"}, {1219.2, "1219.2"}, {25, "25"}, {-0.5, "-0.5"}};
     for (const auto &c : cases)
         EXPECT_EQ(GapText(c.mm), c.text) << c.mm;
 }
@@ -213,11 +267,13 @@ TEST(Derived, WarningsAndTextsComeFromTheCatalogue)
         {"635 x 500",
          {"the size leaves a 26 mm gap in width, more than 25 mm",
           "the size leaves a 43 mm gap in height, more than 25 mm"},
-         "26", "43"},
+         "26",
+         "43"},
         {"600 x 500",
          {"the size is 9 mm wider than the measured opening",
           "the size leaves a 43 mm gap in height, more than 25 mm"},
-         "-9", "43"},
+         "-9",
+         "43"},
     };
     for (const auto &c : cases) {
         const DerivedOpening derived = Derive(

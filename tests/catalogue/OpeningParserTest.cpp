@@ -74,42 +74,37 @@ INSTANTIATE_TEST_SUITE_P(Millimetres, ParseOpeningCases,
 // Other units and the ways builders write the opening.
 INSTANTIATE_TEST_SUITE_P(
     Builders, ParseOpeningCases,
-    testing::Values(OpeningCase{"36\u00bd x 48", In, 927.1, 1219.2},
-                    OpeningCase{"36 \u00bd x 48\u00be", In, 927.1, 1238.25},
-                    OpeningCase{"36-\u00bc x 48", In, 920.75, 1219.2},
-                    OpeningCase{"36\u215b x 48\u215c", In, 917.575, 1228.725},
-                    OpeningCase{"36\u215d x 48\u215e", In, 930.275, 1241.425},
-                    OpeningCase{"\u00bd x 48", In, 12.7, 1219.2},
-                    OpeningCase{"3'-0 \u00bd\" x 4'-0\"", Mm, 927.1, 1219.2},
-                    OpeningCase{"3'-0\u00bd\" x 4'-0\"", Mm, 927.1, 1219.2},
-                    OpeningCase{"3 ft x 4 ft", Mm, 914.4, 1219.2},
-                    OpeningCase{"3 feet x 4 foot", Mm, 914.4, 1219.2},
-                    OpeningCase{"3 ft 6 in x 4 ft", Mm, 1066.8, 1219.2},
-                    OpeningCase{"3ft-6 1/2in x 4FT", Mm, 1079.5, 1219.2},
-                    OpeningCase{"36 inch x 48 inches", Mm, 914.4, 1219.2},
-                    OpeningCase{"36 1/2 x 48 in", Mm, 927.1, 1219.2},
-                    OpeningCase{"927 x 1219 mm", In, 927, 1219},
-                    OpeningCase{"36 cm x 48", In, 360, 480},
-                    OpeningCase{"92.7 cm x 121.9 cm", In, 927, 1219},
-                    OpeningCase{"0.927 m x 1.219M", In, 927, 1219},
-                    OpeningCase{"92.7 cm x 1219 mm", In, 927, 1219},
-                    OpeningCase{"36 by 48", In, 914.4, 1219.2},
-                    OpeningCase{"927BY1219", Mm, 927, 1219},
-                    OpeningCase{"900*1200", Mm, 900, 1200},
-                    OpeningCase{"900 * 1,200", Mm, 900, 1200},
-                    OpeningCase{"900\u314c1200", Mm, 900, 1200},
-                    OpeningCase{"900 \u314c 1200", Mm, 900, 1200},
-                    OpeningCase{"W900 H1200", Mm, 900, 1200},
-                    OpeningCase{"W 900 x H 1200", Mm, 900, 1200},
-                    OpeningCase{"w900 h1200", Mm, 900, 1200},
-                    OpeningCase{"W900*H1200", Mm, 900, 1200},
-                    OpeningCase{"W 36 1/2 by H 48", In, 927.1, 1219.2},
-                    OpeningCase{"W 36 inches H 48 inches", Mm, 914.4, 1219.2},
-                    // Up to three measures of each direction: the smallest counts.
-                    OpeningCase{"36 1/2 / 36 3/8 / 36 5/8 x 48 / 47 7/8", In, 923.925, 1216.025},
-                    OpeningCase{"927 / 925 x 1219 mm", In, 925, 1219},
-                    OpeningCase{"36 1/2\" / 927 mm x 48\"", In, 927, 1219.2},
-                    OpeningCase{"1/2 / 1/4 x 1/8", In, 6.35, 3.175}));
+    testing::Values(
+        OpeningCase{"36\u00bd x 48", In, 927.1, 1219.2},
+        OpeningCase{"36 \u00bd x 48\u00be", In, 927.1, 1238.25},
+        OpeningCase{"36-\u00bc x 48", In, 920.75, 1219.2},
+        OpeningCase{"36\u215b x 48\u215c", In, 917.575, 1228.725},
+        OpeningCase{"36\u215d x 48\u215e", In, 930.275, 1241.425},
+        OpeningCase{"\u00bd x 48", In, 12.7, 1219.2},
+        OpeningCase{"3'-0 \u00bd\" x 4'-0\"", Mm, 927.1, 1219.2},
+        OpeningCase{"3'-0\u00bd\" x 4'-0\"", Mm, 927.1, 1219.2},
+        OpeningCase{"3 ft x 4 ft", Mm, 914.4, 1219.2},
+        OpeningCase{"3 feet x 4 foot", Mm, 914.4, 1219.2},
+        OpeningCase{"3 ft 6 in x 4 ft", Mm, 1066.8, 1219.2},
+        OpeningCase{"3ft-6 1/2in x 4FT", Mm, 1079.5, 1219.2},
+        OpeningCase{"36 inch x 48 inches", Mm, 914.4, 1219.2},
+        OpeningCase{"36 1/2 x 48 in", Mm, 927.1, 1219.2},
+        OpeningCase{"927 x 1219 mm", In, 927, 1219}, OpeningCase{"36 cm x 48", In, 360, 480},
+        OpeningCase{"92.7 cm x 121.9 cm", In, 927, 1219},
+        OpeningCase{"0.927 m x 1.219M", In, 927, 1219},
+        OpeningCase{"92.7 cm x 1219 mm", In, 927, 1219}, OpeningCase{"36 by 48", In, 914.4, 1219.2},
+        OpeningCase{"927BY1219", Mm, 927, 1219}, OpeningCase{"900*1200", Mm, 900, 1200},
+        OpeningCase{"900 * 1,200", Mm, 900, 1200}, OpeningCase{"900\u314c1200", Mm, 900, 1200},
+        OpeningCase{"900 \u314c 1200", Mm, 900, 1200}, OpeningCase{"W900 H1200", Mm, 900, 1200},
+        OpeningCase{"W 900 x H 1200", Mm, 900, 1200}, OpeningCase{"w900 h1200", Mm, 900, 1200},
+        OpeningCase{"W900*H1200", Mm, 900, 1200},
+        OpeningCase{"W 36 1/2 by H 48", In, 927.1, 1219.2},
+        OpeningCase{"W 36 inches H 48 inches", Mm, 914.4, 1219.2},
+        // Up to three measures of each direction: the smallest counts.
+        OpeningCase{"36 1/2 / 36 3/8 / 36 5/8 x 48 / 47 7/8", In, 923.925, 1216.025},
+        OpeningCase{"927 / 925 x 1219 mm", In, 925, 1219},
+        OpeningCase{"36 1/2\" / 927 mm x 48\"", In, 927, 1219.2},
+        OpeningCase{"1/2 / 1/4 x 1/8", In, 6.35, 3.175}));
 
 INSTANTIATE_TEST_SUITE_P(Inches, ParseOpeningCases,
                          testing::Values(OpeningCase{"36 1/2 x 48", In, 927.1, 1219.2},
@@ -185,36 +180,35 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     RefusedNumbers, ParseOpeningCases,
-    testing::Values(OpeningCase{"nan x 48", In, 0, 0, "Unexpected \u201cnan\u201d in the width"},
-                    OpeningCase{"inf x inf", In, 0, 0, "Unexpected \u201cinf\u201d in the width"},
-                    OpeningCase{"36 x NaN", In, 0, 0, "Unexpected \u201cNaN\u201d in the height"},
-                    OpeningCase{"1e3 x 48", In, 0, 0, "Unexpected \u201ce3\u201d in the width"},
-                    OpeningCase{"0x24 x 48", In, 0, 0, "Expected one x"},
-                    OpeningCase{"0 x 48", In, 0, 0, "The width must be more than 0."},
-                    OpeningCase{"36 x 0.000", Mm, 0, 0, "The height must be more than 0."},
-                    OpeningCase{"0'-0\" x 4'", In, 0, 0, "The width must be more than 0."},
-                    OpeningCase{"0/4 x 4", In, 0, 0, "The width must be more than 0."},
-                    OpeningCase{"-36 x 48", In, 0, 0, "The width cannot be negative."},
-                    OpeningCase{"36 x - 48", In, 0, 0, "The height cannot be negative."},
-                    OpeningCase{"36 x \u221248", In, 0, 0, "The height cannot be negative."},
-                    OpeningCase{"394 x 48", In, 0, 0,
-                                "The width \u201c394\u201d is over 10 m when read as inches."},
-                    OpeningCase{"927 x 1219", In, 0, 0,
-                                "The width \u201c927\u201d is over 10 m when read as inches. In "
-                                "millimetres it would be 927 mm: choose millimetres, or write mm "
-                                "after the numbers, as in 927 x 1219 mm."},
-                    OpeningCase{"36 x 1219", In, 0, 0,
-                                "The height \u201c1219\u201d is over 10 m when read as inches. In "
-                                "millimetres it would be 1219 mm"},
-                    OpeningCase{"36 in x 1219 in", Mm, 0, 0,
-                                "The height \u201c1219 in\u201d is over 10 m."},
-                    OpeningCase{
-                        "36 x 10,000.5", Mm, 0, 0,
-                        "The height \u201c10,000.5\u201d is over 10 m when read as millimetres."},
-                    OpeningCase{"40' x 4'", Mm, 0, 0, "The width \u201c40'\u201d is over 10 m."},
-                    OpeningCase{"99999999999999999999999999999999999999999999999999 x 1", Mm, 0, 0,
-                                "is over 10 m"},
-                    OpeningCase{"393 45/64 x 1", In, 0, 0, "is over 10 m when read as inches."}));
+    testing::Values(
+        OpeningCase{"nan x 48", In, 0, 0, "Unexpected \u201cnan\u201d in the width"},
+        OpeningCase{"inf x inf", In, 0, 0, "Unexpected \u201cinf\u201d in the width"},
+        OpeningCase{"36 x NaN", In, 0, 0, "Unexpected \u201cNaN\u201d in the height"},
+        OpeningCase{"1e3 x 48", In, 0, 0, "Unexpected \u201ce3\u201d in the width"},
+        OpeningCase{"0x24 x 48", In, 0, 0, "Expected one x"},
+        OpeningCase{"0 x 48", In, 0, 0, "The width must be more than 0."},
+        OpeningCase{"36 x 0.000", Mm, 0, 0, "The height must be more than 0."},
+        OpeningCase{"0'-0\" x 4'", In, 0, 0, "The width must be more than 0."},
+        OpeningCase{"0/4 x 4", In, 0, 0, "The width must be more than 0."},
+        OpeningCase{"-36 x 48", In, 0, 0, "The width cannot be negative."},
+        OpeningCase{"36 x - 48", In, 0, 0, "The height cannot be negative."},
+        OpeningCase{"36 x \u221248", In, 0, 0, "The height cannot be negative."},
+        OpeningCase{"394 x 48", In, 0, 0,
+                    "The width \u201c394\u201d is over 10 m when read as inches."},
+        OpeningCase{"927 x 1219", In, 0, 0,
+                    "The width \u201c927\u201d is over 10 m when read as inches. In "
+                    "millimetres it would be 927 mm: choose millimetres, or write mm "
+                    "after the numbers, as in 927 x 1219 mm."},
+        OpeningCase{"36 x 1219", In, 0, 0,
+                    "The height \u201c1219\u201d is over 10 m when read as inches. In "
+                    "millimetres it would be 1219 mm"},
+        OpeningCase{"36 in x 1219 in", Mm, 0, 0, "The height \u201c1219 in\u201d is over 10 m."},
+        OpeningCase{"36 x 10,000.5", Mm, 0, 0,
+                    "The height \u201c10,000.5\u201d is over 10 m when read as millimetres."},
+        OpeningCase{"40' x 4'", Mm, 0, 0, "The width \u201c40'\u201d is over 10 m."},
+        OpeningCase{"99999999999999999999999999999999999999999999999999 x 1", Mm, 0, 0,
+                    "is over 10 m"},
+        OpeningCase{"393 45/64 x 1", In, 0, 0, "is over 10 m when read as inches."}));
 
 INSTANTIATE_TEST_SUITE_P(
     RefusedSeparatorsAndFractions, ParseOpeningCases,
@@ -272,7 +266,8 @@ TEST(ParseOpening, RefusesTextsOverTheLengthLimit)
 {
     const std::string longest = "36 x " + std::string(MaxInputLength - 7, '0') + "48";
     EXPECT_TRUE(ParseOpening(longest, In).opening);
-    for (const std::string &padded : {" " + longest, longest + " \t\r\n", "\n\n" + longest + "  "}) {
+    for (const std::string &padded :
+         {" " + longest, longest + " \t\r\n", "\n\n" + longest + "  "}) {
         const OpeningParse parsed = ParseOpening(padded, In);
         EXPECT_TRUE(parsed.opening) << parsed.error;
     }
@@ -309,6 +304,20 @@ TEST(ParseOpening, InchesAndTheirMillimetresAgreeExactly)
     }
 }
 
+// Only a whole or decimal figure typed with inches chosen may be meant as
+// millimetres; one with a fraction of an inch is not offered that reading.
+TEST(ParseOpening, SuggestsMillimetresOnlyForAFigureThatReadsAsThem)
+{
+    EXPECT_EQ(ParseOpening("400 1/2 x 48", In).error,
+              "The width \u201c400 1/2\u201d is over 10 m when read as inches.");
+    EXPECT_EQ(ParseOpening("36 x 1,219.5", In).error,
+              "The height \u201c1,219.5\u201d is over 10 m when read as inches. In millimetres it "
+              "would be 1,219.5 mm: choose millimetres, or write mm after the numbers, as in 927 "
+              "x 1219 mm.");
+    EXPECT_EQ(ParseOpening("36 x 10,001", In).error,
+              "The height \u201c10,001\u201d is over 10 m when read as inches.");
+}
+
 // What the opening keeps of the text: each direction's unit, exact value
 // and text, and which of several measures was used.
 TEST(ParseOpening, KeepsTheExactLengthsAndTheMeasuresUsed)
@@ -330,17 +339,51 @@ TEST(ParseOpening, KeepsTheExactLengthsAndTheMeasuresUsed)
         std::string_view note;
     };
     for (const Case &c : {
-             Case{"3'-0 1/2\" x 1,219.25 mm", In, {In, 73, 2, "3'-0 1/2\""},
-                  {Mm, 4877, 4, "1,219.25 mm"}, 1, 0, 1, 0, ""},
+             Case{"3'-0 1/2\" x 1,219.25 mm",
+                  In,
+                  {In, 73, 2, "3'-0 1/2\""},
+                  {Mm, 4877, 4, "1,219.25 mm"},
+                  1,
+                  0,
+                  1,
+                  0,
+                  ""},
              Case{"92.7 cm x 48", In, {Mm, 927, 1, "92.7 cm"}, {Mm, 480, 1, "48"}, 1, 0, 1, 0, ""},
-             Case{"36\u00bd\" x 2'-7 5/16\u2033", Mm, {In, 73, 2, "36 1/2\""},
-                  {In, 501, 16, "2'-7 5/16\""}, 1, 0, 1, 0, ""},
-             Case{"36 1/2 / 36 3/8 / 36 5/8 x 48 / 47 7/8", In, {In, 291, 8, "36 3/8"},
-                  {In, 383, 8, "47 7/8"}, 3, 1, 2, 1,
+             Case{"36\u00bd\" x 2'-7 5/16\u2033",
+                  Mm,
+                  {In, 73, 2, "36 1/2\""},
+                  {In, 501, 16, "2'-7 5/16\""},
+                  1,
+                  0,
+                  1,
+                  0,
+                  ""},
+             Case{"36 1/2 / 36 3/8 / 36 5/8 x 48 / 47 7/8",
+                  In,
+                  {In, 291, 8, "36 3/8"},
+                  {In, 383, 8, "47 7/8"},
+                  3,
+                  1,
+                  2,
+                  1,
                   "Smallest of 3 widths used: 36 3/8; smallest of 2 heights used: 47 7/8."},
-             Case{"925 / 926 x 1219 mm", In, {Mm, 925, 1, "925"}, {Mm, 1219, 1, "1219 mm"}, 2, 0,
-                  1, 0, "Smallest of 2 widths used: 925."},
-             Case{"36 x 48 / 48 / 47.5", In, {In, 36, 1, "36"}, {In, 95, 2, "47.5"}, 1, 0, 3, 2,
+             Case{"925 / 926 x 1219 mm",
+                  In,
+                  {Mm, 925, 1, "925"},
+                  {Mm, 1219, 1, "1219 mm"},
+                  2,
+                  0,
+                  1,
+                  0,
+                  "Smallest of 2 widths used: 925."},
+             Case{"36 x 48 / 48 / 47.5",
+                  In,
+                  {In, 36, 1, "36"},
+                  {In, 95, 2, "47.5"},
+                  1,
+                  0,
+                  3,
+                  2,
                   "Smallest of 3 heights used: 47.5."},
          }) {
         SCOPED_TRACE(std::string(c.typed));
@@ -395,8 +438,7 @@ TEST_P(ParseToleranceCases, GiveMillimetresOrSayWhatWasExpected)
 INSTANTIATE_TEST_SUITE_P(Accepted, ParseToleranceCases,
                          testing::Values(ToleranceCase{"25", 25}, ToleranceCase{"12.5", 12.5},
                                          ToleranceCase{" 25 mm ", 25}, ToleranceCase{"0", 0},
-                                         ToleranceCase{"1,000", 1000},
-                                         ToleranceCase{"0.5mm", 0.5},
+                                         ToleranceCase{"1,000", 1000}, ToleranceCase{"0.5mm", 0.5},
                                          ToleranceCase{"\n 12.5 \t", 12.5}));
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,6 +1,8 @@
 // Prints the catalogue's product lines (with their feature notes), the types
 // with notes of their own, and every offered size with its rough opening as
-// JSON, for the chart's read-back tests.
+// JSON, for the chart's read-back tests; a size whose two texts disagree
+// with the catalogue's warning for it.
+#include "catalogue/Fit.h"
 #include "catalogue/catalogue.h"
 
 #include <QJsonArray>
@@ -35,6 +37,9 @@ int main()
                         catalogue::FindRoughOpening(brand.brand, type.windowType, size)) {
                     row.insert("feetInches", QString::fromUtf8(opening->feetInches));
                     row.insert("millimetres", QString::fromUtf8(opening->millimetres));
+                    if (const std::optional<double> d = catalogue::FigureDisagreementMm(*opening))
+                        row.insert("warning",
+                                   QString::fromStdString(catalogue::DisagreementWarning(*d)));
                 }
                 rows.append(row);
             }

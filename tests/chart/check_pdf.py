@@ -2,7 +2,9 @@
 page count, a header and a page number on every page, no text below 10 pt,
 the feature notes on the title page and a type's own notes in its section,
 and every size in catalogue order on one text line with both of its
-rough-opening texts (or the no-opening mark)."""
+rough-opening texts (or the no-opening mark); a size whose two texts disagree
+with a footnote mark, and the catalogue's warning in that footnote on the
+same page."""
 import json
 import os
 import re
@@ -86,19 +88,37 @@ for paper, (width, height) in PAPERS.items():
         for note in filter(None, entry["notes"]):
             check(body.find(note, at) >= 0, f"{paper}: {entry['type']} note {note!r} missing")
 
-    # Every size, in catalogue order, on a line of its own section's pages.
-    lines = [squeeze(l) for l in "\n".join(page_texts[1:]).splitlines()]
+    # Every size, in catalogue order, on a line of its own section's pages;
+    # footnote marks count from [1] on each page.
+    lines = []  # (page, line)
+    for number, page in enumerate(page_texts[1:], 2):
+        lines += [(number, squeeze(l)) for l in page.splitlines()]
     at = 0
+    marks = {}  # page -> marks seen
+    footnotes = 0
     for row in catalogue["rows"]:
         parts = [row["size"]]
         parts += [row["feetInches"], row["millimetres"]] if "feetInches" in row else [NO_OPENING]
-        found = next((i for i in range(at, len(lines)) if contains_in_order(lines[i], parts)),
+        found = next((i for i in range(at, len(lines)) if contains_in_order(lines[i][1], parts)),
                      None)
         check(found is not None, f"{paper}: no line with {parts!r} after line {at}")
-        if found is not None:
-            check(lines[found].startswith(row["size"] + " "),
-                  f"{paper}: {row['size']!r} does not lead its line {lines[found]!r}")
-            at = found + 1
+        if found is None:
+            continue
+        number, line = lines[found]
+        check(line.startswith(row["size"] + " "),
+              f"{paper}: {row['size']!r} does not lead its line {line!r}")
+        at = found + 1
+        mark = re.search(r" \[(\d+)\]$", line)
+        check(bool(mark) == ("warning" in row), f"{paper}: footnote mark on {line!r}")
+        if mark and "warning" in row:
+            footnotes += 1
+            marks[number] = marks.get(number, 0) + 1
+            check(int(mark.group(1)) == marks[number], f"{paper}: mark {line!r} out of order")
+            note = f"[{mark.group(1)}] {row['size']}: {row['warning']}"
+            check(note in [squeeze(l) for l in page_texts[number - 1].splitlines()],
+                  f"{paper}: page {number} has no footnote {note!r}")
+    check(footnotes == sum("warning" in row for row in catalogue["rows"]) and footnotes > 30,
+          f"{paper}: {footnotes} footnotes")
 
 for failure in failures[:20]:
     print("FAIL:", failure)

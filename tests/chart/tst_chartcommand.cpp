@@ -50,6 +50,36 @@ QByteArray contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A job file as the page and the chart write it, and the same job spelt as
+// a spreadsheet or a text editor may leave it.
+const QByteArray JobHeader =
+    "Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,"
+    "Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap (mm),Warning";
+const QByteArray JobRow1 = "Lee house,\"12 Elm Rd, Springfield\",W1,Kitchen,609 x 457,mm,2,WEATHER "
+                           "SEAL,AWNING,2016,,\"2'-0\"\" x 1'-6\"\"\",609 x 457,0,0,";
+const QByteArray JobRow2 =
+    "Lee house,\"12 Elm Rd, Springfield\",W2,Hall,36 x 48,in,1,,,,'=SUM(A1),,,,,"
+    "no size chosen yet";
+const QByteArray Bom = "\xEF\xBB\xBF";
+const QByteArray JobFile = Bom + JobHeader + "\r\n" + JobRow1 + "\r\n" + JobRow2 + "\r\n";
+
+// What the command itself said on standard error, line by line: the toolkit
+// may add notes of its own about the environment.
+QStringList ownLines(const QString &err)
+{
+    QStringList lines;
+    for (const QString &line : err.split('\n', Qt::SkipEmptyParts)) {
+        if (line.startsWith(QLatin1String("quorvel-chart: ")))
+            lines << line;
+    }
+    return lines;
+}
+
+QByteArray replaced(QByteArray text, const QByteArray &from, const QByteArray &to)
+{
+    return text.replace(from, to);
+}
+
 bool writeFile(const QString &path, const QByteArray &data)
 {
     QFile file(path);
@@ -81,6 +111,14 @@ private slots:
     void fitRefusesWhatItCannotRead_data();
     void fitRefusesWhatItCannotRead();
     void fitToAFullStandardOutputIsAnError();
+    void scheduleRefusesBadFiles_data();
+    void scheduleRefusesBadFiles();
+    void scheduleSaysWhenTheFileCannotBeRead();
+    void scheduleWritesTheCheckedJobFile_data();
+    void scheduleWritesTheCheckedJobFile();
+    void scheduleReadsKoreanWindowsText();
+    void fitTableFitsEightyColumns();
+    void fitIsQuietWithoutARuntimeFolder();
 };
 
 void TestChartCommand::helpNamesTheOptions()
@@ -91,7 +129,10 @@ void TestChartCommand::helpNamesTheOptions()
     for (const char *option :
          {"--pdf <file>", "--csv <file>", "--paper <size>", "letter", "--fit <opening>",
           "--unit <unit>", "--tolerance <mm>", "(default 25)", "exits with status 0"})
-        QVERIFY2(run.out.contains(option), option);
+        QVERIFY2(run.out.simplified().contains(option), option);
+    QVERIFY2(run.out.simplified().contains("The gap is the room left between the rough opening "
+                                           "and the measured opening, for shims."),
+             run.out);
     QVERIFY(entries(folder.path()).isEmpty());
 }
 
@@ -128,6 +169,15 @@ void TestChartCommand::rejectsBadCommandLines_data()
                                 << "--unit needs a value";
     QTest::newRow("fit repeated") << QStringList{"--fit", "36 x 48", "--fit", "36 x 60"}
                                   << "--fit given more than once";
+    QTest::newRow("schedule and fit") << QStringList{"--schedule", "job.csv", "--fit", "36 x 48"}
+                                      << "--fit and --schedule do not go together";
+    QTest::newRow("schedule without an output")
+        << QStringList{"--schedule", "job.csv"} << "nothing to write";
+    QTest::newRow("schedule and unit")
+        << QStringList{"--schedule", "job.csv", "--csv", "-", "--unit", "mm"}
+        << "--unit goes with --fit";
+    QTest::newRow("empty schedule")
+        << QStringList{"--schedule", "", "--csv", "-"} << "--schedule needs a value";
 }
 
 void TestChartCommand::rejectsBadCommandLines()
@@ -289,53 +339,89 @@ void TestChartCommand::fitListsTheNearestSizesFirst_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("table");
 
-    const QByteArray columns =
-        "Product line  Type            Size     Rough opening (feet-inches)  "
-        "Rough opening (mm)  Width gap  Height gap  Total gap\n";
+    const QByteArray warning = "  Warning: the two catalogue figures for this size differ by 9 mm: "
+                               "confirm with\n    the distributor\n";
+    // Inches against the feet-and-inches figures: 36 1/2" is half an inch
+    // over 3'-0".
     QTest::newRow("inches by default")
         << QStringList{"--fit", "36 1/2 x 48"}
-        << QByteArray("Sizes whose rough opening fits 927.1 x 1219.2 mm within 25 mm, nearest "
-                      "first (gaps in mm):\n\n"
-                      "Product line  Type           Size  Rough opening (feet-inches)  "
-                      "Rough opening (mm)  Width gap  Height gap  Total gap\n"
-                      "WEATHER SEAL  FIXED          3040  3'-0\" x 4'-0\"                "
-                      "914 x 1,210              13.1         9.2       22.3\n"
-                      "WEATHER SEAL  SINGLE HUNG    3040  3'-0\" x 4'-0\"                "
-                      "914 x 1,210              13.1         9.2       22.3\n"
-                      "WEATHER SEAL  SINGLE SLIDER  3040  3'-0\" x 4'-0\"                "
-                      "914 x 1,210              13.1         9.2       22.3\n");
-    // The nearer sizes of the second line come first; equal gaps keep the
-    // catalogue's order.
+        << "Sizes whose rough opening fits 36 1/2 x 48 (927.1 x 1219.2 mm) within 25 mm,\n"
+           "nearest first. The gap is the room left between the rough opening and the\n"
+           "measured opening, for shims.\n\n"
+           "                                               Gap (mm)\n"
+           "Product line  Type           Size  Width  Height  Total\n"
+           "WEATHER SEAL  FIXED          3040   12.7     0.0   12.7\n"
+           "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" +
+               warning +
+               "WEATHER SEAL  SINGLE HUNG    3040   12.7     0.0   12.7\n"
+               "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" +
+               warning +
+               "WEATHER SEAL  SINGLE SLIDER  3040   12.7     0.0   12.7\n"
+               "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" +
+               warning;
+    // Millimetres against the millimetre figures. The nearer sizes of the
+    // second line come first; equal gaps keep the catalogue's order.
     QTest::newRow("millimetres, nearest first")
         << QStringList{"--unit", "mm", "--tolerance", "30", "--fit", "935 x 1230"}
-        << "Sizes whose rough opening fits 935 x 1230 mm within 30 mm, nearest first (gaps in "
-           "mm):\n\n" +
-               columns +
-               "INTEGRITY     DOUBLE HUNG     IDH3648  3'-0 1/2\" x 4'-0 1/4\"        927 x 1,226  "
-               " "
-               "            8.0         4.0       12.0\n"
-               "INTEGRITY     SLIDER(GLIDER)  IGL3648  3'-0 1/2\" x 4'-0 1/4\"        927 x 1,225  "
-               " "
-               "            8.0         5.0       13.0\n"
-               "WEATHER SEAL  FIXED           3040     3'-0\" x 4'-0\"                914 x 1,210  "
-               " "
-               "           21.0        20.0       41.0\n"
-               "WEATHER SEAL  SINGLE HUNG     3040     3'-0\" x 4'-0\"                914 x 1,210  "
-               " "
-               "           21.0        20.0       41.0\n"
-               "WEATHER SEAL  SINGLE SLIDER   3040     3'-0\" x 4'-0\"                914 x 1,210  "
-               " "
-               "           21.0        20.0       41.0\n";
+        << "Sizes whose rough opening fits 935 x 1230 (935 x 1230 mm) within 30 mm, nearest\n"
+           "first. The gap is the room left between the rough opening and the measured\n"
+           "opening, for shims.\n\n"
+           "                                                   Gap (mm)\n"
+           "Product line  Type            Size     Width  Height  Total\n"
+           "INTEGRITY     DOUBLE HUNG     IDH3648    8.0     4.0   12.0\n"
+           "  Rough opening 3'-0 1/2\" x 4'-0 1/4\", 927 x 1,226 mm\n"
+           "INTEGRITY     SLIDER(GLIDER)  IGL3648    8.0     5.0   13.0\n"
+           "  Rough opening 3'-0 1/2\" x 4'-0 1/4\", 927 x 1,225 mm\n"
+           "WEATHER SEAL  FIXED           3040      21.0    20.0   41.0\n"
+           "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" +
+               warning +
+               "WEATHER SEAL  SINGLE HUNG     3040      21.0    20.0   41.0\n"
+               "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" +
+               warning +
+               "WEATHER SEAL  SINGLE SLIDER   3040      21.0    20.0   41.0\n"
+               "  Rough opening 3'-0\" x 4'-0\", 914 x 1,210 mm\n" +
+               warning;
     // Feet and inches whatever the unit; the transom's any-size row is
     // listed with its one size.
     QTest::newRow("feet and inches, any unit")
         << QStringList{"--fit", "6'-0 1/2\" x 1'-4 1/2\"", "--unit", "mm", "--tolerance", "13"}
-        << QByteArray("Sizes whose rough opening fits 1841.5 x 419.1 mm within 13 mm, nearest "
-                      "first (gaps in mm):\n\n"
-                      "Product line  Type     Size       Rough opening (feet-inches)  "
-                      "Rough opening (mm)  Width gap  Height gap  Total gap\n"
-                      "INTEGRITY     TRANSOM  ISFDG7216  6'-0\" x 1'-4 1/4\"            "
-                      "1,829 x 413              12.5         6.1       18.6\n");
+        << QByteArray("Sizes whose rough opening fits 6'-0 1/2\" x 1'-4 1/2\" (1841.5 x 419.1 mm) "
+                      "within\n13 mm, nearest first. The gap is the room left between the rough "
+                      "opening and the\nmeasured opening, for shims.\n\n"
+                      "                                              Gap (mm)\n"
+                      "Product line  Type     Size       Width  Height  Total\n"
+                      "INTEGRITY     TRANSOM  ISFDG7216   12.7     6.3   19.0\n"
+                      "  Rough opening 6'-0\" x 1'-4 1/4\", 1,829 x 413 mm\n");
+    // A size's own feet and inches find it with no gap, however its
+    // millimetre figure is rounded; a size whose two figures disagree says so.
+    QTest::newRow("own opening, exactly")
+        << QStringList{"--fit", "  2'-8\" x 6'-8\"  ", "--tolerance", "0"}
+        << QByteArray("Sizes whose rough opening fits 2'-8\" x 6'-8\" (812.8 x 2032 mm) within 0 "
+                      "mm,\nnearest first. The gap is the room left between the rough opening and "
+                      "the\nmeasured opening, for shims.\n\n"
+                      "                                            Gap (mm)\n"
+                      "Product line  Type        Size  Width  Height  Total\n"
+                      "WEATHER SEAL  PATIO DOOR  2868    0.0     0.0    0.0\n"
+                      "  Rough opening 2'-8\" x 6'-8\", 758 x 2,032 mm\n"
+                      "  Warning: the two catalogue figures for this size differ by 55 mm: "
+                      "confirm with\n    the distributor\n");
+    // Several measures: the smallest of each is used and said.
+    QTest::newRow("smallest of several measures")
+        << QStringList{"--fit", "W 1,855 / 1,854 H 471 / 470 / 472", "--unit", "mm", "--tolerance",
+                       "0"}
+        << QByteArray("Smallest of 2 widths used: 1,854; smallest of 3 heights used: 470.\n"
+                      "Sizes whose rough opening fits W 1,855 / 1,854 H 471 / 470 / 472 (1854 x "
+                      "470 mm)\nwithin 0 mm, nearest first. The gap is the room left between the "
+                      "rough opening\nand the measured opening, for shims.\n\n"
+                      "                                              Gap (mm)\n"
+                      "Product line  Type     Size       Width  Height  Total\n"
+                      "INTEGRITY     ELLIPSE  IRTDR7318    0.0     0.0    0.0\n"
+                      "  Rough opening 6'-1\" x 1'-6 1/2\", 1,854 x 470 mm\n");
+    // Height first: nothing fits, and the answer says what would.
+    QTest::newRow("swapped")
+        << QStringList{"--fit", "6'-10 1/2\" x 3'-1 5/16\""}
+        << QByteArray("No size fits 6'-10 1/2\" x 3'-1 5/16\" (2095.5 x 947.7375 mm) within 25 "
+                      "mm; width\ncomes first: 3'-1 5/16\" x 6'-10 1/2\" fits 2 sizes.\n");
 }
 
 void TestChartCommand::fitListsTheNearestSizesFirst()
@@ -354,7 +440,7 @@ void TestChartCommand::fitCsvHoldsTheSameAnswer()
 {
     QTemporaryDir folder;
     QVERIFY(writeFile(folder.filePath("fit.csv"), "older answer"));
-    const QStringList fit = {"--fit", "1,000 x 1,000", "--unit", "mm", "--tolerance", "1000"};
+    const QStringList fit = {"--fit", "2,000 x 2,100", "--unit", "mm", "--tolerance", "1000"};
     const Run table = runChart(fit, folder.path());
     const Run toFile = runChart(fit + QStringList{"--csv", "fit.csv"}, folder.path());
     const Run toOut = runChart(fit + QStringList{"--csv", "-"}, folder.path());
@@ -370,23 +456,42 @@ void TestChartCommand::fitCsvHoldsTheSameAnswer()
     QCOMPARE(records.takeLast(), QByteArray());
     QCOMPARE(records.takeFirst(), QByteArray("Product line,Type,Size,Rough opening (feet-inches),"
                                              "Rough opening (mm),Width gap (mm),Height gap (mm),"
-                                             "Total gap (mm)\r"));
-    QList<QByteArray> lines = table.out.split('\n');
-    lines = lines.mid(3, lines.size() - 4); // no heading, blank line, column names, last end
-    QCOMPARE(records.size(), lines.size());
+                                             "Total gap (mm),Warning\r"));
+    // A size's first line in the table starts with its product line; the
+    // lines after it give its texts and any warning.
+    struct Listed
+    {
+        QByteArray line;
+        QByteArray details;
+    };
+    QList<Listed> listed;
+    for (const QByteArray &line : table.out.split('\n')) {
+        if (line.startsWith("WEATHER SEAL  ") || line.startsWith("INTEGRITY  "))
+            listed.append({line, {}});
+        else if (!listed.isEmpty())
+            listed.last().details += line + '\n';
+    }
+    QCOMPARE(records.size(), listed.size());
     QVERIFY(records.size() > 20);
+    int warnings = 0;
     for (qsizetype i = 0; i < records.size(); ++i) {
         QVERIFY2(records[i].endsWith('\r'), records[i]);
         // Line, type and size lead both, in the same order.
-        const QList<QByteArray> fields = records[i].split(',');
-        const QByteArray line = lines[i];
+        const QList<QByteArray> fields = records[i].chopped(1).split(',');
+        const QByteArray line = listed[i].line;
         QVERIFY2(line.startsWith(fields[0]), line);
         QVERIFY2(line.contains("  " + fields[1] + "  "), line);
         QVERIFY2(line.contains("  " + fields[2] + "  "), line);
-        // The gaps end both.
-        const QList<QByteArray> gaps = records[i].chopped(1).split(',').mid(fields.size() - 3);
+        // The gaps end the table's line; the warning, if any, follows it.
+        const QList<QByteArray> gaps = fields.mid(fields.size() - 4, 3);
         QVERIFY2(line.simplified().endsWith(gaps.join(' ')), line);
+        const QByteArray warning = fields.last();
+        QCOMPARE(listed[i].details.simplified().contains("Warning: " + warning),
+                 !warning.isEmpty());
+        QCOMPARE(listed[i].details.contains("Warning:"), !warning.isEmpty());
+        warnings += !warning.isEmpty();
     }
+    QVERIFY(warnings > 0);
 }
 
 void TestChartCommand::fitSaysWhenNothingFits()
@@ -394,15 +499,37 @@ void TestChartCommand::fitSaysWhenNothingFits()
     QTemporaryDir folder;
     const Run table = runChart({"--fit", "12 x 12"}, folder.path());
     QCOMPARE(table.exitCode, 0);
-    QCOMPARE(table.out, QByteArray("No size fits 304.8 x 304.8 mm within 25 mm.\n"));
+    QCOMPARE(table.out, QByteArray("No size fits 12 x 12 (304.8 x 304.8 mm) within 25 mm.\n"));
 
     // The CSV is a sheet with no sizes; the reason goes to standard error.
     const Run csv = runChart({"--fit", "12 x 12", "--csv", "-"}, folder.path());
     QCOMPARE(csv.exitCode, 0);
-    QCOMPARE(csv.out, QByteArray("Product line,Type,Size,Rough opening (feet-inches),Rough "
-                                 "opening (mm),Width gap (mm),Height gap (mm),Total gap (mm)\r\n"));
-    QVERIFY2(csv.err.contains("quorvel-chart: No size fits 304.8 x 304.8 mm within 25 mm.\n"),
+    const QByteArray header = "Product line,Type,Size,Rough opening (feet-inches),Rough "
+                              "opening (mm),Width gap (mm),Height gap (mm),Total gap (mm),"
+                              "Warning\r\n";
+    QCOMPARE(csv.out, header);
+    QVERIFY2(csv.err.contains("quorvel-chart: No size fits 12 x 12 (304.8 x 304.8 mm) within 25 "
+                              "mm.\n"),
              qPrintable(csv.err));
+
+    // With width and height swapped it would fit: said, not listed. The
+    // measure used goes to standard error too.
+    const Run straight =
+        runChart({"--fit", "1854 / 1855 x 470", "--unit", "mm", "--tolerance", "0", "--csv", "-"},
+                 folder.path());
+    QCOMPARE(straight.exitCode, 0);
+    QCOMPARE(straight.out, header + "INTEGRITY,ELLIPSE,IRTDR7318,\"6'-1\"\" x 1'-6 1/2\"\"\","
+                                    "\"1,854 x 470\",0.0,0.0,0.0,\r\n");
+    QCOMPARE(straight.err, QStringLiteral("quorvel-chart: Smallest of 2 widths used: 1854.\n"));
+    const Run flipped =
+        runChart({"--fit", "470 x 1854 / 1855", "--unit", "mm", "--tolerance", "0", "--csv", "-"},
+                 folder.path());
+    QCOMPARE(flipped.exitCode, 0);
+    QCOMPARE(flipped.out, header);
+    QCOMPARE(flipped.err, QStringLiteral("quorvel-chart: Smallest of 2 heights used: 1854.\n"
+                                         "quorvel-chart: No size fits 470 x 1854 / 1855 (470 x "
+                                         "1854 mm) within 0 mm; width comes first: 1854 x 470 "
+                                         "fits 1 size.\n"));
 }
 
 void TestChartCommand::fitRefusesWhatItCannotRead_data()
@@ -466,6 +593,167 @@ void TestChartCommand::fitToAFullStandardOutputIsAnError()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("cannot write standard output: No space left on device"),
              qPrintable(run.err));
+}
+
+void TestChartCommand::scheduleRefusesBadFiles_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("messages");
+
+    QTest::newRow("duplicate mark, bad quantity")
+        << QByteArray(JobHeader + "\r\n" + replaced(JobRow1, ",2,", ",0,") + "\r\n" +
+                      replaced(JobRow2, "W2", "w1") + "\r\n")
+        << QStringList{
+               "job.csv: line 2, column Quantity: must be a whole number from 1 to 999",
+               "job.csv: line 3, column Mark: \u201cw1\u201d is already the mark of line 2"};
+    QTest::newRow("quoted field over three lines")
+        << QByteArray(JobHeader + "\r\n" +
+                      replaced(JobRow1, "Kitchen", "\"Kitchen\r\nnorth\r\nwall\"") + "\r\n" +
+                      replaced(JobRow2, "SUM", "SUM\"") + "\r\n")
+        << QStringList{"job.csv: line 5, column Note: a quote inside a field that does not start "
+                       "with one"};
+    QTest::newRow("wrong header")
+        << QByteArray(replaced(JobHeader, "Quantity", "Qty") + "\r\n" + JobRow1 + "\r\n")
+        << QStringList{
+               "job.csv: line 1, column Quantity: the header row says \u201cQty\u201d where "
+               "the job file has \u201cQuantity\u201d"};
+    QTest::newRow("neither UTF-8 nor Korean Windows text")
+        << QByteArray(JobHeader + "\r\n" + JobRow1 + "\r\n" +
+                      replaced(JobRow2, "Hall", "\x80\xff") + "\r\n")
+        << QStringList{"job.csv: line 3: the text is not UTF-8 (save the file as \"CSV UTF-8\")"};
+    QTest::newRow("empty") << QByteArray()
+                           << QStringList{"job.csv: line 1: the file is empty: a job file starts "
+                                          "with its header row"};
+}
+
+void TestChartCommand::scheduleRefusesBadFiles()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, messages);
+
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath("job.csv"), file));
+    const Run run =
+        runChart({"--schedule", "job.csv", "--pdf", "job.pdf", "--csv", "out.csv"}, folder.path());
+    QCOMPARE(run.exitCode, 2);
+    QStringList expected;
+    for (const QString &message : messages)
+        expected << "quorvel-chart: " + message;
+    QCOMPARE(ownLines(run.err), expected);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(entries(folder.path()), QStringList{"job.csv"});
+}
+
+void TestChartCommand::scheduleSaysWhenTheFileCannotBeRead()
+{
+    QTemporaryDir folder;
+    const Run missing = runChart({"--schedule", "nowhere.csv", "--csv", "-"}, folder.path());
+    QCOMPARE(missing.exitCode, 2);
+    const QStringList lines = ownLines(missing.err);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith("quorvel-chart: cannot read nowhere.csv: "),
+             qPrintable(missing.err));
+    QVERIFY(missing.out.isEmpty());
+    QVERIFY(entries(folder.path()).isEmpty());
+}
+
+void TestChartCommand::scheduleWritesTheCheckedJobFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("warnings");
+
+    QTest::newRow("as written") << JobFile << QStringList();
+    QTest::newRow("LF, no byte-order mark, no derived columns")
+        << QByteArray(JobHeader.left(JobHeader.indexOf(",Rough")) + "\n" +
+                      JobRow1.left(JobRow1.indexOf(",\"2'-0")) + "\n" +
+                      JobRow2.left(JobRow2.indexOf(",,,,,no size")) + "\n")
+        << QStringList();
+    QTest::newRow("a derived cell out of date")
+        << replaced(JobFile, "609 x 457,0,0", "609 x 457,0,3")
+        << QStringList{"quorvel-chart: job.csv: line 2, column Height gap (mm): the file says "
+                       "\u201c"
+                       "3\u201d, the catalogue \u201c"
+                       "0\u201d"};
+}
+
+void TestChartCommand::scheduleWritesTheCheckedJobFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, warnings);
+
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath("job.csv"), file));
+    const Run toOut = runChart({"--schedule", "job.csv", "--csv", "-"}, folder.path());
+    QCOMPARE(toOut.exitCode, 0);
+    QCOMPARE(ownLines(toOut.err), warnings);
+    QCOMPARE(toOut.out, JobFile);
+
+    const Run both =
+        runChart({"--schedule", "job.csv", "--csv", "out.csv", "--pdf", "job.pdf"}, folder.path());
+    QCOMPARE(both.exitCode, 0);
+    QCOMPARE(entries(folder.path()), QStringList({"job.csv", "job.pdf", "out.csv"}));
+    QCOMPARE(contents(folder.filePath("out.csv")), JobFile);
+    QVERIFY(contents(folder.filePath("job.pdf")).startsWith("%PDF-"));
+}
+
+void TestChartCommand::scheduleReadsKoreanWindowsText()
+{
+    // 거실 ("living room") as Excel on Korean Windows saves it, in code page 949.
+    const QByteArray cp949 = JobHeader + "\r\n" + JobRow1 + "\r\n" +
+                             replaced(JobRow2, "Hall", "\xb0\xc5\xbd\xc7") + "\r\n";
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath("job.csv"), cp949));
+    const Run run = runChart({"--schedule", "job.csv", "--csv", "-"}, folder.path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(ownLines(run.err),
+             QStringList{"quorvel-chart: job.csv: The file was not UTF-8: it was "
+                         "read as Korean Windows text (CP949) and converted."});
+    QCOMPARE(run.out, replaced(JobFile, "Hall", "\xea\xb1\xb0\xec\x8b\xa4"));
+}
+
+// The longest names, many warnings and a long typed opening: every line of
+// the answer fits an 80-column terminal.
+void TestChartCommand::fitTableFitsEightyColumns()
+{
+    QTemporaryDir folder;
+    for (const QStringList &arguments :
+         {QStringList{"--fit", "1,000 x 1,000", "--unit", "mm", "--tolerance", "1000"},
+          QStringList{"--fit", "3000 x 2200", "--unit", "mm", "--tolerance", "1000"},
+          QStringList{"--fit", "W 2,705.000000 / 2,706 / 2,707 H 2,096.000000 / 2,097 / 2,098 mm",
+                      "--tolerance", "1,000.000000"},
+          QStringList{"--fit", "1 x 1"}}) {
+        const Run run = runChart(arguments, folder.path());
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+        QVERIFY(lines.size() > 1);
+        for (const QString &line : lines)
+            QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+}
+
+// A session without XDG_RUNTIME_DIR (cron, ssh, a container) gets the
+// answer and nothing on standard error.
+void TestChartCommand::fitIsQuietWithoutARuntimeFolder()
+{
+    QTemporaryDir folder;
+    auto withoutRuntimeFolder = [](QProcess &process) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(environment);
+    };
+    for (const QStringList &arguments :
+         {QStringList{"--fit", "36 1/2 x 48"}, QStringList{"--fit", "36 1/2 x 48", "--csv", "-"},
+          QStringList{"--fit", "48"}}) {
+        const Run run = runChart(arguments, folder.path(), withoutRuntimeFolder);
+        QVERIFY(run.exitCode == 0 || run.exitCode == 2);
+        QCOMPARE(run.out.isEmpty(), run.exitCode == 2);
+        if (run.exitCode == 0)
+            QCOMPARE(run.err, QString());
+        else
+            QVERIFY2(run.err.startsWith("quorvel-chart: ") && run.err.count('\n') == 1,
+                     qPrintable(run.err));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestChartCommand)

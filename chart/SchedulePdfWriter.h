@@ -1,0 +1,81 @@
+// The window schedule of one job as a printable PDF: the job's name, site and
+// date, every opening with its mark, location, measurement, quantity, chosen
+// size with its drawing, both stored rough-opening texts and the gaps, its
+// note and its warnings marked; then the order summary. Landscape, so that a
+// row reads across in one line; A4 or US Letter.
+#pragma once
+
+#include "catalogue/Job.h"
+#include "chart/ChartFonts.h"
+#include "chart/PdfChartWriter.h"
+
+#include <QDate>
+#include <QRectF>
+#include <vector>
+
+class QIODevice;
+class QPainter;
+
+namespace chart {
+
+class SchedulePdfWriter
+{
+public:
+    static constexpr const char *WarningMark = "!";
+
+    SchedulePdfWriter(const ChartFonts &fonts, PdfChartWriter::Paper paper);
+
+    // Paints the schedule into device; false when painting could not start.
+    bool write(QIODevice &device, const catalogue::Job &job, QDate date);
+
+private:
+    enum class Kind {
+        Title,
+        TableHeader,
+        Opening,
+        SummaryHeading,
+        SummaryHeader,
+        SummaryLine,
+        SummaryFoot
+    };
+    struct Block
+    {
+        Kind kind;
+        int index; // the opening or summary line; -1 for the others
+        QRectF rect;
+    };
+    using Page = std::vector<Block>;
+
+    std::vector<Page> layOut() const;
+    qreal titleHeight() const;
+    qreal openingHeight(int index) const;
+    qreal textHeight(const QString &text, const QFont &font, qreal width) const;
+
+    void paintFrame(int page, int pageCount) const;
+    void paintTitle(const QRectF &rect) const;
+    void paintTableHeader(const QRectF &rect) const;
+    void paintOpening(int index, const QRectF &rect) const;
+    void paintSummaryHeader(const QRectF &rect) const;
+    void paintSummaryLine(int index, const QRectF &rect) const;
+    void paintSummaryFoot(const QRectF &rect) const;
+    void paintWarningMark(QPointF topLeft) const;
+
+    void text(const QRectF &points, const QString &text, const QFont &font, int flags,
+              const QColor &colour) const;
+    void fill(const QRectF &points, const QColor &colour) const;
+    void line(QPointF from, QPointF to, qreal width, const QColor &colour) const;
+    QRectF device(const QRectF &points) const;
+    QRectF contentRect() const;
+
+    const ChartFonts &m_fonts;
+    PdfChartWriter::Paper m_paper;
+    QSizeF m_pageSize; // points
+    const catalogue::Job *m_job = nullptr;
+    std::vector<catalogue::DerivedOpening> m_derived;
+    catalogue::OrderSummary m_summary;
+    QDate m_date;
+    QPainter *m_painter = nullptr;
+    qreal m_scale = 1; // device units per point
+};
+
+} // namespace chart
