@@ -333,6 +333,13 @@ describe('a house measured on a phone', () => {
       const run = spawnSync(chart, ['--schedule', out.file, '--csv', '-'], { env: chartEnv });
       assert.equal(run.status, 0, String(run.stderr));
       assert.ok(Buffer.compare(run.stdout, out.bytes) === 0, 'the chart tool writes the same file');
+      // The chart tool prints the same schedule, Hangul included.
+      const pdf = path.join(shots, 'job-chart-schedule.pdf');
+      const printed = spawnSync(chart, ['--schedule', out.file, '--pdf', pdf], { env: chartEnv });
+      assert.equal(printed.status, 0, String(printed.stderr));
+      const text = execFileSync('pdftotext', [pdf, '-'], { encoding: 'utf8' }).replace(/\s+/g, ' ');
+      for (const expected of ['김 씨 댁 (Kim house)', '서울시 마포구 12, 1층', '다용도실', '확인 필요 1'])
+        assert.ok(text.includes(expected), `chart PDF: ${expected}`);
     }
 
     const original = await shown(view);
