@@ -217,12 +217,22 @@ for (const control of [company, type, size, document.querySelector('#fit button'
   control.disabled = false;
 document.body.dataset.ready = 'true';
 
+// The Job view, its code and its stored jobs, only once it is asked for:
+// a look-up never waits for them.
+if (location.hash === '#job')
+  import('./job.js').then(({ startJobView }) => startJobView(catalogue));
+else {
+  window.addEventListener('hashchange', () =>
+    import('./job.js').then(({ startJobView }) => startJobView(catalogue)), { once: true });
+}
+
 // Cached for use without a network once the page has what it needs and the
 // browser is idle: filling the cache must not hold up the first answer.
 if ('serviceWorker' in navigator) {
   const register = () => {
     const idle = window.requestIdleCallback ?? ((callback) => setTimeout(callback, 1));
-    idle(() => navigator.serviceWorker.register('sw.js'));
+    // Refused where the browser keeps no site data: the page works on without it.
+    idle(() => navigator.serviceWorker.register('sw.js').catch(() => {}));
   };
   if (document.readyState === 'complete')
     register();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the page, installs the pinned browser driver and runs the browser
-# tests against the page in Debian's chromium.
+# tests against the page in Debian's chromium. The Job view's journeys keep
+# their screenshots and printed pages in WORK_DIR/job-pictures.
 # Usage: web/tests/run.sh WORK_DIR CHART CATALOGUE_JSON
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -13,10 +14,15 @@ site=$("$repo/tools/build-web.sh" "$work/build")
 # and again only when the lockfile changes. It downloads no browser.
 tests="$work/tests"
 mkdir -p "$tests"
-cp "$here/page.test.mjs" "$tests/"
+cp "$here/page.test.mjs" "$here/job.test.mjs" "$here/browser.mjs" "$tests/"
 if ! cmp -s "$here/package-lock.json" "$tests/package-lock.json" || [ ! -d "$tests/node_modules" ]; then
     cp "$here/package.json" "$here/package-lock.json" "$tests/"
     (cd "$tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
 
-QUORVEL_SERVE_SCRIPT="$repo/web/serve.py" exec node "$tests/page.test.mjs" "$site" "$chart" "$catalogue_json"
+export QUORVEL_SERVE_SCRIPT="$repo/web/serve.py"
+# Both files run, even when the first fails, so that one run shows every fault.
+status=0
+node "$tests/page.test.mjs" "$site" "$chart" "$catalogue_json" || status=1
+node "$tests/job.test.mjs" "$site" "$chart" "$work/job-pictures" || status=1
+exit $status

@@ -1,0 +1,68 @@
+// What the Job view asks of the catalogue beside the job rules: the types
+// and sizes of a line for picking a size from the lists (without moving the
+// lookup's own boxes), and a free name for a new or imported job.
+#include "catalogue/catalogue.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using emscripten::val;
+
+namespace {
+
+// typesOf(line: string) -> string[]: the line's types in the lists' order;
+// [] for a line the catalogue does not list.
+val TypesOf(const std::string &line)
+{
+    val types = val::array();
+    if (const catalogue::BrandEntry *entry = catalogue::FindBrand(line)) {
+        for (const catalogue::TypeEntry &type : entry->types)
+            types.call<void>("push", std::string(type.windowType));
+    }
+    return types;
+}
+
+// sizesOf(line: string, type: string) -> string[]: the type's sizes as offered.
+val SizesOf(const std::string &line, const std::string &type)
+{
+    val sizes = val::array();
+    const catalogue::BrandEntry *entry = catalogue::FindBrand(line);
+    if (const catalogue::TypeEntry *found = entry ? catalogue::FindType(*entry, type) : nullptr) {
+        for (catalogue::SizeCode size : found->sizes)
+            sizes.call<void>("push", std::string(size));
+    }
+    return sizes;
+}
+
+// uniqueJobName(name: string, taken: string[]) -> string: name itself when no
+// job has it, else the first of "name (2)", "name (3)", ... that is free, so
+// that an import never takes the place of a job already kept.
+std::string UniqueJobName(const std::string &name, const val &taken)
+{
+    std::vector<std::string> names;
+    if (taken.isArray()) {
+        const int count = taken["length"].as<int>();
+        for (int i = 0; i < count; ++i)
+            names.push_back(taken[i].isString() ? taken[i].as<std::string>() : std::string());
+    }
+    const auto used = [&](const std::string &candidate) {
+        return std::find(names.begin(), names.end(), candidate) != names.end();
+    };
+    std::string candidate = name;
+    for (int n = 2; used(candidate); ++n)
+        candidate = name + " (" + std::to_string(n) + ")";
+    return candidate;
+}
+
+} // namespace
+
+EMSCRIPTEN_BINDINGS(quorvel_job_pick)
+{
+    emscripten::function("typesOf", &TypesOf);
+    emscripten::function("sizesOf", &SizesOf);
+    emscripten::function("uniqueJobName", &UniqueJobName);
+}

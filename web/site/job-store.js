@@ -1,0 +1,243 @@
+// The builder's jobs in the browser's IndexedDB: one record for each job's
+// own fields and one for each opening, so that every edit is a small
+// transaction of its own, written the moment it is made. Marks are kept
+// unique by a unique index on [jobId, markKey], which the database checks
+// inside the writing transaction: two tabs adding the same mark cannot both
+// succeed.
+//
+// A later version of the page that needs another schema appends a step to
+// `migrations`; the database's version is the number of steps, and each
+// step upgrades the records of the one before, so no job is left behind.
+
+export const DatabaseName = 'quorvel-jobs';
+
+export const migrations = [
+  function firstSchema(db) {
+    db.createObjectStore('jobs', { keyPath: 'id' });
+    const openings = db.createObjectStore('openings', { keyPath: 'id' });
+    openings.createIndex('byJob', 'jobId');
+    openings.createIndex('byMark', ['jobId', 'markKey'], { unique: true });
+  },
+];
+
+// A mark another opening of the job already has.
+export class MarkTakenError extends Error {
+  constructor(mark) {
+    super(mark);
+    this.name = 'MarkTakenError';
+    this.mark = mark;
+  }
+}
+
+// The record an edit was meant for is gone (deleted in another tab).
+export class GoneError extends Error {
+  constructor() {
+    super('gone');
+    this.name = 'GoneError';
+  }
+}
+
+function promised(request) {
+  return new Promise((resolve, reject) => {
+    request.onsuccess = () => resolve(request.result);
+    request.onerror = () => reject(request.error);
+  });
+}
+
+export class JobStore {
+  // Opens the database, running whatever migrations it has not had.
+  // onBlocked: an older tab holds the database open; onVersionChange: a
+  // newer tab needs it (this one has already let go).
+  static open({ onBlocked, onVersionChange }) {
+    return new Promise((resolve, reject) => {
+      let request;
+      try {
+        request = indexedDB.open(DatabaseName, migrations.length);
+      } catch (error) {
+        reject(error);
+        return;
+      }
+      request.onupgradeneeded = (event) => {
+        const db = request.result;
+        for (let step = event.oldVersion; step < migrations.length; ++step)
+          migrations[step](db, request.transaction);
+      };
+      request.onblocked = () => onBlocked?.();
+      request.onerror = () => reject(request.error);
+      request.onsuccess = () => {
+        const db = request.result;
+        db.onversionchange = () => {
+          db.close();
+          onVersionChange?.();
+        };
+        resolve(new JobStore(db));
+      };
+    });
+  }
+
+  constructor(db) {
+    this.db = db;
+  }
+
+  get persistent() {
+    return true;
+  }
+
+  // Runs work(stores) in one transaction and resolves with its answer once
+  // the transaction has committed.
+  transact(names, mode, work) {
+    return new Promise((resolve, reject) => {
+      const tx = this.db.transaction(names, mode, { durability: 'strict' });
+      const stores = Object.fromEntries(names.map((name) => [name, tx.objectStore(name)]));
+      let answer;
+      let failure;
+      tx.oncomplete = () => resolve(answer);
+      // A failed request aborts the whole transaction: nothing half-written.
+      tx.onerror = () => { failure ??= tx.error; };
+      tx.onabort = () => reject(failure ?? tx.error ?? new Error('aborted'));
+      Promise.resolve()
+        .then(() => work(stores, tx))
+        .then((value) => { answer = value; })
+        .catch((error) => {
+          failure = error;
+          try { tx.abort(); } catch { /* already finished */ }
+        });
+    });
+  }
+
+  async jobs() {
+    return this.transact(['jobs'], 'readonly', ({ jobs }) => promised(jobs.getAll()));
+  }
+
+  async job(id) {
+    return this.transact(['jobs'], 'readonly', ({ jobs }) => promised(jobs.get(id)));
+  }
+
+  // The job's openings in the builder's order.
+  async openings(jobId) {
+    const list = await this.transact(['openings'], 'readonly',
+      ({ openings }) => promised(openings.index('byJob').getAll(jobId)));
+    return list.sort((a, b) => a.position - b.position);
+  }
+
+  async opening(id) {
+    return this.transact(['openings'], 'readonly', ({ openings }) => promised(openings.get(id)));
+  }
+
+  async addJob(job) {
+    await this.transact(['jobs'], 'readwrite', ({ jobs }) => promised(jobs.add(job)));
+    return job;
+  }
+
+  // A job with its openings, added whole or not at all. name(existing) gives
+  // the job's name given the names already taken, read in the same transaction.
+  async addWholeJob(job, openings, name) {
+    return this.transact(['jobs', 'openings'], 'readwrite', async (stores) => {
+      const taken = (await promised(stores.jobs.getAll())).map((j) => j.name);
+      const named = { ...job, name: name(taken) };
+      stores.jobs.add(named);
+      for (const opening of openings)
+        stores.openings.add(opening);
+      return named;
+    });
+  }
+
+  // Sets one field of a job; other fields, perhaps just changed by another
+  // tab, stay as they are.
+  async setJobField(id, field, value) {
+    return this.transact(['jobs'], 'readwrite', async ({ jobs }) => {
+      const job = await promised(jobs.get(id));
+      if (!job)
+        throw new GoneError();
+      job[field] = value;
+      jobs.put(job);
+      return job;
+    });
+  }
+
+  // Removes a job and its openings; answers them, for an undo.
+  async deleteJob(id) {
+    return this.transact(['jobs', 'openings'], 'readwrite', async (stores) => {
+      const job = await promised(stores.jobs.get(id));
+      const openings = await promised(stores.openings.index('byJob').getAll(id));
+      stores.jobs.delete(id);
+      for (const opening of openings)
+        stores.openings.delete(opening.id);
+      return { job, openings };
+    });
+  }
+
+  async restoreJob({ job, openings }) {
+    return this.transact(['jobs', 'openings'], 'readwrite', (stores) => {
+      stores.jobs.add(job);
+      for (const opening of openings)
+        stores.openings.add(opening);
+    });
+  }
+
+  // Adds an opening at the end of its job.
+  async addOpening(opening) {
+    return this.transact(['openings'], 'readwrite', async ({ openings }) => {
+      const siblings = await promised(openings.index('byJob').getAll(opening.jobId));
+      const record = {
+        ...opening,
+        position: siblings.reduce((last, o) => Math.max(last, o.position), 0) + 1,
+      };
+      await this.putUnique(openings, record, 'add');
+      return record;
+    });
+  }
+
+  // Puts an opening back where it was, as an undo does.
+  async restoreOpening(opening) {
+    return this.transact(['openings'], 'readwrite',
+      ({ openings }) => this.putUnique(openings, opening, 'add'));
+  }
+
+  // Writes only the fields given, over what is stored now.
+  async updateOpening(id, changes) {
+    return this.transact(['openings'], 'readwrite', async ({ openings }) => {
+      const stored = await promised(openings.get(id));
+      if (!stored)
+        throw new GoneError();
+      const record = { ...stored, ...changes };
+      await this.putUnique(openings, record, 'put');
+      return record;
+    });
+  }
+
+  async deleteOpening(id) {
+    return this.transact(['openings'], 'readwrite', async ({ openings }) => {
+      const stored = await promised(openings.get(id));
+      if (!stored)
+        throw new GoneError();
+      openings.delete(id);
+      return stored;
+    });
+  }
+
+  // Swaps the places of two openings: two records, nothing else.
+  async swapOpenings(firstId, secondId) {
+    return this.transact(['openings'], 'readwrite', async ({ openings }) => {
+      const [first, second] = await Promise.all([promised(openings.get(firstId)), promised(openings.get(secondId))]);
+      if (!first || !second)
+        throw new GoneError();
+      [first.position, second.position] = [second.position, first.position];
+      openings.put(first);
+      openings.put(second);
+      return [first, second];
+    });
+  }
+
+  // The unique index refuses a second opening with the same mark key.
+  async putUnique(store, record, method) {
+    try {
+      await promised(store[method](record));
+    } catch (error) {
+      if (error?.name === 'ConstraintError')
+        throw new MarkTakenError(record.mark);
+      throw error;
+    }
+    return record;
+  }
+}

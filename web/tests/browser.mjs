@@ -1,0 +1,111 @@
+// What the browser journeys share: serving a built page, starting Debian's
+// chromium on a profile of its own (and killing it as a crash would), and
+// reading CSV as RFC 4180 writes it.
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { chromium } from 'playwright-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const serveScript = process.env.QUORVEL_SERVE_SCRIPT ?? path.join(here, '..', 'serve.py');
+const executable = process.env.QUORVEL_CHROMIUM ?? '/usr/bin/chromium';
+
+export const ChromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+// Serves folder on a port of its own (or on port, to come back to the same
+// origin and so to the same stored jobs).
+export function serve(folder, port = 0) {
+  return new Promise((resolve, reject) => {
+    const server = spawn('python3', [serveScript, folder, String(port)], { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.on('error', reject);
+    server.stdout.setEncoding('utf8');
+    server.stdout.once('data', (line) => resolve({ server, url: line.trim(), port: Number(new URL(line.trim()).port) }));
+  });
+}
+
+export async function stop(child) {
+  if (child.exitCode !== null || child.signalCode !== null)
+    return;
+  const exited = new Promise((resolve) => child.once('exit', resolve));
+  child.kill('SIGTERM');
+  await exited;
+}
+
+export function newProfile(preferences) {
+  const profile = mkdtempSync(path.join(tmpdir(), 'quorvel-job-profile-'));
+  if (preferences) {
+    mkdirSync(path.join(profile, 'Default'));
+    writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(preferences));
+  }
+  return profile;
+}
+
+export function removeProfile(profile) {
+  // A browser's helper processes may still be letting go of it.
+  rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+}
+
+// chromium as its own process on profile, driven over the DevTools protocol,
+// so that a journey can kill it as a crash or a flat battery would.
+export async function startChromium(profile) {
+  const child = spawn(executable, [...ChromiumFlags, '--headless', '--remote-debugging-port=0',
+    `--user-data-dir=${profile}`, 'about:blank'], { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
+  const endpoint = await new Promise((resolve, reject) => {
+    let seen = '';
+    child.on('error', reject);
+    child.on('exit', (code) => reject(new Error(`chromium exited (${code}): ${seen}`)));
+    child.stderr.setEncoding('utf8');
+    child.stderr.on('data', (chunk) => {
+      seen += chunk;
+      const found = /DevTools listening on (ws:\/\/\S+)/.exec(seen);
+      if (found)
+        resolve(found[1]);
+    });
+  });
+  const browser = await chromium.connectOverCDP(endpoint);
+  const context = browser.contexts()[0];
+  const errors = [];
+  context.on('weberror', (error) => errors.push(String(error.error())));
+  return {
+    browser,
+    context,
+    errors,
+    child,
+    // Quits the browser, then ends whatever helper of it is left.
+    async close() {
+      await browser.close();
+      await stop(child);
+      try { process.kill(-child.pid, 'SIGKILL'); } catch { /* none left */ }
+    },
+    // The browser and every process it started, at once, as a crash ends them.
+    async kill() {
+      const exited = new Promise((resolve) => child.once('exit', resolve));
+      process.kill(-child.pid, 'SIGKILL');
+      await exited;
+    },
+  };
+}
+
+// RFC 4180: quoted fields, doubled quotes, CRLF line ends.
+export function parseCsv(text) {
+  const records = [];
+  let record = [];
+  let field = '';
+  let quoted = false;
+  for (let i = 0; i < text.length; ++i) {
+    const c = text[i];
+    if (quoted) {
+      if (c === '"' && text[i + 1] === '"') { field += '"'; ++i; }
+      else if (c === '"') quoted = false;
+      else field += c;
+    } else if (c === '"') quoted = true;
+    else if (c === ',') { record.push(field); field = ''; }
+    else if (c === '\n') { record.push(field); records.push(record); record = []; field = ''; }
+    else if (c !== '\r') field += c;
+  }
+  if (field !== '' || record.length > 0) { record.push(field); records.push(record); }
+  return records;
+}
