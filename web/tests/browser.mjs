@@ -1,6 +1,7 @@
 // What the browser journeys share: serving a built page, starting Debian's
-// chromium on a profile of its own (and killing it as a crash would), and
-// reading CSV as RFC 4180 writes it.
+// chromium on a profile of its own (driven by playwright, or as a process of
+// its own that a journey can kill as a crash would), and reading CSV as
+// RFC 4180 writes it.
 import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -35,7 +36,7 @@ export async function stop(child) {
 }
 
 export function newProfile(preferences) {
-  const profile = mkdtempSync(path.join(tmpdir(), 'quorvel-job-profile-'));
+  const profile = mkdtempSync(path.join(tmpdir(), 'quorvel-profile-'));
   if (preferences) {
     mkdirSync(path.join(profile, 'Default'));
     writeFileSync(path.join(profile, 'Default', 'Preferences'), JSON.stringify(preferences));
@@ -46,6 +47,35 @@ export function newProfile(preferences) {
 export function removeProfile(profile) {
   // A browser's helper processes may still be letting go of it.
   rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
+}
+
+// chromium on a profile of its own, a phone's screen by default, keeping the
+// page's errors in errors.
+export async function launch(options = {}) {
+  const profile = newProfile(options.preferences);
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: executable,
+    headless: true,
+    args: ChromiumFlags,
+    viewport: options.viewport ?? { width: 360, height: 640 },
+    deviceScaleFactor: 2,
+    acceptDownloads: true,
+  });
+  const errors = [];
+  context.on('weberror', (error) => errors.push(String(error.error())));
+  // The page's Content-Security-Policy must never have to refuse its own code.
+  context.on('console', (message) => {
+    if (/Content Security Policy|Refused to/i.test(message.text()))
+      errors.push(message.text());
+  });
+  return {
+    context,
+    errors,
+    async close() {
+      await context.close();
+      removeProfile(profile);
+    },
+  };
 }
 
 // chromium as its own process on profile, driven over the DevTools protocol,

@@ -14,8 +14,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { chromium } from 'playwright-core';
-import { ChromiumFlags, newProfile, parseCsv, removeProfile, serve, startChromium, stop } from './browser.mjs';
+import { launch, newProfile, parseCsv, removeProfile, serve, startChromium, stop } from './browser.mjs';
 
 const [site, chart, shotsArgument] = process.argv.slice(2);
 if (!site || !chart)
@@ -36,33 +35,6 @@ const Header = 'Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product li
   'Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap (mm),Warning';
 
 // ---------------------------------------------------------------- the page
-
-async function launch(options = {}) {
-  const profile = newProfile(options.preferences);
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.QUORVEL_CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    args: ChromiumFlags,
-    viewport: options.viewport ?? { width: 360, height: 640 },
-    deviceScaleFactor: 2,
-    acceptDownloads: true,
-  });
-  const errors = [];
-  context.on('weberror', (error) => errors.push(String(error.error())));
-  // The page's Content-Security-Policy must never have to refuse its own code.
-  context.on('console', (message) => {
-    if (/Content Security Policy|Refused to/i.test(message.text()))
-      errors.push(message.text());
-  });
-  return {
-    context,
-    errors,
-    async close() {
-      await context.close();
-      removeProfile(profile);
-    },
-  };
-}
 
 async function openJobView(page, url) {
   await page.goto(`${url}#job`);

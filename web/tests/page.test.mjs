@@ -7,44 +7,17 @@
 // prints the catalogue's lines and notes as JSON.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn, spawnSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { launch, parseCsv, serve, stop } from './browser.mjs';
 
 const [site, chart, catalogueJson] = process.argv.slice(2);
 if (!site || !chart || !catalogueJson)
   throw new Error('usage: node page.test.mjs SITE CHART CATALOGUE_JSON');
-const here = path.dirname(fileURLToPath(import.meta.url));
-const serveScript = process.env.QUORVEL_SERVE_SCRIPT ?? path.join(here, '..', 'serve.py');
-
-const ChromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
 // ---------------------------------------------------------------- native side
-
-// RFC 4180: quoted fields, doubled quotes, CRLF line ends.
-function parseCsv(text) {
-  const records = [];
-  let record = [];
-  let field = '';
-  let quoted = false;
-  for (let i = 0; i < text.length; ++i) {
-    const c = text[i];
-    if (quoted) {
-      if (c === '"' && text[i + 1] === '"') { field += '"'; ++i; }
-      else if (c === '"') quoted = false;
-      else field += c;
-    } else if (c === '"') quoted = true;
-    else if (c === ',') { record.push(field); field = ''; }
-    else if (c === '\n') { record.push(field); records.push(record); record = []; field = ''; }
-    else if (c !== '\r') field += c;
-  }
-  if (field !== '' || record.length > 0) { record.push(field); records.push(record); }
-  return records;
-}
 
 const chartEnv = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
 
@@ -64,44 +37,6 @@ function notesOf(line, type) {
 }
 
 // ---------------------------------------------------------------- page side
-
-function serve(folder) {
-  return new Promise((resolve, reject) => {
-    const server = spawn('python3', [serveScript, folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.on('error', reject);
-    server.stdout.setEncoding('utf8');
-    server.stdout.once('data', (line) => resolve({ server, url: line.trim() }));
-  });
-}
-
-async function stop(server) {
-  if (server.exitCode !== null || server.signalCode !== null)
-    return;
-  const exited = new Promise((resolve) => server.once('exit', resolve));
-  server.kill('SIGTERM');
-  await exited;
-}
-
-async function launch() {
-  const profile = mkdtempSync(path.join(tmpdir(), 'quorvel-web-profile-'));
-  const context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.QUORVEL_CHROMIUM ?? '/usr/bin/chromium',
-    headless: true,
-    args: ChromiumFlags,
-    viewport: { width: 360, height: 640 },
-    deviceScaleFactor: 2,
-  });
-  const errors = [];
-  context.on('weberror', (error) => errors.push(String(error.error())));
-  return {
-    context,
-    errors,
-    async close() {
-      await context.close();
-      rmSync(profile, { recursive: true, force: true });
-    },
-  };
-}
 
 async function openPage(context, url) {
   const page = context.pages()[0] ?? await context.newPage();
