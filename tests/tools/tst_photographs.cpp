@@ -88,7 +88,7 @@ void TestPhotographs::pictureShape()
     QCOMPARE(image.format(), QImage::Format_ARGB32);
 
     // The mask is one bit: every pixel fully opaque or fully clear.
-    QHash<QRgb, int> colours;
+    QHash<QRgb, int> colors;
     double sum = 0;
     double sumSquares = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -96,7 +96,7 @@ void TestPhotographs::pictureShape()
             const QRgb c = image.pixel(x, y);
             QVERIFY2(qAlpha(c) == 0 || qAlpha(c) == 255,
                      qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
-            ++colours[c | 0xFF000000u];
+            ++colors[c | 0xFF000000u];
             const double grey = qGray(c);
             sum += grey;
             sumSquares += grey * grey;
@@ -112,9 +112,9 @@ void TestPhotographs::pictureShape()
     const double mean = sum / pixels;
     const double spread = std::sqrt(sumSquares / pixels - mean * mean);
     int largest = 0;
-    for (int n : std::as_const(colours))
+    for (int n : std::as_const(colors))
         largest = std::max(largest, n);
-    QVERIFY2(colours.size() > 4000, qPrintable(QString::number(colours.size())));
+    QVERIFY2(colors.size() > 4000, qPrintable(QString::number(colors.size())));
     QVERIFY2(largest < pixels / 50, qPrintable(QString::number(largest)));
     QVERIFY2(spread > 25, qPrintable(QString::number(spread)));
 }

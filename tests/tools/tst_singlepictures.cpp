@@ -56,8 +56,8 @@ private slots:
     void placeholderHasOneLineInTheUpperHalf();
     void woodLooksLikeItsSpecies_data();
     void woodLooksLikeItsSpecies();
-    void iconsShowTheBrandInTwoColouredLines_data();
-    void iconsShowTheBrandInTwoColouredLines();
+    void iconsShowTheBrandInTwoColoredLines_data();
+    void iconsShowTheBrandInTwoColoredLines();
     void scalableIconIsWellFormed();
 
 private:
@@ -208,7 +208,7 @@ void TestSinglePictures::woodLooksLikeItsSpecies()
     QVERIFY(across / n > 1.0);
 }
 
-void TestSinglePictures::iconsShowTheBrandInTwoColouredLines_data()
+void TestSinglePictures::iconsShowTheBrandInTwoColoredLines_data()
 {
     QTest::addColumn<int>("side");
     QTest::newRow("icons/quorvel-48.png") << 48;
@@ -220,7 +220,7 @@ void TestSinglePictures::iconsShowTheBrandInTwoColouredLines_data()
     QTest::newRow("icons/quorvel-512.png") << 512;
 }
 
-void TestSinglePictures::iconsShowTheBrandInTwoColouredLines()
+void TestSinglePictures::iconsShowTheBrandInTwoColoredLines()
 {
     QFETCH(int, side);
     const QImage &icon = m_pictures[QString::fromLatin1(QTest::currentDataTag())];

@@ -146,10 +146,10 @@ void table(QPainter &p, const QRectF &top, double legHeight, const QColor &wood,
                 QRectF(top.left(), top.bottom() + legHeight - top.height() * 0.3, top.width(),
                        top.height() * 0.8),
                 100);
-    const QColor legColour = shade(wood, 0.7);
+    const QColor legColor = shade(wood, 0.7);
     QLinearGradient lg(QPointF(0, top.center().y()), QPointF(0, top.bottom() + legHeight));
-    lg.setColorAt(0, shade(legColour, 0.7));
-    lg.setColorAt(1, legColour);
+    lg.setColorAt(0, shade(legColor, 0.7));
+    lg.setColorAt(1, legColor);
     p.setBrush(lg);
     const double legW = std::max(1.5, top.width() * 0.035);
     if (round) {

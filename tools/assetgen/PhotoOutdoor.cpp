@@ -44,12 +44,12 @@ void clouds(QPainter &p, const QRectF &area, int count, double opacity, PhotoRan
     p.restore();
 }
 
-void sunGlow(QPainter &p, const QPointF &centre, double radius, const QColor &colour)
+void sunGlow(QPainter &p, const QPointF &centre, double radius, const QColor &color)
 {
     QRadialGradient g(centre, radius);
-    g.setColorAt(0, withAlpha(colour, 230));
-    g.setColorAt(0.15, withAlpha(colour, 150));
-    g.setColorAt(1, withAlpha(colour, 0));
+    g.setColorAt(0, withAlpha(color, 230));
+    g.setColorAt(0.15, withAlpha(color, 150));
+    g.setColorAt(1, withAlpha(color, 0));
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(g);
@@ -58,14 +58,14 @@ void sunGlow(QPainter &p, const QPointF &centre, double radius, const QColor &co
 }
 
 void treeLine(QPainter &p, double left, double right, double baseline, double height,
-              const QColor &colour, PhotoRandom &rng)
+              const QColor &color, PhotoRandom &rng)
 {
     p.save();
     p.setPen(Qt::NoPen);
     for (double x = left - 6; x < right + 6; x += rng.range(height * 0.25, height * 0.5)) {
         const double h = height * rng.range(0.55, 1.0);
         const double r = h * rng.range(0.28, 0.42);
-        const QColor c = shade(colour, rng.range(0.85, 1.12));
+        const QColor c = shade(color, rng.range(0.85, 1.12));
         QLinearGradient g(QPointF(x, baseline - h), QPointF(x, baseline));
         g.setColorAt(0, shade(c, 1.18));
         g.setColorAt(1, shade(c, 0.75));
@@ -77,7 +77,7 @@ void treeLine(QPainter &p, double left, double right, double baseline, double he
 }
 
 void hills(QPainter &p, double left, double right, double baseline, double height,
-           const QColor &colour, PhotoRandom &rng)
+           const QColor &color, PhotoRandom &rng)
 {
     QPainterPath path;
     path.moveTo(left, baseline);
@@ -92,8 +92,8 @@ void hills(QPainter &p, double left, double right, double baseline, double heigh
     path.lineTo(right, baseline);
     path.closeSubpath();
     QLinearGradient g(QPointF(0, baseline - height), QPointF(0, baseline));
-    g.setColorAt(0, shade(colour, 1.08));
-    g.setColorAt(1, shade(colour, 0.9));
+    g.setColorAt(0, shade(color, 1.08));
+    g.setColorAt(1, shade(color, 0.9));
     p.fillPath(path, g);
 }
 

@@ -18,12 +18,12 @@ using View = std::function<void(QPainter &)>;
 
 void sky(QPainter &p, const QRectF &area, const QColor &top, const QColor &horizon);
 void clouds(QPainter &p, const QRectF &area, int count, double opacity, PhotoRandom &rng);
-void sunGlow(QPainter &p, const QPointF &centre, double radius, const QColor &colour);
+void sunGlow(QPainter &p, const QPointF &centre, double radius, const QColor &color);
 // A band of rounded crowns standing on the baseline.
 void treeLine(QPainter &p, double left, double right, double baseline, double height,
-              const QColor &colour, PhotoRandom &rng);
+              const QColor &color, PhotoRandom &rng);
 void hills(QPainter &p, double left, double right, double baseline, double height,
-           const QColor &colour, PhotoRandom &rng);
+           const QColor &color, PhotoRandom &rng);
 void tree(QPainter &p, const QPointF &foot, double height, const QColor &leaves, PhotoRandom &rng);
 void conifer(QPainter &p, const QPointF &foot, double height, const QColor &needles,
              PhotoRandom &rng);

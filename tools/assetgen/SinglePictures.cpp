@@ -246,7 +246,7 @@ struct WoodGrain
     double sharpness;  // how abruptly earlywood turns to latewood
     double fibres;     // strength of the fine lengthwise fibres
     double pores;      // density of short dark pore streaks, 0 for none
-    QColor poreColour;
+    QColor poreColor;
     double streaks = 0.05; // broad lighter and darker bands along the board
 };
 
@@ -317,19 +317,19 @@ QImage woodTexture(const WoodGrain &wood, int scale)
             // The sharp end falls over about one pixel so the ring edges do not stair-step.
             const double edge = std::clamp((1 - phase) * wood.ringSpacing, 0.0, 1.0);
             const double late = std::pow(phase, wood.sharpness) * edge;
-            QColor colour = mix(wood.earlywood, wood.latewood, late);
+            QColor color = mix(wood.earlywood, wood.latewood, late);
 
             const double fibre = wood.fibres * noise.fractal(gx * 0.9, y * 0.045, 3);
             const double speckle = 0.35 * wood.fibres * noise.at(x * 1.7 + 300, y * 0.5);
             const double streak = wood.streaks * noise.fractal(gx * 0.03, y * 0.0025 + 77, 3);
             const double shade = 1 + fibre + speckle + streak;
-            double r = colour.red() * shade, g = colour.green() * shade, b = colour.blue() * shade;
+            double r = color.red() * shade, g = color.green() * shade, b = color.blue() * shade;
 
             const double pore = poreShade(noise, wood, gx, y);
             if (pore > 0) {
-                r += (wood.poreColour.red() - r) * pore * 0.85;
-                g += (wood.poreColour.green() - g) * pore * 0.85;
-                b += (wood.poreColour.blue() - b) * pore * 0.85;
+                r += (wood.poreColor.red() - r) * pore * 0.85;
+                g += (wood.poreColor.green() - g) * pore * 0.85;
+                b += (wood.poreColor.blue() - b) * pore * 0.85;
             }
             line[px] = qRgb(channel(r), channel(g), channel(b));
         }

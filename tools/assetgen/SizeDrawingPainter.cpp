@@ -9,13 +9,13 @@
 
 namespace {
 
-const QColor frameColour(0, 0, 0);
-const QColor sashColour(64, 64, 64);
-const QColor barColour(140, 140, 140);
-const QColor openingColour(110, 110, 110);
-const QColor paperColour(255, 255, 255);
-const QColor whiteGlassColour(255, 255, 255);
-const QColor greyGlassColour(212, 212, 212);
+const QColor frameColor(0, 0, 0);
+const QColor sashColor(64, 64, 64);
+const QColor barColor(140, 140, 140);
+const QColor openingColor(110, 110, 110);
+const QColor paperColor(255, 255, 255);
+const QColor whiteGlassColor(255, 255, 255);
+const QColor greyGlassColor(212, 212, 212);
 
 constexpr int margin = 5;
 
@@ -151,14 +151,14 @@ QImage SizeDrawingPainter::paint(const SizeDrawingEntry &entry, int scale)
 SizeDrawingPainter::SizeDrawingPainter(QPainter &painter, const SizeDrawingEntry &entry)
     : m_painter(painter), m_entry(entry), m_scale(listScale(entry.list)),
       m_lineWidth(painter.deviceTransform().m11()),
-      m_glass(entry.greyGlass ? greyGlassColour : whiteGlassColour)
+      m_glass(entry.greyGlass ? greyGlassColor : whiteGlassColor)
 {}
 
 // One drawing pixel wide at any scale: a line through a pixel centre then
 // covers whole device pixels and stays crisp.
-QPen SizeDrawingPainter::linePen(const QColor &colour) const
+QPen SizeDrawingPainter::linePen(const QColor &color) const
 {
-    QPen pen(colour, m_lineWidth);
+    QPen pen(color, m_lineWidth);
     pen.setCosmetic(true);
     return pen;
 }
@@ -181,7 +181,7 @@ void SizeDrawingPainter::paintDesign(const QRectF &outer)
         break;
     case SizeDesign::LightsAwning: {
         const QRectF sashRect = frame(outer, frameWidth);
-        outline(sashRect, sashColour);
+        outline(sashRect, sashColor);
         const double realWidth = realSize(m_entry.code, m_entry.form).width;
         glass(inset(sashRect, pixels(1.5, 2, 4)), realWidth < 30 ? 2 : 3, 2);
         break;
@@ -251,16 +251,16 @@ void SizeDrawingPainter::paintDesign(const QRectF &outer)
 
 QRectF SizeDrawingPainter::frame(const QRectF &outer, int thickness)
 {
-    fillArea(outer, paperColour);
-    outline(outer, frameColour);
+    fillArea(outer, paperColor);
+    outline(outer, frameColor);
     const QRectF inner = inset(outer, thickness);
-    outline(inner, frameColour);
+    outline(inner, frameColor);
     return inner;
 }
 
 QRectF SizeDrawingPainter::sash(const QRectF &outer)
 {
-    outline(outer, sashColour);
+    outline(outer, sashColor);
     const QRectF pane = inset(outer, pixels(1.5, 2, 4));
     glass(pane);
     return pane;
@@ -276,18 +276,18 @@ void SizeDrawingPainter::glass(const QRectF &pane, int columns, int rows)
     fillArea(pane, m_glass);
     for (int c = 1; c < columns; ++c) {
         const double x = snap(pane.left() + pane.width() * c / columns);
-        line({x, pane.top()}, {x, pane.bottom()}, barColour);
+        line({x, pane.top()}, {x, pane.bottom()}, barColor);
     }
     for (int r = 1; r < rows; ++r) {
         const double y = snap(pane.top() + pane.height() * r / rows);
-        line({pane.left(), y}, {pane.right(), y}, barColour);
+        line({pane.left(), y}, {pane.right(), y}, barColor);
     }
-    outline(pane, sashColour);
+    outline(pane, sashColor);
 }
 
 QRectF SizeDrawingPainter::doorLeaf(const QRectF &outer)
 {
-    outline(outer, sashColour);
+    outline(outer, sashColor);
     const int stile = pixels(3.5, 2, 5);
     const int bottomRail = pixels(9.0, 4, 10);
     const QRectF pane = outer.adjusted(stile, stile, -stile, -bottomRail);
@@ -298,15 +298,15 @@ QRectF SizeDrawingPainter::doorLeaf(const QRectF &outer)
 void SizeDrawingPainter::awningLines(const QRectF &pane)
 {
     const QPointF apex(pane.center().x(), pane.top());
-    line(pane.bottomLeft(), apex, openingColour);
-    line(pane.bottomRight(), apex, openingColour);
+    line(pane.bottomLeft(), apex, openingColor);
+    line(pane.bottomRight(), apex, openingColor);
 }
 
 void SizeDrawingPainter::casementLines(const QRectF &pane)
 {
     const QPointF hinge(pane.left(), pane.center().y());
-    line(pane.topRight(), hinge, openingColour);
-    line(pane.bottomRight(), hinge, openingColour);
+    line(pane.topRight(), hinge, openingColor);
+    line(pane.bottomRight(), hinge, openingColor);
 }
 
 // A horizontal arrow across the middle of a sliding panel, pointing the way it opens.
@@ -317,13 +317,13 @@ void SizeDrawingPainter::arrow(const QRectF &leaf)
     const double x0 = std::round(leaf.center().x() - half) + 0.5;
     const double x1 = std::round(leaf.center().x() + half) + 0.5;
     const double head = std::max(3.0, std::round(half * 0.45));
-    fillArea(QRectF(x0, y - 2, x1 - x0, 4), paperColour);
-    line({x0, y}, {x1 - 1, y}, frameColour);
+    fillArea(QRectF(x0, y - 2, x1 - x0, 4), paperColor);
+    line({x0, y}, {x1 - 1, y}, frameColor);
     QPolygonF tip;
     tip << QPointF(x1 + 0.5, y) << QPointF(x1 + 0.5 - head, y - head * 0.6)
         << QPointF(x1 + 0.5 - head, y + head * 0.6);
     m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(frameColour);
+    m_painter.setBrush(frameColor);
     m_painter.drawPolygon(tip);
 }
 
@@ -335,11 +335,11 @@ void SizeDrawingPainter::handle(const QRectF &leaf, bool onLeftStile)
                                  : std::floor(leaf.right() - stile / 2.0) + 0.5;
     const double y = std::floor(leaf.bottom() - 36.0 * m_scale);
     const int plate = std::max(5, pixels(6.0, 5, 10));
-    m_painter.fillRect(QRectF(x - 1.5, y - plate / 2.0, 3, plate), frameColour);
+    m_painter.fillRect(QRectF(x - 1.5, y - plate / 2.0, 3, plate), frameColor);
     const double lever = std::max(3, pixels(4.0, 3, 6));
     const double dir = onLeftStile ? 1 : -1;
     const double y0 = std::floor(y - plate / 2.0) + 1;
-    m_painter.fillRect(QRectF(dir > 0 ? x - 1.5 : x + 1.5 - lever, y0, lever, 2), frameColour);
+    m_painter.fillRect(QRectF(dir > 0 ? x - 1.5 : x + 1.5 - lever, y0, lever, 2), frameColor);
 }
 
 void SizeDrawingPainter::arch(const QRectF &outer)
@@ -355,15 +355,15 @@ void SizeDrawingPainter::arch(const QRectF &outer)
         path.closeSubpath();
         return path;
     };
-    auto stroke = [&](const QPainterPath &path, const QColor &colour) {
-        QPen pen = linePen(colour);
+    auto stroke = [&](const QPainterPath &path, const QColor &color) {
+        QPen pen = linePen(color);
         m_painter.setPen(pen);
         m_painter.setBrush(Qt::NoBrush);
         m_painter.drawPath(path);
     };
 
     m_painter.setPen(Qt::NoPen);
-    m_painter.setBrush(paperColour);
+    m_painter.setBrush(paperColor);
     m_painter.drawPath(halfEllipse(outer.adjusted(-0.5, -0.5, 0.5, 0.5)));
 
     const QRectF inner = inset(outer, frameWidth);
@@ -387,7 +387,7 @@ void SizeDrawingPainter::arch(const QRectF &outer)
                                                ? std::vector<double>{45, 90, 135}
                                                : std::vector<double>{36, 72, 108, 144};
         for (double a : angles)
-            line({cx, base}, onArc(a, 1.0), barColour);
+            line({cx, base}, onArc(a, 1.0), barColor);
     } else {
         // Spokes from a small half circle at the middle of the base.
         const double hub = std::clamp(std::min(rx, ry) * 0.22, 3.0, 10.0);
@@ -396,23 +396,23 @@ void SizeDrawingPainter::arch(const QRectF &outer)
             const double f = 0.6;
             second.moveTo(cx - f * rx, base);
             second.arcTo(QRectF(cx - f * rx, base - f * ry, 2 * f * rx, 2 * f * ry), 180, -180);
-            stroke(second, barColour);
+            stroke(second, barColor);
         }
         for (double a : {30.0, 60.0, 90.0, 120.0, 150.0}) {
             const QPointF end = onArc(a, 1.0);
             const double dir = std::atan2(base - end.y(), end.x() - cx);
-            line({cx + hub * std::cos(dir), base - hub * std::sin(dir)}, end, barColour);
+            line({cx + hub * std::cos(dir), base - hub * std::sin(dir)}, end, barColor);
         }
         QPainterPath hubPath;
         hubPath.moveTo(cx - hub, base);
         hubPath.arcTo(QRectF(cx - hub, base - hub, 2 * hub, 2 * hub), 180, -180);
         hubPath.closeSubpath();
         m_painter.setBrush(m_glass);
-        stroke(hubPath, sashColour);
+        stroke(hubPath, sashColor);
     }
 
-    stroke(pane, frameColour);
-    stroke(halfEllipse(outer), frameColour);
+    stroke(pane, frameColor);
+    stroke(halfEllipse(outer), frameColor);
 }
 
 // The centre unit seen square on, the side units turned back towards the wall: their far
@@ -427,7 +427,7 @@ void SizeDrawingPainter::bay(const QRectF &outer)
 
     auto sideUnit = [&](const Trapezoid &unit) {
         m_painter.setPen(Qt::NoPen);
-        m_painter.setBrush(paperColour);
+        m_painter.setBrush(paperColor);
         m_painter.drawPolygon(unit.inset(-0.5, -0.5).polygon());
         const Trapezoid inner = unit.inset(frameWidth, frameWidth);
         for (const Trapezoid &sashArea : {inner.rows(0, 0.5), inner.rows(0.5, 1)}) {
@@ -436,13 +436,13 @@ void SizeDrawingPainter::bay(const QRectF &outer)
             m_painter.setBrush(m_glass);
             m_painter.drawPolygon(pane.polygon());
             const double across = snap((pane.left + pane.right) / 2);
-            line({across, pane.top(across)}, {across, pane.bottom(across)}, barColour);
+            line({across, pane.top(across)}, {across, pane.bottom(across)}, barColor);
             const Trapezoid lower = pane.rows(0.5, 1);
-            line({pane.left, lower.topLeft}, {pane.right, lower.topRight}, barColour);
-            strokePolygon(pane.polygon(), sashColour);
+            line({pane.left, lower.topLeft}, {pane.right, lower.topRight}, barColor);
+            strokePolygon(pane.polygon(), sashColor);
         }
-        strokePolygon(inner.polygon(), frameColour);
-        strokePolygon(unit.polygon(), frameColour);
+        strokePolygon(inner.polygon(), frameColor);
+        strokePolygon(unit.polygon(), frameColor);
     };
 
     const double leftInner = outer.left() + side;
@@ -456,9 +456,9 @@ void SizeDrawingPainter::bay(const QRectF &outer)
     glass(frame(centre, frameWidth));
 }
 
-void SizeDrawingPainter::strokePolygon(const QPolygonF &polygon, const QColor &colour)
+void SizeDrawingPainter::strokePolygon(const QPolygonF &polygon, const QColor &color)
 {
-    QPen pen = linePen(colour);
+    QPen pen = linePen(color);
     pen.setJoinStyle(Qt::MiterJoin);
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
@@ -472,11 +472,11 @@ void SizeDrawingPainter::transom(const QRectF &outer)
     constexpr int lights = 6;
     for (int i = 1; i < lights; ++i) {
         const double x = snap(inner.left() + inner.width() * i / lights);
-        fillArea(QRectF(x - 1, inner.top(), 2, inner.height()), paperColour);
-        line({x - 1, inner.top()}, {x - 1, inner.bottom()}, sashColour);
-        line({x + 1, inner.top()}, {x + 1, inner.bottom()}, sashColour);
+        fillArea(QRectF(x - 1, inner.top(), 2, inner.height()), paperColor);
+        line({x - 1, inner.top()}, {x - 1, inner.bottom()}, sashColor);
+        line({x + 1, inner.top()}, {x + 1, inner.bottom()}, sashColor);
     }
-    outline(inner, frameColour);
+    outline(inner, frameColor);
 }
 
 // A block capital E on a small clear patch, so the lines behind do not blur it.
@@ -496,26 +496,26 @@ void SizeDrawingPainter::letterE(const QRectF &outer)
         {x, y + h - t, w, t},
     };
     for (const QRect &s : strokes)
-        m_painter.fillRect(s, frameColour);
+        m_painter.fillRect(s, frameColor);
 }
 
-void SizeDrawingPainter::fillArea(const QRectF &lineRect, const QColor &colour)
+void SizeDrawingPainter::fillArea(const QRectF &lineRect, const QColor &color)
 {
-    m_painter.fillRect(lineRect.adjusted(-0.5, -0.5, 0.5, 0.5), colour);
+    m_painter.fillRect(lineRect.adjusted(-0.5, -0.5, 0.5, 0.5), color);
 }
 
-void SizeDrawingPainter::outline(const QRectF &lineRect, const QColor &colour)
+void SizeDrawingPainter::outline(const QRectF &lineRect, const QColor &color)
 {
-    QPen pen = linePen(colour);
+    QPen pen = linePen(color);
     pen.setJoinStyle(Qt::MiterJoin);
     m_painter.setPen(pen);
     m_painter.setBrush(Qt::NoBrush);
     m_painter.drawRect(lineRect);
 }
 
-void SizeDrawingPainter::line(const QPointF &from, const QPointF &to, const QColor &colour)
+void SizeDrawingPainter::line(const QPointF &from, const QPointF &to, const QColor &color)
 {
-    QPen pen = linePen(colour);
+    QPen pen = linePen(color);
     pen.setCapStyle(Qt::SquareCap);
     m_painter.setPen(pen);
     m_painter.drawLine(from, to);

@@ -52,13 +52,13 @@ private:
     void transom(const QRectF &outer);
     void letterE(const QRectF &outer);
 
-    void fillArea(const QRectF &lineRect, const QColor &colour);
-    void outline(const QRectF &lineRect, const QColor &colour);
-    void strokePolygon(const QPolygonF &polygon, const QColor &colour);
-    void line(const QPointF &from, const QPointF &to, const QColor &colour);
+    void fillArea(const QRectF &lineRect, const QColor &color);
+    void outline(const QRectF &lineRect, const QColor &color);
+    void strokePolygon(const QPolygonF &polygon, const QColor &color);
+    void line(const QPointF &from, const QPointF &to, const QColor &color);
     int lightsAlong(double pixels) const;
     int pixels(double inches, int least, int most) const;
-    QPen linePen(const QColor &colour) const;
+    QPen linePen(const QColor &color) const;
 
     QPainter &m_painter;
     const SizeDrawingEntry &m_entry;
