@@ -72,9 +72,8 @@ bool PdfChartWriter::write(QIODevice &device, std::span<const ChartRow> rows)
     if (!painter.begin(&writer))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
-    m_painter = &painter;
     m_rows = rows;
-    m_scale = qreal(Resolution) / 72;
+    m_canvas = PdfCanvas(&painter, qreal(Resolution) / 72);
 
     const int pageCount = int(layout.pages().size());
     for (int p = 0; p < pageCount; ++p) {
@@ -85,7 +84,7 @@ bool PdfChartWriter::write(QIODevice &device, std::span<const ChartRow> rows)
             m_progress(p + 1, pageCount);
     }
     const bool ended = painter.end();
-    m_painter = nullptr;
+    m_canvas = {};
     return ended;
 }
 
@@ -123,19 +122,19 @@ void PdfChartWriter::paintPage(const ChartLayout &layout, int page) const
 void PdfChartWriter::paintFrame(const ChartLayout &layout, int page) const
 {
     const QRectF header = layout.headerRect();
-    text(
+    m_canvas.text(
         header,
         QStringLiteral("%1  \u00b7  %2 rough-opening chart")
             .arg(QString::fromUtf8(vendor::BrandWord), QString::fromUtf8(vendor::ApplicationTitle)),
         fonts::chartFont(10, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
-    text(header, QString::fromUtf8(layout.pages()[size_t(page)].productLine),
-         fonts::chartFont(10, {.bold = true}), Qt::AlignRight | Qt::AlignVCenter, Ink);
-    line(header.bottomLeft(), header.bottomRight(), 0.75, Rule);
+    m_canvas.text(header, QString::fromUtf8(layout.pages()[size_t(page)].productLine),
+                  fonts::chartFont(10, {.bold = true}), Qt::AlignRight | Qt::AlignVCenter, Ink);
+    m_canvas.line(header.bottomLeft(), header.bottomRight(), 0.75, Rule);
 
     const QRectF footer = layout.footerRect();
-    line(footer.topLeft(), footer.topRight(), 0.5, Rule);
-    text(footer, QStringLiteral("Page %1 of %2").arg(page + 1).arg(layout.pages().size()),
-         fonts::chartFont(10), Qt::AlignHCenter | Qt::AlignBottom, Muted);
+    m_canvas.line(footer.topLeft(), footer.topRight(), 0.5, Rule);
+    m_canvas.text(footer, QStringLiteral("Page %1 of %2").arg(page + 1).arg(layout.pages().size()),
+                  fonts::chartFont(10), Qt::AlignHCenter | Qt::AlignBottom, Muted);
 }
 
 void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) const
@@ -143,8 +142,8 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
     qreal y = rect.top() + 8;
     const auto put = [&](const QString &line, const QFont &font, const QColor &color,
                          qreal height) {
-        text(QRectF(rect.left(), y, rect.width(), height), line, font,
-             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, color);
+        m_canvas.text(QRectF(rect.left(), y, rect.width(), height), line, font,
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, color);
         y += height;
     };
 
@@ -161,7 +160,7 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
          {vendor::PostalAddress, vendor::TelephoneLine, vendor::FaxLine})
         put(QString::fromUtf8(vendorLine), fonts::chartFont(10), Muted, 15);
     y += 20;
-    line(QPointF(rect.left(), y), QPointF(rect.right(), y), 0.75, Rule);
+    m_canvas.line(QPointF(rect.left(), y), QPointF(rect.right(), y), 0.75, Rule);
     y += 14;
 
     // One column per product line: its feature notes, then its types with
@@ -175,31 +174,33 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
         qreal cy = y;
         const auto cell = [&](qreal height) { return QRectF(x, cy, columnWidth, height); };
 
-        text(cell(26), QString::fromUtf8(brand.brand), fonts::chartFont(16, {.bold = true}),
-             Qt::AlignLeft | Qt::AlignVCenter, Accent);
+        m_canvas.text(cell(26), QString::fromUtf8(brand.brand),
+                      fonts::chartFont(16, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter,
+                      Accent);
         cy += 30;
         // Empty notes keep their line, so both type lists start level.
         for (std::string_view note : brand.notes) {
-            text(cell(17), QString::fromUtf8(note), fonts::chartFont(11),
-                 Qt::AlignLeft | Qt::AlignVCenter, Ink);
+            m_canvas.text(cell(17), QString::fromUtf8(note), fonts::chartFont(11),
+                          Qt::AlignLeft | Qt::AlignVCenter, Ink);
             cy += 17;
         }
         cy += 14;
-        text(cell(18), QStringLiteral("Types"), fonts::chartFont(11, {.bold = true}),
-             Qt::AlignLeft | Qt::AlignVCenter, Ink);
-        text(cell(18), QStringLiteral("page"), fonts::chartFont(10, {.italic = true}),
-             Qt::AlignRight | Qt::AlignVCenter, Muted);
+        m_canvas.text(cell(18), QStringLiteral("Types"), fonts::chartFont(11, {.bold = true}),
+                      Qt::AlignLeft | Qt::AlignVCenter, Ink);
+        m_canvas.text(cell(18), QStringLiteral("page"), fonts::chartFont(10, {.italic = true}),
+                      Qt::AlignRight | Qt::AlignVCenter, Muted);
         cy += 20;
         for (int i = 0; i < int(m_rows.size()); ++i) {
             const ChartRow &row = m_rows[size_t(i)];
             if (row.brand != &brand || (i > 0 && m_rows[size_t(i - 1)].type == row.type))
                 continue;
-            text(cell(17), QString::fromUtf8(row.type->windowType), fonts::chartFont(11),
-                 Qt::AlignLeft | Qt::AlignVCenter, Ink);
-            text(QRectF(x + columnWidth * 0.66, cy, columnWidth * 0.22, 17), sizeCount(row),
-                 fonts::chartFont(10), Qt::AlignLeft | Qt::AlignVCenter, Muted);
-            text(cell(17), QString::number(layout.pageOfSection(i) + 1), fonts::chartFont(11),
-                 Qt::AlignRight | Qt::AlignVCenter, Ink);
+            m_canvas.text(cell(17), QString::fromUtf8(row.type->windowType), fonts::chartFont(11),
+                          Qt::AlignLeft | Qt::AlignVCenter, Ink);
+            m_canvas.text(QRectF(x + columnWidth * 0.66, cy, columnWidth * 0.22, 17),
+                          sizeCount(row), fonts::chartFont(10), Qt::AlignLeft | Qt::AlignVCenter,
+                          Muted);
+            m_canvas.text(cell(17), QString::number(layout.pageOfSection(i) + 1),
+                          fonts::chartFont(11), Qt::AlignRight | Qt::AlignVCenter, Ink);
             cy += 17;
         }
     }
@@ -210,45 +211,45 @@ void PdfChartWriter::paintHeading(const ChartRow &first, const QRectF &rect) con
     const QImage photo = listPicture(first.type->picture);
     const QSizeF photoSize = QSizeF(photo.size()) * PhotoScale;
     const QRectF photoRect(rect.topLeft() + QPointF(0, 4), photoSize);
-    image(photoRect, photo);
+    m_canvas.image(photoRect, photo);
 
     const qreal x = photoRect.right() + 16;
     const qreal width = rect.right() - x;
     qreal y = rect.top() + 4;
-    text(QRectF(x, y, width, 28), QString::fromUtf8(first.type->windowType),
-         fonts::chartFont(20, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
+    m_canvas.text(QRectF(x, y, width, 28), QString::fromUtf8(first.type->windowType),
+                  fonts::chartFont(20, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
     y += 30;
-    text(QRectF(x, y, width, 18),
-         QStringLiteral("%1  \u00b7  %2")
-             .arg(QString::fromUtf8(first.brand->brand), sizeCount(first)),
-         fonts::chartFont(12), Qt::AlignLeft | Qt::AlignVCenter, Ink);
+    m_canvas.text(QRectF(x, y, width, 18),
+                  QStringLiteral("%1  \u00b7  %2")
+                      .arg(QString::fromUtf8(first.brand->brand), sizeCount(first)),
+                  fonts::chartFont(12), Qt::AlignLeft | Qt::AlignVCenter, Ink);
     y += 26;
     for (std::string_view note : catalogue::NotesOf(*first.brand, *first.type)) {
         if (note.empty())
             continue;
-        text(QRectF(x, y, width, 15), QString::fromUtf8(note), fonts::chartFont(10),
-             Qt::AlignLeft | Qt::AlignVCenter, Muted);
+        m_canvas.text(QRectF(x, y, width, 15), QString::fromUtf8(note), fonts::chartFont(10),
+                      Qt::AlignLeft | Qt::AlignVCenter, Muted);
         y += 15;
     }
 }
 
 void PdfChartWriter::paintContinuedHeading(const ChartRow &first, const QRectF &rect) const
 {
-    text(rect.adjusted(0, 0, 0, -6),
-         QStringLiteral("%1 (continued)").arg(QString::fromUtf8(first.type->windowType)),
-         fonts::chartFont(14, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
+    m_canvas.text(rect.adjusted(0, 0, 0, -6),
+                  QStringLiteral("%1 (continued)").arg(QString::fromUtf8(first.type->windowType)),
+                  fonts::chartFont(14, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
 }
 
 void PdfChartWriter::paintTableHeader(const QRectF &rect) const
 {
-    fill(rect, HeaderFill);
+    m_canvas.fill(rect, HeaderFill);
     const Columns c = columns(rect);
     const QFont font = fonts::chartFont(10, {.bold = true});
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    text(padded(c.size, 8), QStringLiteral("Size"), font, flags, Ink);
-    text(padded(c.drawing, 8), QStringLiteral("Drawing"), font, flags, Ink);
-    text(padded(c.feet, 8), QStringLiteral("Rough opening, ft-in"), font, flags, Ink);
-    text(padded(c.mm, 8), QStringLiteral("Rough opening, mm"), font, flags, Ink);
+    m_canvas.text(padded(c.size, 8), QStringLiteral("Size"), font, flags, Ink);
+    m_canvas.text(padded(c.drawing, 8), QStringLiteral("Drawing"), font, flags, Ink);
+    m_canvas.text(padded(c.feet, 8), QStringLiteral("Rough opening, ft-in"), font, flags, Ink);
+    m_canvas.text(padded(c.mm, 8), QStringLiteral("Rough opening, mm"), font, flags, Ink);
 }
 
 QString PdfChartWriter::footnoteMark(int number)
@@ -263,15 +264,16 @@ void PdfChartWriter::paintFootnotes(const ChartLayout &layout, int page) const
         return;
     const QRectF notes = layout.footnotesRect(page);
     const qreal ruleY = notes.top() - ChartLayout::FootnotesGap / 2;
-    line(QPointF(notes.left(), ruleY), QPointF(notes.left() + 120, ruleY), 0.5, Rule);
+    m_canvas.line(QPointF(notes.left(), ruleY), QPointF(notes.left() + 120, ruleY), 0.5, Rule);
     qreal y = notes.top();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ChartRow &row = m_rows[size_t(rows[i])];
-        text(QRectF(notes.left(), y, notes.width(), ChartLayout::FootnoteHeight),
-             QStringLiteral("%1 %2: %3")
-                 .arg(footnoteMark(int(i) + 1), QString::fromUtf8(row.size),
-                      QString::fromStdString(catalogue::DisagreementWarning(*row.disagreementMm))),
-             fonts::chartFont(10), Qt::AlignLeft | Qt::AlignVCenter, Ink);
+        m_canvas.text(
+            QRectF(notes.left(), y, notes.width(), ChartLayout::FootnoteHeight),
+            QStringLiteral("%1 %2: %3")
+                .arg(footnoteMark(int(i) + 1), QString::fromUtf8(row.size),
+                     QString::fromStdString(catalogue::DisagreementWarning(*row.disagreementMm))),
+            fonts::chartFont(10), Qt::AlignLeft | Qt::AlignVCenter, Ink);
         y += ChartLayout::FootnoteHeight;
     }
 }
@@ -280,72 +282,42 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, int footnote,
                               const QRectF &rect) const
 {
     if (shaded)
-        fill(rect, Shade);
-    line(rect.bottomLeft(), rect.bottomRight(), 0.5, Rule);
+        m_canvas.fill(rect, Shade);
+    m_canvas.line(rect.bottomLeft(), rect.bottomRight(), 0.5, Rule);
 
     const Columns c = columns(rect);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    text(padded(c.size, 8), QString::fromUtf8(row.size), fonts::chartFont(13, {.bold = true}),
-         flags, Ink);
+    m_canvas.text(padded(c.size, 8), QString::fromUtf8(row.size),
+                  fonts::chartFont(13, {.bold = true}), flags, Ink);
 
     if (const catalogue::PictureRef *ref =
             catalogue::FindSizePicture(row.brand->brand, row.type->windowType, row.size)) {
         const QImage drawing = listPicture(*ref);
         QRectF target(QPointF(), QSizeF(drawing.size()) * DrawingScale);
         target.moveCenter(c.drawing.center());
-        image(target, drawing);
-        m_painter->setPen(QPen(Rule, 0.5 * m_scale));
-        m_painter->setBrush(Qt::NoBrush);
-        m_painter->drawRect(device(target));
+        m_canvas.image(target, drawing);
+        m_canvas.frame(target, 0.5, Rule);
     }
 
     if (row.opening) {
-        text(padded(c.feet, 8), QString::fromUtf8(row.opening->feetInches), fonts::chartFont(13), flags,
-             Ink);
-        text(padded(c.mm, 8), QString::fromUtf8(row.opening->millimetres), fonts::chartFont(13), flags,
-             Ink);
+        m_canvas.text(padded(c.feet, 8), QString::fromUtf8(row.opening->feetInches),
+                      fonts::chartFont(13), flags, Ink);
+        m_canvas.text(padded(c.mm, 8), QString::fromUtf8(row.opening->millimetres),
+                      fonts::chartFont(13), flags, Ink);
         if (footnote > 0)
-            text(padded(c.mm, 8), footnoteMark(footnote), fonts::chartFont(11, {.bold = true}),
-                 Qt::AlignRight | Qt::AlignVCenter, Accent);
+            m_canvas.text(padded(c.mm, 8), footnoteMark(footnote),
+                          fonts::chartFont(11, {.bold = true}), Qt::AlignRight | Qt::AlignVCenter,
+                          Accent);
         return;
     }
     // Said outright, so nobody mistakes a missing value for a printing fault.
     const QRectF both = QRectF(c.feet.topLeft(), c.mm.bottomRight()).adjusted(6, 22, -6, -22);
-    m_painter->setPen(QPen(Muted, 0.75 * m_scale, Qt::DashLine));
-    m_painter->setBrush(Qt::white);
-    m_painter->drawRoundedRect(device(both), 4 * m_scale, 4 * m_scale);
-    text(both, QString::fromLatin1(NoOpeningMark), fonts::chartFont(12, {.italic = true}),
-         Qt::AlignCenter, Ink);
-}
-
-void PdfChartWriter::text(const QRectF &points, const QString &string, const QFont &font, int flags,
-                          const QColor &color) const
-{
-    m_painter->setFont(font);
-    m_painter->setPen(color);
-    m_painter->drawText(device(points), flags, string);
-}
-
-void PdfChartWriter::fill(const QRectF &points, const QColor &color) const
-{
-    m_painter->fillRect(device(points), color);
-}
-
-void PdfChartWriter::line(QPointF from, QPointF to, qreal width, const QColor &color) const
-{
-    m_painter->setPen(QPen(color, width * m_scale));
-    m_painter->drawLine(from * m_scale, to * m_scale);
-}
-
-void PdfChartWriter::image(const QRectF &points, const QImage &picture) const
-{
-    if (!picture.isNull())
-        m_painter->drawImage(device(points), picture);
-}
-
-QRectF PdfChartWriter::device(const QRectF &points) const
-{
-    return {points.topLeft() * m_scale, points.size() * m_scale};
+    m_canvas.painter()->setPen(QPen(Muted, 0.75 * m_canvas.scale(), Qt::DashLine));
+    m_canvas.painter()->setBrush(Qt::white);
+    m_canvas.painter()->drawRoundedRect(m_canvas.device(both), 4 * m_canvas.scale(),
+                                        4 * m_canvas.scale());
+    m_canvas.text(both, QString::fromLatin1(NoOpeningMark), fonts::chartFont(12, {.italic = true}),
+                  Qt::AlignCenter, Ink);
 }
 
 } // namespace chart

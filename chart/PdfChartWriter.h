@@ -6,13 +6,13 @@
 
 #include "chart/ChartLayout.h"
 #include "chart/ChartRow.h"
+#include "chart/PdfCanvas.h"
 
 #include <QPageSize>
 #include <functional>
 #include <span>
 
 class QIODevice;
-class QPainter;
 
 namespace chart {
 
@@ -46,18 +46,10 @@ private:
     void paintRow(const ChartRow &row, bool shaded, int footnote, const QRectF &rect) const;
     void paintFootnotes(const ChartLayout &layout, int page) const;
 
-    void text(const QRectF &points, const QString &text, const QFont &font, int flags,
-              const QColor &color) const;
-    void fill(const QRectF &points, const QColor &color) const;
-    void line(QPointF from, QPointF to, qreal width, const QColor &color) const;
-    void image(const QRectF &points, const QImage &image) const;
-    QRectF device(const QRectF &points) const;
-
     Paper m_paper;
     Progress m_progress;
     std::span<const ChartRow> m_rows;
-    QPainter *m_painter = nullptr;
-    qreal m_scale = 1; // device units per point
+    PdfCanvas m_canvas;
 };
 
 } // namespace chart

@@ -232,8 +232,7 @@ bool SchedulePdfWriter::write(QIODevice &out, const catalogue::Job &job, QDate d
     if (!painter.begin(&writer))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
-    m_painter = &painter;
-    m_scale = qreal(Resolution) / 72;
+    m_canvas = PdfCanvas(&painter, qreal(Resolution) / 72);
 
     const std::vector<Page> pages = layOut();
     const int pageCount = int(pages.size());
@@ -243,7 +242,7 @@ bool SchedulePdfWriter::write(QIODevice &out, const catalogue::Job &job, QDate d
         paintFrame(p, pageCount);
         for (const Block &block : pages[size_t(p)]) {
             painter.save();
-            painter.setClipRect(device(block.rect));
+            painter.setClipRect(m_canvas.device(block.rect));
             switch (block.kind) {
             case Kind::Title:
                 paintTitle(block.rect);
@@ -255,8 +254,8 @@ bool SchedulePdfWriter::write(QIODevice &out, const catalogue::Job &job, QDate d
                 paintOpening(block.index, block.rect);
                 break;
             case Kind::SummaryHeading:
-                text(block.rect, words::summary(), fonts::chartFont(15, {.bold = true}),
-                     Qt::AlignLeft | Qt::AlignBottom, Accent);
+                m_canvas.text(block.rect, words::summary(), fonts::chartFont(15, {.bold = true}),
+                              Qt::AlignLeft | Qt::AlignBottom, Accent);
                 break;
             case Kind::SummaryHeader:
                 paintSummaryHeader(block.rect);
@@ -272,7 +271,7 @@ bool SchedulePdfWriter::write(QIODevice &out, const catalogue::Job &job, QDate d
         }
     }
     const bool ended = painter.end();
-    m_painter = nullptr;
+    m_canvas = {};
     return ended;
 }
 
@@ -340,10 +339,10 @@ qreal SchedulePdfWriter::textHeight(const QString &string, const QFont &font, qr
 {
     if (string.isEmpty())
         return 0;
-    const QFontMetricsF metrics(font, m_painter->device());
-    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width * m_scale, 1e9),
+    const QFontMetricsF metrics(font, m_canvas.painter()->device());
+    const QRectF bounds = metrics.boundingRect(QRectF(0, 0, width * m_canvas.scale(), 1e9),
                                                Qt::TextWordWrap | Qt::AlignLeft, string);
-    return bounds.height() / m_scale;
+    return bounds.height() / m_canvas.scale();
 }
 
 qreal SchedulePdfWriter::titleHeight() const
@@ -376,39 +375,39 @@ qreal SchedulePdfWriter::openingHeight(int index) const
 void SchedulePdfWriter::paintFrame(int page, int pageCount) const
 {
     const QRectF header(Margin, Margin - 8, m_pageSize.width() - 2 * Margin, HeaderHeight);
-    text(header, words::header(QString::fromStdString(m_job->name)),
-         fonts::chartFont(10, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
-    text(header, m_date.toString(Qt::ISODate), fonts::chartFont(10), Qt::AlignRight | Qt::AlignVCenter,
-         Ink);
-    line(header.bottomLeft(), header.bottomRight(), 0.75, Rule);
+    m_canvas.text(header, words::header(QString::fromStdString(m_job->name)),
+                  fonts::chartFont(10, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
+    m_canvas.text(header, m_date.toString(Qt::ISODate), fonts::chartFont(10),
+                  Qt::AlignRight | Qt::AlignVCenter, Ink);
+    m_canvas.line(header.bottomLeft(), header.bottomRight(), 0.75, Rule);
 
     const QRectF footer(Margin, m_pageSize.height() - Margin + 8 - FooterHeight,
                         m_pageSize.width() - 2 * Margin, FooterHeight);
-    line(footer.topLeft(), footer.topRight(), 0.5, Rule);
-    text(footer, words::page(page + 1, pageCount), fonts::chartFont(10),
-         Qt::AlignHCenter | Qt::AlignBottom, Muted);
+    m_canvas.line(footer.topLeft(), footer.topRight(), 0.5, Rule);
+    m_canvas.text(footer, words::page(page + 1, pageCount), fonts::chartFont(10),
+                  Qt::AlignHCenter | Qt::AlignBottom, Muted);
 }
 
 void SchedulePdfWriter::paintTitle(const QRectF &rect) const
 {
     qreal y = rect.top();
-    text(QRectF(rect.left(), y, rect.width(), 30), QString::fromStdString(m_job->name),
-         fonts::chartFont(20, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Ink);
+    m_canvas.text(QRectF(rect.left(), y, rect.width(), 30), QString::fromStdString(m_job->name),
+                  fonts::chartFont(20, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Ink);
     y += 30;
     const QString site = QString::fromStdString(m_job->site);
     const qreal siteHeight = textHeight(site, fonts::chartFont(12), rect.width());
-    text(QRectF(rect.left(), y, rect.width(), siteHeight), site, fonts::chartFont(12),
-         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Ink);
+    m_canvas.text(QRectF(rect.left(), y, rect.width(), siteHeight), site, fonts::chartFont(12),
+                  Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Ink);
     y += siteHeight + 8;
 
     int windows = 0;
     for (const catalogue::JobOpening &opening : m_job->openings)
         windows += opening.quantity;
-    text(QRectF(rect.left(), y, rect.width(), 18),
-         QStringLiteral("%1 \u00b7 %2 \u00b7 %3")
-             .arg(words::title(), m_date.toString(Qt::ISODate),
-                  words::counts(int(m_job->openings.size()), windows)),
-         fonts::chartFont(11), Qt::AlignLeft | Qt::AlignVCenter, Muted);
+    m_canvas.text(QRectF(rect.left(), y, rect.width(), 18),
+                  QStringLiteral("%1 \u00b7 %2 \u00b7 %3")
+                      .arg(words::title(), m_date.toString(Qt::ISODate),
+                           words::counts(int(m_job->openings.size()), windows)),
+                  fonts::chartFont(11), Qt::AlignLeft | Qt::AlignVCenter, Muted);
     y += 18;
     const int warned =
         int(std::count_if(m_derived.begin(), m_derived.end(),
@@ -416,28 +415,29 @@ void SchedulePdfWriter::paintTitle(const QRectF &rect) const
     if (warned > 0) {
         const QString sentence = words::warned(warned);
         const QFont font = fonts::chartFont(11, {.bold = true});
-        text(QRectF(rect.left(), y, rect.width(), 18), sentence, font,
-             Qt::AlignLeft | Qt::AlignVCenter, Warn);
+        m_canvas.text(QRectF(rect.left(), y, rect.width(), 18), sentence, font,
+                      Qt::AlignLeft | Qt::AlignVCenter, Warn);
         const qreal width =
-            QFontMetricsF(font, m_painter->device()).horizontalAdvance(sentence) / m_scale;
+            QFontMetricsF(font, m_canvas.painter()->device()).horizontalAdvance(sentence) /
+            m_canvas.scale();
         paintWarningMark(QPointF(rect.left() + width + 6, y + 2));
     }
 }
 
 void SchedulePdfWriter::paintTableHeader(const QRectF &rect) const
 {
-    fill(rect, HeaderFill);
+    m_canvas.fill(rect, HeaderFill);
     const Columns c = columns(rect);
     const QFont font = fonts::chartFont(10, {.bold = true});
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    text(padded(c.mark), words::mark(), font, flags, Ink);
-    text(padded(c.location), words::location(), font, flags, Ink);
-    text(padded(c.measured), words::measured(), font, flags, Ink);
-    text(padded(c.quantity), words::quantity(), font, flags, Ink);
-    text(padded(c.size), words::size(), font, flags, Ink);
-    text(padded(c.drawing), words::drawing(), font, flags, Ink);
-    text(padded(c.opening), words::roughOpening(), font, flags, Ink);
-    text(padded(c.gaps), words::gaps(), font, flags, Ink);
+    m_canvas.text(padded(c.mark), words::mark(), font, flags, Ink);
+    m_canvas.text(padded(c.location), words::location(), font, flags, Ink);
+    m_canvas.text(padded(c.measured), words::measured(), font, flags, Ink);
+    m_canvas.text(padded(c.quantity), words::quantity(), font, flags, Ink);
+    m_canvas.text(padded(c.size), words::size(), font, flags, Ink);
+    m_canvas.text(padded(c.drawing), words::drawing(), font, flags, Ink);
+    m_canvas.text(padded(c.opening), words::roughOpening(), font, flags, Ink);
+    m_canvas.text(padded(c.gaps), words::gaps(), font, flags, Ink);
 }
 
 void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
@@ -445,10 +445,10 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
     const catalogue::JobOpening &opening = m_job->openings[size_t(index)];
     const catalogue::DerivedOpening &derived = m_derived[size_t(index)];
     if (index % 2 == 1)
-        fill(rect, Shade);
+        m_canvas.fill(rect, Shade);
     // Both rules: the next row's shade would cover this one's lower rule.
-    line(rect.topLeft(), rect.topRight(), 0.5, Rule);
-    line(rect.bottomLeft(), rect.bottomRight(), 0.5, Rule);
+    m_canvas.line(rect.topLeft(), rect.topRight(), 0.5, Rule);
+    m_canvas.line(rect.bottomLeft(), rect.bottomRight(), 0.5, Rule);
 
     const Columns all = columns(rect);
     const qreal location = textHeight(QString::fromStdString(opening.location), fonts::chartFont(11),
@@ -462,51 +462,53 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
         return QRectF(cell(r).left(), cell(r).top() + n * LineHeight, cell(r).width(), LineHeight);
     };
 
-    text(lineAt(c.mark, 0), QString::fromStdString(opening.mark),
-         fonts::chartFont(12, {.bold = true}), top, Ink);
+    m_canvas.text(lineAt(c.mark, 0), QString::fromStdString(opening.mark),
+                  fonts::chartFont(12, {.bold = true}), top, Ink);
     if (!derived.warnings.empty())
         paintWarningMark(lineAt(c.mark, 1).topLeft() + QPointF(0, 4));
-    text(cell(c.location), QString::fromStdString(opening.location), body, top, Ink);
-    text(lineAt(c.measured, 0), QString::fromStdString(opening.measured), body, top, Ink);
-    text(lineAt(c.measured, 1), fromUtf8(catalogue::UnitText(opening.unit)), fonts::chartFont(10), top,
-         Muted);
-    text(lineAt(c.quantity, 0), QString::number(opening.quantity),
-         fonts::chartFont(12, {.bold = true}), top, Ink);
+    m_canvas.text(cell(c.location), QString::fromStdString(opening.location), body, top, Ink);
+    m_canvas.text(lineAt(c.measured, 0), QString::fromStdString(opening.measured), body, top, Ink);
+    m_canvas.text(lineAt(c.measured, 1), fromUtf8(catalogue::UnitText(opening.unit)),
+                  fonts::chartFont(10), top, Muted);
+    m_canvas.text(lineAt(c.quantity, 0), QString::number(opening.quantity),
+                  fonts::chartFont(12, {.bold = true}), top, Ink);
 
     if (opening.size) {
-        text(lineAt(c.size, 0), QString::fromStdString(opening.size->size),
-             fonts::chartFont(12, {.bold = true}), top, Ink);
-        text(lineAt(c.size, 1), QString::fromStdString(opening.size->type), body, top, Ink);
-        text(lineAt(c.size, 2), QString::fromStdString(opening.size->line), fonts::chartFont(10), top,
-             Muted);
+        m_canvas.text(lineAt(c.size, 0), QString::fromStdString(opening.size->size),
+                      fonts::chartFont(12, {.bold = true}), top, Ink);
+        m_canvas.text(lineAt(c.size, 1), QString::fromStdString(opening.size->type), body, top,
+                      Ink);
+        m_canvas.text(lineAt(c.size, 2), QString::fromStdString(opening.size->line),
+                      fonts::chartFont(10), top, Muted);
         if (const catalogue::PictureRef *ref = catalogue::FindSizePicture(
                 opening.size->line, opening.size->type, opening.size->size)) {
             const QImage drawing = listPicture(*ref);
             QRectF target(QPointF(), QSizeF(drawing.size()) * ScheduleDrawingScale);
             target.moveCenter(c.drawing.center());
-            if (!drawing.isNull())
-                m_painter->drawImage(device(target), drawing);
-            m_painter->setPen(QPen(Rule, 0.5 * m_scale));
-            m_painter->setBrush(Qt::NoBrush);
-            m_painter->drawRect(device(target));
+            m_canvas.image(target, drawing);
+            m_canvas.frame(target, 0.5, Rule);
         }
     } else {
-        text(lineAt(c.size, 0), words::noSize(), fonts::chartFont(11, {.italic = true}), top, Muted);
+        m_canvas.text(lineAt(c.size, 0), words::noSize(), fonts::chartFont(11, {.italic = true}),
+                      top, Muted);
     }
 
     if (derived.roughOpening) {
-        text(lineAt(c.opening, 0), fromUtf8(derived.feetInches()), body, top, Ink);
-        text(lineAt(c.opening, 1), fromUtf8(derived.millimetres()), body, top, Ink);
+        m_canvas.text(lineAt(c.opening, 0), fromUtf8(derived.feetInches()), body, top, Ink);
+        m_canvas.text(lineAt(c.opening, 1), fromUtf8(derived.millimetres()), body, top, Ink);
     } else if (opening.size) {
-        text(QRectF(cell(c.opening).topLeft(), QSizeF(cell(c.opening).width(), 2 * LineHeight)),
-             QString::fromLatin1(PdfChartWriter::NoOpeningMark),
-             fonts::chartFont(10, {.italic = true}), top, Muted);
+        m_canvas.text(
+            QRectF(cell(c.opening).topLeft(), QSizeF(cell(c.opening).width(), 2 * LineHeight)),
+            QString::fromLatin1(PdfChartWriter::NoOpeningMark),
+            fonts::chartFont(10, {.italic = true}), top, Muted);
     }
     if (derived.gaps) {
-        text(lineAt(c.gaps, 0), words::widthGap(catalogue::GapText(derived.gaps->widthGapMm)), body,
-             top, Ink);
-        text(lineAt(c.gaps, 1), words::heightGap(catalogue::GapText(derived.gaps->heightGapMm)),
-             body, top, Ink);
+        m_canvas.text(lineAt(c.gaps, 0),
+                      words::widthGap(catalogue::GapText(derived.gaps->widthGapMm)), body, top,
+                      Ink);
+        m_canvas.text(lineAt(c.gaps, 1),
+                      words::heightGap(catalogue::GapText(derived.gaps->heightGapMm)), body, top,
+                      Ink);
     }
 
     // The note and the warnings run under the row, across all but the mark.
@@ -517,7 +519,7 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
         const QString note = words::note(opening.note);
         const QFont font = fonts::chartFont(10, {.italic = true});
         const qreal height = textHeight(note, font, width);
-        text(QRectF(left, y, width, height), note, font, top, Ink);
+        m_canvas.text(QRectF(left, y, width, height), note, font, top, Ink);
         y += height + 2;
     }
     for (const std::string &warning : derived.warnings) {
@@ -525,7 +527,7 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
         const QFont font = fonts::chartFont(10, {.bold = true});
         const qreal height = textHeight(sentence, font, width - 18);
         paintWarningMark(QPointF(left, y + 1));
-        text(QRectF(left + 18, y, width - 18, height), sentence, font, top, Warn);
+        m_canvas.text(QRectF(left + 18, y, width - 18, height), sentence, font, top, Warn);
         y += height + 2;
     }
 }
@@ -533,50 +535,52 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
 void SchedulePdfWriter::paintWarningMark(QPointF topLeft) const
 {
     const QRectF box(topLeft, QSizeF(13, 13));
-    m_painter->setPen(Qt::NoPen);
-    m_painter->setBrush(Warn);
-    m_painter->drawEllipse(device(box));
-    text(box, QString::fromLatin1(WarningMark), fonts::chartFont(10, {.bold = true}), Qt::AlignCenter,
-         Qt::white);
+    m_canvas.painter()->setPen(Qt::NoPen);
+    m_canvas.painter()->setBrush(Warn);
+    m_canvas.painter()->drawEllipse(m_canvas.device(box));
+    m_canvas.text(box, QString::fromLatin1(WarningMark), fonts::chartFont(10, {.bold = true}),
+                  Qt::AlignCenter, Qt::white);
 }
 
 void SchedulePdfWriter::paintSummaryHeader(const QRectF &rect) const
 {
-    fill(rect, HeaderFill);
+    m_canvas.fill(rect, HeaderFill);
     const SummaryColumns c = summaryColumns(rect);
     const QFont font = fonts::chartFont(10, {.bold = true});
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    text(padded(c.line), words::productLine(), font, flags, Ink);
-    text(padded(c.type), words::type(), font, flags, Ink);
-    text(padded(c.size), words::size(), font, flags, Ink);
-    text(padded(c.feet), words::feetInches(), font, flags, Ink);
-    text(padded(c.mm), words::millimetres(), font, flags, Ink);
-    text(padded(c.quantity), words::quantity(), font, Qt::AlignRight | Qt::AlignVCenter, Ink);
+    m_canvas.text(padded(c.line), words::productLine(), font, flags, Ink);
+    m_canvas.text(padded(c.type), words::type(), font, flags, Ink);
+    m_canvas.text(padded(c.size), words::size(), font, flags, Ink);
+    m_canvas.text(padded(c.feet), words::feetInches(), font, flags, Ink);
+    m_canvas.text(padded(c.mm), words::millimetres(), font, flags, Ink);
+    m_canvas.text(padded(c.quantity), words::quantity(), font, Qt::AlignRight | Qt::AlignVCenter,
+                  Ink);
 }
 
 void SchedulePdfWriter::paintSummaryLine(int index, const QRectF &rect) const
 {
     const catalogue::OrderLine &order = m_summary.lines[size_t(index)];
     if (index % 2 == 1)
-        fill(rect, Shade);
-    line(rect.topLeft(), rect.topRight(), 0.5, Rule);
-    line(rect.bottomLeft(), rect.bottomRight(), 0.5, Rule);
+        m_canvas.fill(rect, Shade);
+    m_canvas.line(rect.topLeft(), rect.topRight(), 0.5, Rule);
+    m_canvas.line(rect.bottomLeft(), rect.bottomRight(), 0.5, Rule);
     const SummaryColumns c = summaryColumns(rect);
     const QFont font = fonts::chartFont(11);
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    text(padded(c.line), fromUtf8(order.line->brand), font, flags, Ink);
-    text(padded(c.type), fromUtf8(order.type->windowType), font, flags, Ink);
-    text(padded(c.size), fromUtf8(order.size), fonts::chartFont(11, {.bold = true}), flags, Ink);
+    m_canvas.text(padded(c.line), fromUtf8(order.line->brand), font, flags, Ink);
+    m_canvas.text(padded(c.type), fromUtf8(order.type->windowType), font, flags, Ink);
+    m_canvas.text(padded(c.size), fromUtf8(order.size), fonts::chartFont(11, {.bold = true}), flags,
+                  Ink);
     if (const catalogue::RoughOpening *opening =
             catalogue::FindRoughOpening(order.line->brand, order.type->windowType, order.size)) {
-        text(padded(c.feet), fromUtf8(opening->feetInches), font, flags, Ink);
-        text(padded(c.mm), fromUtf8(opening->millimetres), font, flags, Ink);
+        m_canvas.text(padded(c.feet), fromUtf8(opening->feetInches), font, flags, Ink);
+        m_canvas.text(padded(c.mm), fromUtf8(opening->millimetres), font, flags, Ink);
     } else {
-        text(padded(c.feet), QString::fromLatin1(PdfChartWriter::NoOpeningMark),
-             fonts::chartFont(10, {.italic = true}), flags, Muted);
+        m_canvas.text(padded(c.feet), QString::fromLatin1(PdfChartWriter::NoOpeningMark),
+                      fonts::chartFont(10, {.italic = true}), flags, Muted);
     }
-    text(padded(c.quantity), QString::number(order.quantity), fonts::chartFont(11, {.bold = true}),
-         Qt::AlignRight | Qt::AlignVCenter, Ink);
+    m_canvas.text(padded(c.quantity), QString::number(order.quantity),
+                  fonts::chartFont(11, {.bold = true}), Qt::AlignRight | Qt::AlignVCenter, Ink);
 }
 
 void SchedulePdfWriter::paintSummaryFoot(const QRectF &rect) const
@@ -586,39 +590,15 @@ void SchedulePdfWriter::paintSummaryFoot(const QRectF &rect) const
         ordered += order.quantity;
     const SummaryColumns c =
         summaryColumns(QRectF(rect.topLeft(), QSizeF(rect.width(), SummaryLineHeight)));
-    text(padded(c.line), words::total(), fonts::chartFont(11, {.bold = true}),
-         Qt::AlignLeft | Qt::AlignVCenter, Ink);
-    text(padded(c.quantity), QString::number(ordered), fonts::chartFont(11, {.bold = true}),
-         Qt::AlignRight | Qt::AlignVCenter, Ink);
+    m_canvas.text(padded(c.line), words::total(), fonts::chartFont(11, {.bold = true}),
+                  Qt::AlignLeft | Qt::AlignVCenter, Ink);
+    m_canvas.text(padded(c.quantity), QString::number(ordered),
+                  fonts::chartFont(11, {.bold = true}), Qt::AlignRight | Qt::AlignVCenter, Ink);
     if (m_summary.unsizedOpenings > 0) {
         const QRectF second = rect.adjusted(Pad, SummaryLineHeight, -Pad, 0);
-        text(second, words::unsized(m_summary.unsizedOpenings, m_summary.unsizedQuantity),
-             fonts::chartFont(11, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Warn);
+        m_canvas.text(second, words::unsized(m_summary.unsizedOpenings, m_summary.unsizedQuantity),
+                      fonts::chartFont(11, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Warn);
     }
-}
-
-void SchedulePdfWriter::text(const QRectF &points, const QString &string, const QFont &font,
-                             int flags, const QColor &color) const
-{
-    m_painter->setFont(font);
-    m_painter->setPen(color);
-    m_painter->drawText(device(points), flags, string);
-}
-
-void SchedulePdfWriter::fill(const QRectF &points, const QColor &color) const
-{
-    m_painter->fillRect(device(points), color);
-}
-
-void SchedulePdfWriter::line(QPointF from, QPointF to, qreal width, const QColor &color) const
-{
-    m_painter->setPen(QPen(color, width * m_scale));
-    m_painter->drawLine(from * m_scale, to * m_scale);
-}
-
-QRectF SchedulePdfWriter::device(const QRectF &points) const
-{
-    return {points.topLeft() * m_scale, points.size() * m_scale};
 }
 
 } // namespace chart

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "catalogue/Job.h"
+#include "chart/PdfCanvas.h"
 #include "chart/PdfChartWriter.h"
 
 #include <QDate>
@@ -13,7 +14,6 @@
 #include <vector>
 
 class QIODevice;
-class QPainter;
 
 namespace chart {
 
@@ -59,11 +59,6 @@ private:
     void paintSummaryFoot(const QRectF &rect) const;
     void paintWarningMark(QPointF topLeft) const;
 
-    void text(const QRectF &points, const QString &text, const QFont &font, int flags,
-              const QColor &color) const;
-    void fill(const QRectF &points, const QColor &color) const;
-    void line(QPointF from, QPointF to, qreal width, const QColor &color) const;
-    QRectF device(const QRectF &points) const;
     QRectF contentRect() const;
 
     PdfChartWriter::Paper m_paper;
@@ -72,8 +67,7 @@ private:
     std::vector<catalogue::DerivedOpening> m_derived;
     catalogue::OrderSummary m_summary;
     QDate m_date;
-    QPainter *m_painter = nullptr;
-    qreal m_scale = 1; // device units per point
+    PdfCanvas m_canvas;
 };
 
 } // namespace chart

@@ -1,6 +1,7 @@
-// What both fuzz targets share: reading texts out of the raw input, a failed
-// check that names the texts involved, and plain linear searches over the
-// tables that the indexed lookups must agree with.
+// What the fuzz targets share: reading texts out of the raw input, a failed
+// check that names the texts involved, a UTF-8 check for the texts they are
+// given back, and plain linear searches over the tables that the indexed
+// lookups must agree with.
 #pragma once
 
 #include "catalogue/catalogue.h"
@@ -83,6 +84,29 @@ inline std::string Printable(std::string_view text)
         if (!(cond))                                                                               \
             ::fuzz::Fail(#cond, __FILE__, __LINE__, context());                                    \
     } while (0)
+
+// Every lead byte is in range and followed by as many continuation bytes as
+// it announces; enough to catch a text cut inside a character.
+inline bool ValidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80                      ? 1
+                                   : (lead >= 0xc2 && lead <= 0xdf) ? 2
+                                   : (lead >= 0xe0 && lead <= 0xef) ? 3
+                                   : (lead >= 0xf0 && lead <= 0xf4) ? 4
+                                                                    : 0;
+        if (length == 0 || i + length > text.size())
+            return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80)
+                return false;
+        }
+        i += length;
+    }
+    return true;
+}
 
 inline bool InsideItsList(const catalogue::PictureRef &picture)
 {

@@ -25,27 +25,6 @@ std::string context()
            (g_unit == MeasureUnit::Inches ? ", in inches" : ", in millimetres");
 }
 
-bool ValidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = lead < 0x80                      ? 1
-                             : (lead >= 0xc2 && lead <= 0xdf) ? 2
-                             : (lead >= 0xe0 && lead <= 0xef) ? 3
-                             : (lead >= 0xf0 && lead <= 0xf4) ? 4
-                                                              : 0;
-        if (length == 0 || i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            if ((static_cast<unsigned char>(text[i + k]) & 0xc0) != 0x80)
-                return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 bool Same(const OpeningParse &a, const OpeningParse &b)
 {
     if (a.opening.has_value() != b.opening.has_value() || a.error != b.error)
@@ -62,7 +41,7 @@ bool Same(const OpeningParse &a, const OpeningParse &b)
 void CheckLength(const MeasuredLength &length, double mm)
 {
     FUZZ_CHECK(length.denominator > 0 && length.numerator > 0);
-    FUZZ_CHECK(!length.text.empty() && ValidUtf8(length.text));
+    FUZZ_CHECK(!length.text.empty() && fuzz::ValidUtf8(length.text));
     const double exact = double(length.numerator) / double(length.denominator) *
                          (length.unit == MeasureUnit::Inches ? 25.4 : 1.0);
     FUZZ_CHECK(std::abs(exact - mm) <= 1e-9 * mm);
@@ -100,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const OpeningParse opening = ParseOpening(g_opening, g_unit);
     FUZZ_CHECK(opening.opening.has_value() == opening.error.empty());
-    FUZZ_CHECK(ValidUtf8(opening.error));
+    FUZZ_CHECK(fuzz::ValidUtf8(opening.error));
     FUZZ_CHECK(Same(opening, ParseOpening(g_opening, g_unit)));
     FUZZ_CHECK(Same(opening, ParseOpening(" " + g_opening + "\t", g_unit)));
     if (opening.opening) {
@@ -119,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const ToleranceParse tolerance = ParseTolerance(g_tolerance);
     FUZZ_CHECK(tolerance.toleranceMm.has_value() == tolerance.error.empty());
-    FUZZ_CHECK(ValidUtf8(tolerance.error));
+    FUZZ_CHECK(fuzz::ValidUtf8(tolerance.error));
     if (tolerance.toleranceMm)
         FUZZ_CHECK(*tolerance.toleranceMm >= 0 && *tolerance.toleranceMm <= MaxToleranceMm);
 

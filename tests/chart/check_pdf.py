@@ -5,70 +5,26 @@ and every size in catalogue order on one text line with both of its
 rough-opening texts (or the no-opening mark); a size whose two texts disagree
 with a footnote mark, and the catalogue's warning in that footnote on the
 same page."""
-import json
 import os
 import re
 import subprocess
-import sys
 import tempfile
 
-chart, catalogue_json, pdftotext, pdfinfo = sys.argv[1:5]
-catalogue = json.loads(subprocess.run([catalogue_json], check=True, capture_output=True).stdout)
+from pdf_readback import catalogue, chart, check, find_in_order, finish, read_pdf, squeeze
+
 HEADER = "Tevrin · Quorvel rough-opening chart"
 NO_OPENING = "no rough opening listed"
-# pdftotext -bbox gives a word the height of its font's line box, 1.12 em
-# for Liberation Sans and more for NanumGothic: 10 pt text is 11.19 pt high.
-MIN_WORD_HEIGHT = 11.1
 PAPERS = {"a4": (595, 842), "letter": (612, 792)}
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
-
-def squeeze(line):
-    return " ".join(line.split())
-
-
-def contains_in_order(line, parts):
-    at = 0
-    for part in parts:
-        at = line.find(part, at)
-        if at < 0:
-            return False
-        at += len(part)
-    return True
-
 
 for paper, (width, height) in PAPERS.items():
     with tempfile.TemporaryDirectory() as folder:
         path = os.path.join(folder, "chart.pdf")
         subprocess.run([chart, "--pdf", path, "--paper", paper], check=True)
-        info = subprocess.run([pdfinfo, path], check=True, capture_output=True, text=True).stdout
-        text = subprocess.run([pdftotext, "-layout", "-enc", "UTF-8", path, "-"], check=True,
-                              capture_output=True, text=True).stdout
-        boxes = subprocess.run([pdftotext, "-bbox", "-enc", "UTF-8", path, "-"], check=True,
-                               capture_output=True, text=True).stdout
+        pdf = read_pdf(path, paper, width, height)
 
-    heights = [(float(y1) - float(y0), word) for y0, y1, word in re.findall(
-        r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>',
-        boxes)]
-    check(len(heights) > 1000, f"{paper}: only {len(heights)} words with boxes")
-    small = [(round(h, 2), w) for h, w in heights if h < MIN_WORD_HEIGHT]
-    check(not small, f"{paper}: text below 10 pt: {small[:5]}")
-
-    pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
-    size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+) pts", info, re.M)
-    check((round(float(size.group(1))), round(float(size.group(2)))) == (width, height),
-          f"{paper}: page size {size.group(0)}")
+    check(len(pdf.word_heights) > 1000, f"{paper}: only {len(pdf.word_heights)} words with boxes")
+    pages, page_texts = pdf.pages, pdf.page_texts
     check(15 <= pages <= 35, f"{paper}: {pages} pages")
-
-    page_texts = text.split("\f")
-    if page_texts and not page_texts[-1].strip():
-        page_texts.pop()
-    check(len(page_texts) == pages, f"{paper}: pdftotext saw {len(page_texts)} pages")
     for number, page in enumerate(page_texts, 1):
         lines = [squeeze(l) for l in page.splitlines() if l.strip()]
         check(lines and lines[0].startswith(HEADER), f"{paper}: page {number} has no header")
@@ -99,7 +55,7 @@ for paper, (width, height) in PAPERS.items():
     for row in catalogue["rows"]:
         parts = [row["size"]]
         parts += [row["feetInches"], row["millimetres"]] if "feetInches" in row else [NO_OPENING]
-        found = next((i for i in range(at, len(lines)) if contains_in_order(lines[i][1], parts)),
+        found = next((i for i in range(at, len(lines)) if find_in_order(lines[i][1], parts) >= 0),
                      None)
         check(found is not None, f"{paper}: no line with {parts!r} after line {at}")
         if found is None:
@@ -120,7 +76,4 @@ for paper, (width, height) in PAPERS.items():
     check(footnotes == sum("warning" in row for row in catalogue["rows"]) and footnotes > 30,
           f"{paper}: {footnotes} footnotes")
 
-for failure in failures[:20]:
-    print("FAIL:", failure)
-print(f"{len(failures)} failures")
-sys.exit(1 if failures else 0)
+finish()

@@ -7,42 +7,17 @@ carries, marked; and the order summary in catalogue order with its
 quantities. The Hangul texts must come back out of the PDF as text."""
 import csv
 import io
-import json
 import os
-import re
 import subprocess
-import sys
 import tempfile
 
-chart, catalogue_json, pdftotext, pdfinfo = sys.argv[1:5]
-catalogue = json.loads(subprocess.run([catalogue_json], check=True, capture_output=True).stdout)
+from pdf_readback import catalogue, chart, check, find_in_order, finish, read_pdf, squeeze
+
 HEADER = ("Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,"
           "Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap (mm),Warning")
 JOB = "김 주택 (Kim house)"
 SITE = "서울시 강남구 테헤란로 1"
-MIN_WORD_HEIGHT = 11.1  # 10 pt text, as in check_pdf.py
 PAPERS = {"a4": (842, 595), "letter": (792, 612)}
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-
-
-def squeeze(text):
-    return " ".join(text.split())
-
-
-def find_in_order(text, parts, at=0):
-    """The position after the last part, or -1."""
-    for part in parts:
-        at = text.find(part, at)
-        if at < 0:
-            return -1
-        at += len(part)
-    return at
-
 
 # Sizes with a rough opening, from different lines and types; their stored
 # millimetre text typed back as the measurement fits with no gap.
@@ -85,26 +60,10 @@ with tempfile.TemporaryDirectory() as folder:
     for paper, (width, height) in PAPERS.items():
         path = os.path.join(folder, f"schedule-{paper}.pdf")
         subprocess.run([chart, "--schedule", job_path, "--pdf", path, "--paper", paper], check=True)
-        info = subprocess.run([pdfinfo, path], check=True, capture_output=True, text=True).stdout
-        text = subprocess.run([pdftotext, "-layout", "-enc", "UTF-8", path, "-"], check=True,
-                              capture_output=True, text=True).stdout
-        boxes = subprocess.run([pdftotext, "-bbox", "-enc", "UTF-8", path, "-"], check=True,
-                               capture_output=True, text=True).stdout
-
-        size = re.search(r"^Page size:\s+([\d.]+) x ([\d.]+) pts", info, re.M)
-        check((round(float(size.group(1))), round(float(size.group(2)))) == (width, height),
-              f"{paper}: page size {size.group(0)}")
-        pages = int(re.search(r"^Pages:\s+(\d+)", info, re.M).group(1))
+        pdf = read_pdf(path, paper, width, height)
+        pages, text, page_texts = pdf.pages, pdf.text, pdf.page_texts
         check(2 <= pages <= 8, f"{paper}: {pages} pages")
-        heights = [(float(y1) - float(y0), word) for y0, y1, word in re.findall(
-            r'<word xMin="[\d.]+" yMin="([\d.]+)" xMax="[\d.]+" yMax="([\d.]+)">([^<]*)</word>', boxes)]
-        small = [(round(h, 2), w) for h, w in heights if h < MIN_WORD_HEIGHT]
-        check(not small, f"{paper}: text below 10 pt: {small[:5]}")
 
-        page_texts = text.split("\f")
-        if page_texts and not page_texts[-1].strip():
-            page_texts.pop()
-        check(len(page_texts) == pages, f"{paper}: pdftotext saw {len(page_texts)} pages")
         for number, page in enumerate(page_texts, 1):
             lines = [squeeze(l) for l in page.splitlines() if l.strip()]
             check(lines and lines[0].startswith(f"Window schedule · {JOB}"),
@@ -156,7 +115,4 @@ with tempfile.TemporaryDirectory() as folder:
         check(f"Windows to order {total}" in body, f"{paper}: no total of {total}")
         check("No size chosen yet: 1 opening, 1 window" in body, f"{paper}: unsized openings not said")
 
-for failure in failures[:20]:
-    print("FAIL:", failure)
-print(f"{len(failures)} failures")
-sys.exit(1 if failures else 0)
+finish()
