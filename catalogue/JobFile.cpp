@@ -1,6 +1,7 @@
 // Writing and reading the job file. Reading checks the whole file before it
 // hands anything out: a job comes back complete or not at all.
 #include "catalogue/JobFile.h"
+#include "catalogue/Utf8.h"
 
 #include "catalogue/Csv.h"
 #include "catalogue/JobMessages.h"
@@ -68,48 +69,6 @@ std::vector<std::string> RowCells(const Job &job, const JobOpening &opening, Lan
         derived.gaps ? GapText(derived.gaps->heightGapMm) : std::string(),
         WarningText(derived.warnings, language),
     };
-}
-
-// The offset of the first byte that is not part of well-formed UTF-8 (no
-// overlong forms, no surrogates, nothing past U+10FFFF), or npos.
-std::size_t FirstInvalidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xbf; // the second byte's range
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            if (lead == 0xe0)
-                low = 0xa0;
-            if (lead == 0xed)
-                high = 0x9f;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            if (lead == 0xf0)
-                low = 0x90;
-            if (lead == 0xf4)
-                high = 0x8f;
-        } else {
-            return i;
-        }
-        if (i + length > text.size())
-            return i;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xbf))
-                return i;
-        }
-        i += length;
-    }
-    return std::string_view::npos;
 }
 
 // The line an offset is on, counting CRLF, LF and CR as line ends.
@@ -215,7 +174,7 @@ JobFileRead Read(std::string_view bytes, Message notice)
     std::string_view text = bytes;
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
-    if (const std::size_t bad = FirstInvalidUtf8(text); bad != std::string_view::npos) {
+    if (const std::size_t bad = utf8::FirstInvalid(text); bad != std::string_view::npos) {
         result.problems.push_back(msg::AtLine(LineAt(text, bad), msg::NotUtf8()));
         result.notUtf8 = true;
         return result;

@@ -1,6 +1,9 @@
 #include "catalogue/Message.h"
 
+#include "catalogue/Utf8.h"
+
 #include <array>
+#include <string>
 
 namespace catalogue {
 namespace {
@@ -21,56 +24,44 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
     return true;
 }
 
-bool EndsWith(std::string_view text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 // How a value ends when read aloud in Korean, which decides its particle:
 // after a vowel 가/를/는/와/로, after a consonant 이/을/은/과/으로, and after
 // ㄹ 로 again.
 enum class Ending { Vowel, Consonant, Rieul };
 
-// The last character as a code point, and the text before it. Assumes valid
-// UTF-8, which every value is by the time it reaches a message.
-char32_t PopLast(std::string_view &text)
-{
-    std::size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xc0) == 0x80)
-        --start;
-    const auto lead = static_cast<unsigned char>(text[start]);
-    char32_t code = lead < 0x80   ? lead
-                    : lead < 0xe0 ? lead & 0x1f
-                    : lead < 0xf0 ? lead & 0x0f
-                                  : lead & 0x07;
-    for (std::size_t i = start + 1; i < text.size(); ++i)
-        code = (code << 6) | (static_cast<unsigned char>(text[i]) & 0x3f);
-    text = text.substr(0, start);
-    return code;
-}
-
 Ending EndingOf(std::string_view text)
 {
-    // Quotation marks and brackets around a value are not read aloud.
-    while (!text.empty()) {
-        const std::string_view before = text;
-        const char32_t last = PopLast(text);
-        if (last == U'\u201d' || last == U'\u2019' || last == U')' || last == U']' || last == U' ')
-            continue;
-        text = before;
-        break;
+    std::u32string characters;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::optional<utf8::Character> character = utf8::DecodeAt(text, at);
+        characters += character ? character->code : U'\ufffd';
+        at += character ? character->length : 1;
     }
-    if (text.empty())
+    // Quotation marks and brackets around a value are not read aloud.
+    while (!characters.empty() && std::u32string_view(U"\u201d\u2019)] ").find(characters.back()) !=
+                                      std::u32string_view::npos)
+        characters.pop_back();
+    if (characters.empty())
         return Ending::Vowel;
-    // Units read as words: 밀리미터, 센티미터, 미터, 인치, 피트, 메가바이트.
-    for (std::string_view unit : {"mm", "cm", "in", "ft", "mb"}) {
-        const std::size_t at = text.size() >= unit.size() ? text.size() - unit.size() : 0;
-        if (text.size() >= unit.size() && StartsWithIgnoringCase(text.substr(at), unit))
+    // Units read as words: 밀리미터, 센티미터, 인치, 피트, 메가바이트; and the
+    // inch and foot marks.
+    const auto endsWith = [&characters](std::u32string_view unit) {
+        if (characters.size() < unit.size())
+            return false;
+        for (std::size_t i = 0; i < unit.size(); ++i) {
+            char32_t c = characters[characters.size() - unit.size() + i];
+            if (c >= U'A' && c <= U'Z')
+                c += U'a' - U'A';
+            if (c != unit[i])
+                return false;
+        }
+        return true;
+    };
+    for (std::u32string_view unit : {U"mm", U"cm", U"in", U"ft", U"mb", U"\"", U"'"}) {
+        if (endsWith(unit))
             return Ending::Vowel;
     }
-    if (EndsWith(text, "\"") || EndsWith(text, "'")) // inch and foot marks
-        return Ending::Vowel;
-    const char32_t last = PopLast(text);
+    const char32_t last = characters.back();
     if (last >= U'\uac00' && last <= U'\ud7a3') {
         const int final = int(last - U'\uac00') % 28;
         return final == 0 ? Ending::Vowel : final == 8 ? Ending::Rieul : Ending::Consonant;

@@ -4,6 +4,7 @@
 // guessed, so a text either means one opening or none.
 #include "catalogue/ExactLength.h"
 #include "catalogue/Fit.h"
+#include "catalogue/Utf8.h"
 
 #include <cstdint>
 #include <vector>
@@ -55,8 +56,7 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-// Decodes UTF-8 strictly (no overlong forms, no surrogates, nothing past
-// U+10FFFF) and rewrites the few non-ASCII characters a phone keyboard puts
+// Decodes UTF-8 strictly and rewrites the few non-ASCII characters a phone keyboard puts
 // into a measurement as their ASCII forms: curly quotes and primes as the
 // feet and inch marks, "×", "*" and "ㅌ" as "x", dashes as "-", the fraction
 // slash as "/", vulgar fractions ("½") as "1/2", non-breaking spaces as spaces. Tabs and line ends
@@ -81,26 +81,12 @@ bool Normalise(std::string_view text, MessageId expected, std::string &out, Mess
             ++i;
             continue;
         }
-        std::size_t length = 0;
-        char32_t code = 0;
-        char32_t smallest = 0;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2, code = lead & 0x1f, smallest = 0x80;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3, code = lead & 0x0f, smallest = 0x800;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4, code = lead & 0x07, smallest = 0x10000;
-        }
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xc0) == 0x80;
-            code = (code << 6) | (next & 0x3f);
-        }
-        if (!valid || code < smallest || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) {
+        const std::optional<utf8::Character> character = utf8::DecodeAt(text, i);
+        if (!character) {
             error = Message(MessageId::TextNotUtf8, expected);
             return false;
         }
+        const auto [code, length] = *character;
         // A vulgar fraction after a number completes it: "36½" is "36 1/2".
         auto fraction = [&out](std::string_view digits) {
             if (!out.empty() && IsDigit(out.back()))
