@@ -90,13 +90,19 @@ def stop(process, timeout=10):
         process.wait()
 
 
-def start_program(program):
+def start_program(program, language=None):
     """Starts the program on the accessibility bus and gives its window the
-    keyboard focus; returns the process and its application node."""
+    keyboard focus; returns the process and its application node. language,
+    when given, is the LANG of the program's session, with LANGUAGE, LC_ALL
+    and LC_MESSAGES taken away so that LANG alone decides."""
     import pyatspi
 
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_ACCESSIBILITY="1")
+    if language is not None:
+        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            env.pop(variable, None)
+        env["LANG"] = language
     process = subprocess.Popen([program], env=env)
 
     def application():
