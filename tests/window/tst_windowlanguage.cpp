@@ -135,6 +135,15 @@ struct Drawn
 {
     QStringList faces;
     bool allGlyphs = true;
+
+    // Drawn with the window's pinned faces alone, its Hangul with NanumGothic.
+    bool pinnedWithHangul() const
+    {
+        const QStringList pinned{QStringLiteral("Liberation Sans"), QStringLiteral("NanumGothic")};
+        return allGlyphs && faces.contains(pinned[1]) &&
+               std::all_of(faces.begin(), faces.end(),
+                           [&](const QString &face) { return pinned.contains(face); });
+    }
 };
 
 Drawn drawn(const QFont &font, const QString &text)
@@ -300,9 +309,8 @@ void TestWindowLanguage::koreanCaptionsFitTheirBoxes()
     QVERIFY(!text.isEmpty());
 
     const Drawn faces = drawn(control->font(), text);
-    QVERIFY2(faces.allGlyphs, qPrintable(text));
-    QVERIFY2(faces.faces.contains(QStringLiteral("NanumGothic")),
-             qPrintable(faces.faces.join(QLatin1Char(','))));
+    QVERIFY2(faces.pinnedWithHangul(),
+             qPrintable(text + QStringLiteral(": ") + faces.faces.join(QLatin1Char(','))));
 
     // The width as the notes' test measures it; the height of the line the
     // text makes, which the Hangul face makes taller than the Latin one's.
@@ -339,13 +347,18 @@ void TestWindowLanguage::koreanMenuBarKeepsOneRow()
         const QRect at = bar->actionGeometry(menu);
         QVERIFY2(bar->rect().contains(at) && at.top() == bar->actionGeometry(menus[0]).top(),
                  qPrintable(menu->text()));
-        const Drawn faces = drawn(bar->font(), menu->text());
-        QVERIFY2(faces.allGlyphs && faces.faces.contains(QStringLiteral("NanumGothic")),
-                 qPrintable(menu->text()));
+        QVERIFY2(drawn(bar->font(), menu->text()).pinnedWithHangul(), qPrintable(menu->text()));
     }
-    for (QMenu *menu : driver.window().findChildren<QMenu *>()) {
-        for (QAction *item : menu->actions())
-            QVERIFY2(drawn(menu->font(), item->text()).allGlyphs, qPrintable(item->text()));
+    // The items of the window's menus, but for the Link menu's host names.
+    for (const char *name : {"File1", "Option1", "s1", "Help1"}) {
+        auto *menu = driver.window().findChild<QMenu *>(QLatin1String(name));
+        QVERIFY(menu);
+        for (QAction *item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            QVERIFY2(drawn(menu->font(), item->text()).pinnedWithHangul(),
+                     qPrintable(item->text()));
+        }
     }
 }
 
