@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
     <name>CsvChartWriter</name>
@@ -266,8 +267,8 @@
 <context>
     <name>quorvel-chart</name>
     <message>
-        <source>unknown unit '%1' (use in or mm)</source>
-        <translation>알 수 없는 단위 '%1' (in 또는 mm를 쓰십시오)</translation>
+        <source>unknown unit &apos;%1&apos; (use in or mm)</source>
+        <translation>알 수 없는 단위 &apos;%1&apos; (in 또는 mm를 쓰십시오)</translation>
     </message>
     <message>
         <source>cannot write %1: the PDF could not be started</source>
@@ -294,15 +295,15 @@
         <translation>PDF 용지: a4(기본값) 또는 letter.</translation>
     </message>
     <message>
-        <source>Instead of a chart, list the sizes whose rough opening fits the measured &lt;opening&gt; (width x height, e.g. "36 1/2 x 48", "927 x 1219 mm" or "3'-0 1/2\" x 4'-0\""; up to three measures of each, separated by /, the smallest used): no wider and no higher, and at most the tolerance smaller, nearest first. Inch measurements are held against the feet-and-inches figures, millimetres against the millimetre figures. %1 Prints a table, or CSV with --csv. When no size fits it says so and exits with status 0; an opening it cannot read exits with status 2.</source>
-        <translation>치수표 대신, 개구부가 실측 &lt;opening&gt;에 맞는 규격을 가까운 순서로 보여 줍니다(폭 x 높이, 예: "927 x 1219", "36 1/2 x 48 in", "3'-0 1/2\" x 4'-0\"". 방향마다 / 로 나누어 세 번까지 잰 치수를 적으면 가장 작은 것을 씁니다). 맞는 규격은 실측보다 넓거나 높지 않고, 허용 여유보다 더 작지 않습니다. 인치 실측은 피트·인치 치수와, 밀리미터 실측은 밀리미터 치수와 비교합니다. %1 표로 보여 주며, --csv를 주면 CSV로 씁니다. 맞는 규격이 없으면 그렇게 알리고 상태 0으로 끝나며, 읽을 수 없는 개구부는 상태 2로 끝납니다.</translation>
+        <source>Instead of a chart, list the sizes whose rough opening fits the measured &lt;opening&gt; (width x height, e.g. &quot;36 1/2 x 48&quot;, &quot;927 x 1219 mm&quot; or &quot;3&apos;-0 1/2\&quot; x 4&apos;-0\&quot;&quot;; up to three measures of each, separated by /, the smallest used): no wider and no higher, and at most the tolerance smaller, nearest first. Inch measurements are held against the feet-and-inches figures, millimetres against the millimetre figures. %1 Prints a table, or CSV with --csv. When no size fits it says so and exits with status 0; an opening it cannot read exits with status 2.</source>
+        <translation>치수표 대신, 개구부가 실측 &lt;opening&gt;에 맞는 규격을 가까운 순서로 보여 줍니다(폭 x 높이, 예: &quot;927 x 1219&quot;, &quot;36 1/2 x 48 in&quot;, &quot;3&apos;-0 1/2\&quot; x 4&apos;-0\&quot;&quot;. 방향마다 / 로 나누어 세 번까지 잰 치수를 적으면 가장 작은 것을 씁니다). 맞는 규격은 실측보다 넓거나 높지 않고, 허용 여유보다 더 작지 않습니다. 인치 실측은 피트·인치 치수와, 밀리미터 실측은 밀리미터 치수와 비교합니다. %1 표로 보여 주며, --csv를 주면 CSV로 씁니다. 맞는 규격이 없으면 그렇게 알리고 상태 0으로 끝나며, 읽을 수 없는 개구부는 상태 2로 끝납니다.</translation>
     </message>
     <message>
         <source>Unit of --fit lengths that do not say theirs: in or mm (default: mm in Korean, in otherwise). Feet and inches are recognised by their marks, other units by their words (ft, in, mm, cm, m).</source>
-        <translation>단위를 적지 않은 --fit 치수의 단위: in 또는 mm (기본값: 한국어는 mm, 그 밖에는 in). 피트·인치는 ' 와 " 표시로, 다른 단위는 단위 이름(ft, in, mm, cm, m)으로 알아봅니다.</translation>
+        <translation>단위를 적지 않은 --fit 치수의 단위: in 또는 mm (기본값: 한국어는 mm, 그 밖에는 in). 피트·인치는 &apos; 와 &quot; 표시로, 다른 단위는 단위 이름(ft, in, mm, cm, m)으로 알아봅니다.</translation>
     </message>
     <message>
-        <source>Language of the PDF's headings, the table and the messages: ko or en (default: from the locale). CSV column names are English in both.</source>
+        <source>Language of the PDF&apos;s headings, the table and the messages: ko or en (default: from the locale). CSV column names are English in both.</source>
         <translation>PDF 제목, 표, 메시지의 언어: ko 또는 en (기본값: 로캘에 따름). CSV 열 이름은 어느 언어든 영어입니다.</translation>
     </message>
     <message>
@@ -314,12 +315,12 @@
         <translation>치수표 대신, 현장 파일 &lt;job.csv&gt;(현장 페이지에서 내보낸 파일)를 읽어 --pdf로 창호일람표를, --csv로 확인한 현장 파일을 씁니다. 문제가 있는 파일은 모든 문제와 그 행을 알리고 상태 2로 거부하며, 아무것도 쓰지 않습니다.</translation>
     </message>
     <message>
-        <source>unknown language '%1' (use ko or en)</source>
-        <translation>알 수 없는 언어 '%1' (ko 또는 en을 쓰십시오)</translation>
+        <source>unknown language &apos;%1&apos; (use ko or en)</source>
+        <translation>알 수 없는 언어 &apos;%1&apos; (ko 또는 en을 쓰십시오)</translation>
     </message>
     <message>
-        <source>unexpected argument '%1'</source>
-        <translation>예상하지 못한 인수 '%1'</translation>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>예상하지 못한 인수 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>nothing to write: give --pdf FILE, --csv FILE or both, or --fit OPENING</source>
@@ -350,16 +351,16 @@
         <translation>--%1 옵션은 --fit과 함께 씁니다</translation>
     </message>
     <message>
-        <source>--pdf and --csv name the same output '%1'</source>
-        <translation>--pdf와 --csv가 같은 출력을 가리킵니다: '%1'</translation>
+        <source>--pdf and --csv name the same output &apos;%1&apos;</source>
+        <translation>--pdf와 --csv가 같은 출력을 가리킵니다: &apos;%1&apos;</translation>
     </message>
     <message>
-        <source>unknown paper '%1' (use a4 or letter)</source>
-        <translation>알 수 없는 용지 '%1' (a4 또는 letter를 쓰십시오)</translation>
+        <source>unknown paper &apos;%1&apos; (use a4 or letter)</source>
+        <translation>알 수 없는 용지 &apos;%1&apos; (a4 또는 letter를 쓰십시오)</translation>
     </message>
     <message>
-        <source>Try '%1 --help' for more information.</source>
-        <translation>자세한 내용은 '%1 --help'를 보십시오.</translation>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>자세한 내용은 &apos;%1 --help&apos;를 보십시오.</translation>
     </message>
     <message>
         <source>writing %1, page %2 of %3</source>

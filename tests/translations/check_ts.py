@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Every message of the given Qt translation files is translated, and keeps
 the source's placeholders (%1, %2 ...) and the leading blanks a table relies
-on. Usage: check_ts.py FILE.ts..."""
+on; a file without messages is a mistake too. Usage: check_ts.py FILE.ts..."""
 import re
 import sys
 import xml.etree.ElementTree as ET
 
 problems = []
 for path in sys.argv[1:]:
+    if not any(True for _ in ET.parse(path).getroot().iter('message')):
+        problems.append(f'{path}: no messages')
     for context in ET.parse(path).getroot().iter('context'):
         name = context.findtext('name')
         for message in context.iter('message'):
