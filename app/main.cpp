@@ -7,6 +7,7 @@
 #include "catalogue/vendor.h"
 #include "fonts/Typefaces.h"
 #include "window/HeaderUnit.h"
+#include "window/WindowLanguage.h"
 #include "window/widgets/WidgetAccessibility.h"
 
 #include <QApplication>
@@ -28,6 +29,10 @@ int main(int, char *argv[])
     // Names the program to the desktop; the title bar shows the window's own
     // caption alone.
     QApplication::setApplicationName(QString::fromUtf8(vendor::ApplicationTitle));
+
+    // A user who prefers Korean gets the captions in Korean; every other one
+    // in English, as they are written.
+    const WindowLanguage language;
 
     THeaderForm HeaderForm;
     // The icon is no part of the first frame: decoding its five sizes and

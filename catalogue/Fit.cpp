@@ -223,10 +223,10 @@ std::optional<double> FigureDisagreementMm(const RoughOpening &row)
     return detail::ToDouble(*largest);
 }
 
-std::string DisagreementWarning(double differenceMm)
+Message DisagreementWarning(double differenceMm)
 {
-    return "the two catalogue figures for this size differ by " +
-           std::to_string(std::lround(differenceMm)) + " mm: confirm with the distributor";
+    return Message(MessageId::FiguresDisagree)
+        .with("difference", std::to_string(std::lround(differenceMm)));
 }
 
 std::vector<FitMatch> FindFittingSizes(const FitQuery &query)
@@ -287,14 +287,15 @@ FitAnswer AnswerFit(const FitQuery &query)
     return answer;
 }
 
-std::string SwappedHint(const Opening &measured, std::size_t count)
+Message SwappedHint(const Opening &measured, std::size_t count)
 {
     auto text = [](const MeasuredLength &length, double mm) {
         return length.text.empty() ? std::to_string(std::lround(mm)) + " mm" : length.text;
     };
-    return "width comes first: " + text(measured.height, measured.heightMm) + " x " +
-           text(measured.width, measured.widthMm) + " fits " + std::to_string(count) +
-           (count == 1 ? " size" : " sizes");
+    return Message(count == 1 ? MessageId::SwappedFitsOne : MessageId::SwappedFitsMany)
+        .with("swapped", text(measured.height, measured.heightMm) + " x " +
+                             text(measured.width, measured.widthMm))
+        .with("count", std::to_string(count));
 }
 
 } // namespace catalogue

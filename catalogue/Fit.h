@@ -13,6 +13,7 @@
 // Standard C++ only, like the rest of the catalogue.
 #pragma once
 
+#include "catalogue/Message.h"
 #include "catalogue/catalogue.h"
 
 #include <cstddef>
@@ -76,15 +77,15 @@ inline constexpr int MaxDenominator = 1000;        // of a fraction of an inch
 struct OpeningParse
 {
     std::optional<Opening> opening;
-    std::string error; // "" when opening is set
+    Message error; // none when opening is set
     // How many measures each direction had, and which one (from 0) is the
     // smallest, the one used.
     int widthMeasures = 0;
     int widthUsed = 0;
     int heightMeasures = 0;
     int heightUsed = 0;
-    // "Smallest of 3 widths used: 36 3/8." for more than one measure, else "".
-    std::string measuresNote;
+    // "Smallest of 3 widths used: 36 3/8." for more than one measure, else none.
+    Message measuresNote;
 };
 OpeningParse ParseOpening(std::string_view text, MeasureUnit unit);
 
@@ -93,7 +94,7 @@ OpeningParse ParseOpening(std::string_view text, MeasureUnit unit);
 struct ToleranceParse
 {
     std::optional<double> toleranceMm;
-    std::string error; // "" when toleranceMm is set
+    Message error; // none when toleranceMm is set
 };
 ToleranceParse ParseTolerance(std::string_view text);
 
@@ -146,13 +147,13 @@ struct FitAnswer
 {
     std::vector<FitMatch> matches;
     std::size_t swappedFits = 0;
-    std::string swappedHint; // "" unless matches is empty and swappedFits > 0
+    Message swappedHint; // none unless matches is empty and swappedFits > 0
 };
 FitAnswer AnswerFit(const FitQuery &query);
 
 // "width comes first: 36 1/2 x 48 fits 3 sizes", for a measurement whose
 // swapped reading fits count sizes.
-std::string SwappedHint(const Opening &measured, std::size_t count);
+Message SwappedHint(const Opening &measured, std::size_t count);
 
 // The difference between a size's two stored texts in mm (the larger of
 // width and height, each read where it is readable) when it is over 2 mm;
@@ -164,7 +165,7 @@ inline constexpr double DisagreementThresholdMm = 2.0;
 
 // The short plain warning for such a size: "the two catalogue figures for
 // this size differ by 55 mm: confirm with the distributor".
-std::string DisagreementWarning(double differenceMm);
+Message DisagreementWarning(double differenceMm);
 
 // A stored millimetre text ("1,219 x 457", "609x 609") as an opening; empty
 // when the text is not one (the tests hold every stored text to parse).

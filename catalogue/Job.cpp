@@ -52,10 +52,10 @@ std::string_view Trimmed(std::string_view text)
 
 enum class Lines { One, Many };
 
-// A problem with the characters of a free text, or "" when there is none:
+// A problem with the characters of a free text, or none:
 // C0 and C1 control characters and DEL are not text. Tabs may stand in any
 // text of many lines; line breaks only there.
-std::string TextProblem(std::string_view text, Lines lines)
+Message TextProblem(std::string_view text, Lines lines)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -78,7 +78,7 @@ std::string TextProblem(std::string_view text, Lines lines)
 void CheckText(std::vector<FieldProblem> &problems, JobField field, std::string_view text,
                Lines lines)
 {
-    std::string problem = TextProblem(text, lines);
+    Message problem = TextProblem(text, lines);
     if (!problem.empty())
         problems.push_back({field, std::move(problem)});
 }
@@ -307,13 +307,13 @@ std::string GapText(double gapMm)
     return text;
 }
 
-std::string WarningText(const std::vector<std::string> &warnings)
+std::string WarningText(const std::vector<Message> &warnings, Language language)
 {
     std::string text;
-    for (const std::string &warning : warnings) {
+    for (const Message &warning : warnings) {
         if (!text.empty())
             text += "; ";
-        text += warning;
+        text += Say(warning, language);
     }
     return text;
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "catalogue/Fit.h"
+#include "catalogue/Message.h"
 #include "catalogue/catalogue.h"
 
 #include <optional>
@@ -79,7 +80,7 @@ std::string_view JobFieldName(JobField field); // "Measured opening"
 struct FieldProblem
 {
     JobField field;
-    std::string message; // "is empty", "must be a whole number from 1 to 999"
+    Message message; // "is empty", "must be a whole number from 1 to 999"
 };
 
 // The unit's text in the job file and the page: "in" or "mm".
@@ -117,10 +118,10 @@ std::vector<DuplicateMark> FindDuplicateMarks(const std::vector<JobOpening> &ope
 struct DerivedOpening
 {
     std::optional<Opening> measured;            // nullopt when the text cannot be read
-    std::string measuresNote;                   // which of several measures was used, or ""
+    Message measuresNote;                       // which of several measures was used, or none
     const RoughOpening *roughOpening = nullptr; // the chosen size's stored texts; nullptr for none
     std::optional<SizeGaps> gaps;               // measured - rough opening, when both are known
-    std::vector<std::string> warnings;          // short plain sentences, in a fixed order
+    std::vector<Message> warnings;              // short plain sentences, in a fixed order
 
     std::string_view feetInches() const { return roughOpening ? roughOpening->feetInches : ""; }
     std::string_view millimetres() const { return roughOpening ? roughOpening->millimetres : ""; }
@@ -135,7 +136,7 @@ DerivedOpening Derive(const JobOpening &opening);
 // without a trailing ".0" ("12", "3.5", "-4").
 std::string GapText(double gapMm);
 // The warnings of one opening as one text ("; " between them).
-std::string WarningText(const std::vector<std::string> &warnings);
+std::string WarningText(const std::vector<Message> &warnings, Language language);
 
 // The mark proposed for the next opening: the last mark's prefix with its
 // number one higher ("W3" -> "W4", "PW-1" -> "PW-2", "W09" -> "W10"), "W1"

@@ -1,6 +1,7 @@
 // Writing and reading the job file. Reading checks the whole file before it
 // hands anything out: a job comes back complete or not at all.
 #include "catalogue/JobFile.h"
+#include "catalogue/Utf8.h"
 
 #include "catalogue/Csv.h"
 #include "catalogue/JobMessages.h"
@@ -45,8 +46,9 @@ std::string_view Unneutralised(std::string_view text)
     return text;
 }
 
-// The cells of one opening's row, in the header's order.
-std::vector<std::string> RowCells(const Job &job, const JobOpening &opening)
+// The cells of one opening's row, in the header's order, the warnings in the
+// language given.
+std::vector<std::string> RowCells(const Job &job, const JobOpening &opening, Language language)
 {
     const DerivedOpening derived = Derive(opening);
     return {
@@ -65,50 +67,8 @@ std::vector<std::string> RowCells(const Job &job, const JobOpening &opening)
         std::string(derived.millimetres()),
         derived.gaps ? GapText(derived.gaps->widthGapMm) : std::string(),
         derived.gaps ? GapText(derived.gaps->heightGapMm) : std::string(),
-        WarningText(derived.warnings),
+        WarningText(derived.warnings, language),
     };
-}
-
-// The offset of the first byte that is not part of well-formed UTF-8 (no
-// overlong forms, no surrogates, nothing past U+10FFFF), or npos.
-std::size_t FirstInvalidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        unsigned char low = 0x80, high = 0xbf; // the second byte's range
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            if (lead == 0xe0)
-                low = 0xa0;
-            if (lead == 0xed)
-                high = 0x9f;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            if (lead == 0xf0)
-                low = 0x90;
-            if (lead == 0xf4)
-                high = 0x8f;
-        } else {
-            return i;
-        }
-        if (i + length > text.size())
-            return i;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            if (k == 1 ? (c < low || c > high) : (c < 0x80 || c > 0xbf))
-                return i;
-        }
-        i += length;
-    }
-    return std::string_view::npos;
 }
 
 // The line an offset is on, counting CRLF, LF and CR as line ends.
@@ -127,7 +87,7 @@ std::string_view ColumnName(std::size_t index)
     return JobFieldName(static_cast<JobField>(index));
 }
 
-std::string SyntaxMessage(csv::SyntaxError kind)
+Message SyntaxMessage(csv::SyntaxError kind)
 {
     switch (kind) {
     case csv::SyntaxError::QuoteInsideField:
@@ -144,33 +104,33 @@ std::string SyntaxMessage(csv::SyntaxError kind)
 class Findings
 {
 public:
-    void cell(std::size_t line, std::size_t column, std::string_view what)
+    void cell(std::size_t line, std::size_t column, const Message &what)
     {
         m_items.push_back({line, column < JobFieldCount
                                      ? msg::AtCell(line, ColumnName(column), what)
                                      : msg::AtLine(line, what)});
     }
-    void line(std::size_t line, std::string_view what)
+    void line(std::size_t line, const Message &what)
     {
         m_items.push_back({line, msg::AtLine(line, what)});
     }
     bool empty() const { return m_items.empty(); }
-    std::vector<std::string> texts()
+    std::vector<Message> messages()
     {
         std::stable_sort(m_items.begin(), m_items.end(),
                          [](const Item &a, const Item &b) { return a.line < b.line; });
-        std::vector<std::string> texts;
-        texts.reserve(m_items.size());
+        std::vector<Message> messages;
+        messages.reserve(m_items.size());
         for (Item &item : m_items)
-            texts.push_back(std::move(item.text));
-        return texts;
+            messages.push_back(std::move(item.message));
+        return messages;
     }
 
 private:
     struct Item
     {
         std::size_t line;
-        std::string text;
+        Message message;
     };
     std::vector<Item> m_items;
 };
@@ -203,7 +163,7 @@ bool IsBlank(const csv::Record &record)
                        [](const csv::Field &field) { return field.text.empty(); });
 }
 
-JobFileRead Read(std::string_view bytes, std::string notice)
+JobFileRead Read(std::string_view bytes, Message notice)
 {
     JobFileRead result;
     result.notice = std::move(notice);
@@ -214,7 +174,7 @@ JobFileRead Read(std::string_view bytes, std::string notice)
     std::string_view text = bytes;
     if (text.starts_with(ByteOrderMark))
         text.remove_prefix(ByteOrderMark.size());
-    if (const std::size_t bad = FirstInvalidUtf8(text); bad != std::string_view::npos) {
+    if (const std::size_t bad = utf8::FirstInvalid(text); bad != std::string_view::npos) {
         result.problems.push_back(msg::AtLine(LineAt(text, bad), msg::NotUtf8()));
         result.notUtf8 = true;
         return result;
@@ -227,12 +187,12 @@ JobFileRead Read(std::string_view bytes, std::string notice)
     if (parse.records.empty()) {
         if (!parse.error)
             problems.line(1, msg::EmptyFile());
-        result.problems = problems.texts();
+        result.problems = problems.messages();
         return result;
     }
     const csv::Record &header = parse.records.front();
     if (!CheckHeader(header, problems)) {
-        result.problems = problems.texts();
+        result.problems = problems.messages();
         return result;
     }
 
@@ -262,7 +222,7 @@ JobFileRead Read(std::string_view bytes, std::string notice)
         };
 
         bool rowGood = true;
-        const auto report = [&](JobField field, std::string_view what) {
+        const auto report = [&](JobField field, const Message &what) {
             problems.cell(lineOf(field), static_cast<std::size_t>(field), what);
             rowGood = false;
         };
@@ -295,11 +255,19 @@ JobFileRead Read(std::string_view bytes, std::string notice)
             report(problem.field, problem.message);
 
         if (rowGood) {
-            const std::vector<std::string> fresh = RowCells(job, opening);
+            // The warnings may have been written in either language.
+            const std::vector<std::string> fresh = RowCells(job, opening, Language::English);
+            const std::string freshKorean = WarningText(Derive(opening).warnings, Language::Korean);
+            constexpr auto WarningColumn = static_cast<std::size_t>(JobField::Warning);
             for (std::size_t i = EnteredColumns; i < count; ++i) {
                 const std::string_view found = Unneutralised(record.fields[i].text);
-                if (!found.empty() && found != fresh[i])
-                    warnings.cell(record.fields[i].line, i, msg::DerivedDiffers(found, fresh[i]));
+                if (found.empty() || found == fresh[i] ||
+                    (i == WarningColumn && found == freshKorean))
+                    continue;
+                warnings.cell(record.fields[i].line, i,
+                              i == WarningColumn
+                                  ? msg::DerivedDiffers(found, Derive(opening).warnings)
+                                  : msg::DerivedDiffers(found, fresh[i]));
             }
         }
         markLines.push_back(lineOf(JobField::Mark));
@@ -314,9 +282,9 @@ JobFileRead Read(std::string_view bytes, std::string notice)
     if (job.openings.empty() && problems.empty())
         problems.line(header.line + 1, msg::NoOpenings());
 
-    result.warnings = warnings.texts();
+    result.warnings = warnings.messages();
     if (!problems.empty()) {
-        result.problems = problems.texts();
+        result.problems = problems.messages();
         return result;
     }
     result.job = std::move(job);
@@ -330,7 +298,7 @@ std::string_view JobFileHeader()
     return Header;
 }
 
-JobFileWrite WriteJobFile(const Job &job)
+JobFileWrite WriteJobFile(const Job &job, Language language)
 {
     JobFileWrite result;
     for (const FieldProblem &problem : CheckJobFields(job.name, job.site))
@@ -357,7 +325,7 @@ JobFileWrite WriteJobFile(const Job &job)
     out += "\r\n";
     for (const JobOpening &opening : job.openings) {
         bool first = true;
-        for (const std::string &cell : RowCells(job, opening)) {
+        for (const std::string &cell : RowCells(job, opening, language)) {
             if (!first)
                 out += ',';
             first = false;

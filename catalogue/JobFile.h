@@ -7,7 +7,8 @@
 // `Job` and `Site` repeat the job's fields on every row. The last five
 // columns are derived from the catalogue: written fresh, and on reading only
 // compared with the catalogue (a differing value is a warning; absent or
-// empty is fine). A cell that a spreadsheet would take for a formula (it
+// empty is fine; the Warning column may be in any language the catalogue
+// speaks). A cell that a spreadsheet would take for a formula (it
 // starts with = + - @, a tab, CR or ') is written with one ' in front, and
 // reading takes exactly one leading ' off every cell, so a file read and
 // written again is the same byte for byte.
@@ -36,9 +37,11 @@ std::string_view JobFileHeader();
 struct JobFileWrite
 {
     std::optional<std::string> bytes;
-    std::vector<std::string> problems; // empty when bytes is set
+    std::vector<Message> problems; // empty when bytes is set
 };
-JobFileWrite WriteJobFile(const Job &job);
+// The Warning column is written in the language given; the column names are
+// English whatever the language, for the programs that read them.
+JobFileWrite WriteJobFile(const Job &job, Language language = Language::English);
 
 // A file name for the job, from its name: characters that file systems
 // refuse are replaced, and ".csv" added ("Lee house, 12 Elm Rd.csv").
@@ -51,10 +54,10 @@ std::string JobFileName(std::string_view jobName);
 struct JobFileRead
 {
     std::optional<Job> job;
-    std::vector<std::string> problems; // empty when job is set
-    std::vector<std::string> warnings; // derived cells that differ from the catalogue
-    std::string notice;                // "" or that the file was converted from CP949
-    bool notUtf8 = false;              // the bytes are not UTF-8 (problems say where)
+    std::vector<Message> problems; // empty when job is set
+    std::vector<Message> warnings; // derived cells that differ from the catalogue
+    Message notice;                // none, or that the file was converted from CP949
+    bool notUtf8 = false;          // the bytes are not UTF-8 (problems say where)
 };
 
 // The file's bytes as they are; a byte-order mark is optional. A caller that

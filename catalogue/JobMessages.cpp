@@ -27,207 +27,243 @@ std::string Megabytes(std::size_t bytes)
     return Count(bytes / (1024 * 1024)) + " MB";
 }
 
+Message Located(MessageId id, std::size_t line, const Message &what)
+{
+    return Message(id).with("line", std::to_string(line)).with("problem", what);
+}
+
 } // namespace
 
-std::string Empty()
+Message Empty()
 {
-    return "is empty";
+    return Message(MessageId::FieldEmpty);
 }
 
-std::string ControlCharacter()
+Message ControlCharacter()
 {
-    return "holds a control character";
+    return Message(MessageId::FieldControlCharacter);
 }
 
-std::string NotOneLine()
+Message NotOneLine()
 {
-    return "must be one line";
+    return Message(MessageId::FieldNotOneLine);
 }
 
-std::string QuantityOutOfRange(int min, int max)
+Message QuantityOutOfRange(int min, int max)
 {
-    return "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max);
+    return Message(MessageId::QuantityOutOfRange)
+        .with("min", std::to_string(min))
+        .with("max", std::to_string(max));
 }
 
-std::string UnknownUnit(std::string_view text)
+Message UnknownUnit(std::string_view text)
 {
-    return Quoted(text) + " is not a unit: use in or mm";
+    return Message(MessageId::UnknownUnit).with("unit", Quoted(text));
 }
 
-std::string UnknownLine(std::string_view line)
+Message UnknownLine(std::string_view line)
 {
-    return Quoted(line) + " is not a product line of the catalogue";
+    return Message(MessageId::UnknownLine).with("line", Quoted(line));
 }
 
-std::string UnknownType(std::string_view line, std::string_view type)
+Message UnknownType(std::string_view line, std::string_view type)
 {
-    return Quoted(type) + " is not a type of " + std::string(line);
+    return Message(MessageId::UnknownType)
+        .with("type", Quoted(type))
+        .with("line", std::string(line));
 }
 
-std::string UnknownSize(std::string_view line, std::string_view type, std::string_view size)
+Message UnknownSize(std::string_view line, std::string_view type, std::string_view size)
 {
-    return Quoted(size) + " is not a size of " + std::string(line) + " " + std::string(type);
+    return Message(MessageId::UnknownSize)
+        .with("size", Quoted(size))
+        .with("line", std::string(line))
+        .with("type", std::string(type));
 }
 
-std::string SizeIncomplete()
+Message SizeIncomplete()
 {
-    return "is empty: a size needs its product line, type and size";
+    return Message(MessageId::SizeIncomplete);
 }
 
-std::string DuplicateMark(std::string_view mark, std::size_t firstLine)
+Message DuplicateMark(std::string_view mark, std::size_t firstLine)
 {
-    return Quoted(mark) + " is already the mark of line " + std::to_string(firstLine);
+    return Message(MessageId::DuplicateMarkOfLine)
+        .with("mark", Quoted(mark))
+        .with("line", std::to_string(firstLine));
 }
 
-std::string DuplicateMarkInJob(std::string_view mark)
+Message DuplicateMarkInJob(std::string_view mark)
 {
-    return Quoted(mark) + " is the mark of another opening too";
+    return Message(MessageId::DuplicateMarkInJob).with("mark", Quoted(mark));
 }
 
-std::string NoSizeChosen()
+Message NoSizeChosen()
 {
-    return "no size chosen yet";
+    return Message(MessageId::NoSizeChosen);
 }
 
-std::string NoRoughOpeningListed()
+Message NoRoughOpeningListed()
 {
-    return "the catalogue lists no rough opening for this size";
+    return Message(MessageId::NoRoughOpeningListed);
 }
 
-std::string SizeWider(std::string_view byMm)
+Message SizeWider(std::string_view byMm)
 {
-    return "the size is " + std::string(byMm) + " mm wider than the measured opening";
+    return Message(MessageId::SizeWider).with("by", std::string(byMm));
 }
 
-std::string SizeHigher(std::string_view byMm)
+Message SizeHigher(std::string_view byMm)
 {
-    return "the size is " + std::string(byMm) + " mm higher than the measured opening";
+    return Message(MessageId::SizeHigher).with("by", std::string(byMm));
 }
 
-std::string WidthGapOverTolerance(std::string_view gapMm, std::string_view toleranceMm)
+Message WidthGapOverTolerance(std::string_view gapMm, std::string_view toleranceMm)
 {
-    return "the size leaves a " + std::string(gapMm) + " mm gap in width, more than " +
-           std::string(toleranceMm) + " mm";
+    return Message(MessageId::WidthGapOverTolerance)
+        .with("gap", std::string(gapMm))
+        .with("tolerance", std::string(toleranceMm));
 }
 
-std::string HeightGapOverTolerance(std::string_view gapMm, std::string_view toleranceMm)
+Message HeightGapOverTolerance(std::string_view gapMm, std::string_view toleranceMm)
 {
-    return "the size leaves a " + std::string(gapMm) + " mm gap in height, more than " +
-           std::string(toleranceMm) + " mm";
+    return Message(MessageId::HeightGapOverTolerance)
+        .with("gap", std::string(gapMm))
+        .with("tolerance", std::string(toleranceMm));
 }
 
-std::string FileTooLarge(std::size_t limit)
+Message FileTooLarge(std::size_t limit)
 {
-    return "the file is over " + Megabytes(limit);
+    return Message(MessageId::FileTooLarge).with("size", Megabytes(limit));
 }
 
-std::string NotUtf8()
+Message NotUtf8()
 {
-    return "the text is not UTF-8 (save the file as \"CSV UTF-8\")";
+    return Message(MessageId::FileNotUtf8);
 }
 
-std::string EmptyFile()
+Message EmptyFile()
 {
-    return "the file is empty: a job file starts with its header row";
+    return Message(MessageId::FileEmpty);
 }
 
-std::string HeaderCell(std::string_view expected, std::string_view found)
+Message HeaderCell(std::string_view expected, std::string_view found)
 {
-    return "the header row says " + Quoted(found) + " where the job file has " + Quoted(expected);
+    return Message(MessageId::HeaderCellDiffers)
+        .with("found", Quoted(found))
+        .with("expected", Quoted(expected));
 }
 
-std::string HeaderMissing(std::string_view expected)
+Message HeaderMissing(std::string_view expected)
 {
-    return "the header row ends before " + Quoted(expected);
+    return Message(MessageId::HeaderEndsEarly).with("expected", Quoted(expected));
 }
 
-std::string HeaderTooLong(std::size_t found, std::size_t expected)
+Message HeaderTooLong(std::size_t found, std::size_t expected)
 {
-    return "the header row has " + std::to_string(found) + " columns, the job file " +
-           std::to_string(expected);
+    return Message(MessageId::HeaderTooLong)
+        .with("found", std::to_string(found))
+        .with("expected", std::to_string(expected));
 }
 
-std::string QuoteInsideField()
+Message QuoteInsideField()
 {
-    return "a quote inside a field that does not start with one";
+    return Message(MessageId::QuoteInsideField);
 }
 
-std::string TextAfterQuote()
+Message TextAfterQuote()
 {
-    return "text after the closing quote (a quote inside a quoted field is written twice)";
+    return Message(MessageId::TextAfterQuote);
 }
 
-std::string QuoteNeverClosed()
+Message QuoteNeverClosed()
 {
-    return "the quoted field is never closed";
+    return Message(MessageId::QuoteNeverClosed);
 }
 
-std::string FieldCount(std::size_t found, std::size_t expected, std::size_t fewest)
+Message FieldCount(std::size_t found, std::size_t expected, std::size_t fewest)
 {
-    return "the row has " + std::to_string(found) + " fields, the header " +
-           std::to_string(expected) + " (at least " + std::to_string(fewest) + " are needed)";
+    return Message(MessageId::FieldCount)
+        .with("found", std::to_string(found))
+        .with("expected", std::to_string(expected))
+        .with("fewest", std::to_string(fewest));
 }
 
-std::string RowDisagrees(std::string_view found, std::string_view first, std::size_t firstLine)
+Message RowDisagrees(std::string_view found, std::string_view first, std::size_t firstLine)
 {
-    return Quoted(found) + " differs from " + Quoted(first) + " on line " +
-           std::to_string(firstLine) + ": a job file holds one job";
+    return Message(MessageId::RowDisagrees)
+        .with("found", Quoted(found))
+        .with("first", Quoted(first))
+        .with("line", std::to_string(firstLine));
 }
 
-std::string NoOpenings()
+Message NoOpenings()
 {
-    return "the file holds no openings";
+    return Message(MessageId::NoOpenings);
 }
 
-std::string TooManyOpenings(std::size_t limit)
+Message TooManyOpenings(std::size_t limit)
 {
-    return "the file holds more than " + Count(limit) + " openings";
+    return Message(MessageId::TooManyOpenings).with("limit", Count(limit));
 }
 
-std::string DerivedDiffers(std::string_view found, std::string_view catalogue)
+Message DerivedDiffers(std::string_view found, std::string_view catalogue)
 {
-    return "the file says " + Quoted(found) + ", the catalogue " + Quoted(catalogue);
+    return Message(MessageId::DerivedDiffers)
+        .with("found", Quoted(found))
+        .with("catalogue", std::string(catalogue));
 }
 
-std::string ConvertedFromCp949()
+// The Warning column: the catalogue's warnings, said in the reader's language.
+Message DerivedDiffers(std::string_view found, const std::vector<Message> &catalogue)
 {
-    return "The file was not UTF-8: it was read as Korean Windows text (CP949) and converted.";
+    Message message(MessageId::DerivedDiffers);
+    message.values.push_back({"found", Quoted(found), {}});
+    message.values.push_back({"catalogue", {}, catalogue});
+    return message;
 }
 
-std::string NothingToExport()
+Message ConvertedFromCp949()
 {
-    return "a job without openings cannot be exported";
+    return Message(MessageId::ConvertedFromCp949);
 }
 
-std::string TooManyToExport(std::size_t limit)
+Message NothingToExport()
 {
-    return "a job of more than " + Count(limit) + " openings cannot be exported";
+    return Message(MessageId::NothingToExport);
 }
 
-std::string ExportTooLarge(std::size_t limit)
+Message TooManyToExport(std::size_t limit)
 {
-    return "the job file would be over " + Megabytes(limit);
+    return Message(MessageId::TooManyToExport).with("limit", Count(limit));
 }
 
-std::string AtLine(std::size_t line, std::string_view what)
+Message ExportTooLarge(std::size_t limit)
 {
-    return "line " + std::to_string(line) + ": " + std::string(what);
+    return Message(MessageId::ExportTooLarge).with("size", Megabytes(limit));
 }
 
-std::string AtCell(std::size_t line, std::string_view column, std::string_view what)
+Message AtLine(std::size_t line, const Message &what)
 {
-    return "line " + std::to_string(line) + ", column " + std::string(column) + ": " +
-           std::string(what);
+    return Located(MessageId::AtLine, line, what);
 }
 
-std::string InColumn(std::string_view column, std::string_view what)
+Message AtCell(std::size_t line, std::string_view column, const Message &what)
 {
-    return "column " + std::string(column) + ": " + std::string(what);
+    return Located(MessageId::AtCell, line, what).with("column", std::string(column));
 }
 
-std::string AtOpening(std::size_t number, std::string_view column, std::string_view what)
+Message InColumn(std::string_view column, const Message &what)
 {
-    return "opening " + std::to_string(number) + ", " + InColumn(column, what);
+    return Message(MessageId::InColumn).with("column", std::string(column)).with("problem", what);
+}
+
+Message AtOpening(std::size_t number, std::string_view column, const Message &what)
+{
+    return Message(MessageId::AtOpening)
+        .with("number", std::to_string(number))
+        .with("column", std::string(column))
+        .with("problem", what);
 }
 
 } // namespace catalogue::jobmessages

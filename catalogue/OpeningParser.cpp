@@ -4,6 +4,7 @@
 // guessed, so a text either means one opening or none.
 #include "catalogue/ExactLength.h"
 #include "catalogue/Fit.h"
+#include "catalogue/Utf8.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,10 +12,9 @@
 namespace catalogue {
 namespace {
 
-constexpr std::string_view Expected = " Type the opening as width x height, e.g. 36 1/2 x 48, "
-                                      "927 x 1219 mm or 3'-0 1/2\" x 4'-0\".";
-constexpr std::string_view ExpectedTolerance =
-    " Type the tolerance in millimetres, e.g. 25 or 12.5.";
+// The hint that follows a message about the form of what was typed.
+constexpr MessageId Expected = MessageId::HowToTypeOpening;
+constexpr MessageId ExpectedTolerance = MessageId::HowToTypeTolerance;
 
 std::string Quoted(std::string_view text)
 {
@@ -56,14 +56,12 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-// Decodes UTF-8 strictly (no overlong forms, no surrogates, nothing past
-// U+10FFFF) and rewrites the few non-ASCII characters a phone keyboard puts
+// Decodes UTF-8 strictly and rewrites the few non-ASCII characters a phone keyboard puts
 // into a measurement as their ASCII forms: curly quotes and primes as the
 // feet and inch marks, "×", "*" and "ㅌ" as "x", dashes as "-", the fraction
 // slash as "/", vulgar fractions ("½") as "1/2", non-breaking spaces as spaces. Tabs and line ends
 // count as spaces. Any other character is refused here, so the readers below see printable ASCII.
-bool Normalise(std::string_view text, std::string_view expected, std::string &out,
-               std::string &error)
+bool Normalise(std::string_view text, MessageId expected, std::string &out, Message &error)
 {
     out.clear();
     std::size_t i = 0;
@@ -75,7 +73,7 @@ bool Normalise(std::string_view text, std::string_view expected, std::string &ou
             } else if (lead == '*') { // 900*1200
                 out += 'x';
             } else if (lead < 0x20 || lead == 0x7f) {
-                error = "The text holds a control character." + std::string(expected);
+                error = Message(MessageId::ControlCharacterInText, expected);
                 return false;
             } else {
                 out += static_cast<char>(lead);
@@ -83,26 +81,12 @@ bool Normalise(std::string_view text, std::string_view expected, std::string &ou
             ++i;
             continue;
         }
-        std::size_t length = 0;
-        char32_t code = 0;
-        char32_t smallest = 0;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2, code = lead & 0x1f, smallest = 0x80;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3, code = lead & 0x0f, smallest = 0x800;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4, code = lead & 0x07, smallest = 0x10000;
-        }
-        bool valid = length != 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xc0) == 0x80;
-            code = (code << 6) | (next & 0x3f);
-        }
-        if (!valid || code < smallest || code > 0x10ffff || (code >= 0xd800 && code <= 0xdfff)) {
-            error = "The text is not valid UTF-8." + std::string(expected);
+        const std::optional<utf8::Character> character = utf8::DecodeAt(text, i);
+        if (!character) {
+            error = Message(MessageId::TextNotUtf8, expected);
             return false;
         }
+        const auto [code, length] = *character;
         // A vulgar fraction after a number completes it: "36½" is "36 1/2".
         auto fraction = [&out](std::string_view digits) {
             if (!out.empty() && IsDigit(out.back()))
@@ -160,7 +144,8 @@ bool Normalise(std::string_view text, std::string_view expected, std::string &ou
             out += ' ';
             break;
         default:
-            error = "Unexpected " + Quoted(text.substr(i, length)) + "." + std::string(expected);
+            error = Message(MessageId::UnexpectedCharacter, expected)
+                        .with("character", Quoted(text.substr(i, length)));
             return false;
         }
         i += length;
@@ -219,23 +204,21 @@ std::optional<Length::Unit> UnitOfWord(std::string_view word)
 class LengthReader
 {
 public:
-    // name: "width", "height" or "tolerance"; expected: the hint that ends a
-    // message about the form of the text.
-    LengthReader(std::string_view text, std::string_view name, std::string_view expected)
+    // name: the width, the height, the tolerance ...; expected: the hint that
+    // ends a message about the form of the text.
+    LengthReader(std::string_view text, MessageId name, MessageId expected)
         : m_text(text), m_name(name), m_expected(expected)
     {}
 
-    std::optional<Length> read(std::string &error)
+    std::optional<Length> read(Message &error)
     {
         Length length;
         length.text = Trimmed(m_text);
         skipSpaces();
         if (atEnd())
-            return fail(error,
-                        "The " + std::string(m_name) + " is missing." + std::string(m_expected));
+            return fail(error, named(MessageId::LengthMissing, m_expected));
         if (peek() == '-')
-            return fail(error, "The " + std::string(m_name) + " cannot be negative." +
-                                   std::string(m_expected));
+            return fail(error, named(MessageId::LengthNegative, m_expected));
         Fraction value;
         if (!mixedNumber(value))
             return fail(error);
@@ -291,8 +274,7 @@ private:
                 m_pos = start;
                 return true;
             }
-            m_error = "Expected inches after the feet of the " + std::string(m_name) +
-                      ", as in 3'-0 1/2\"." + std::string(m_expected);
+            m_error = named(MessageId::InchesAfterFeetMissing, m_expected);
             return false;
         }
         if (!mixedNumber(inches))
@@ -309,8 +291,7 @@ private:
             m_pos = afterNumber;
         }
         if (detail::Compare(inches, Fraction{12, 1}) >= 0) {
-            m_error = "The inches after the feet of the " + std::string(m_name) +
-                      " must be less than 12, as in 3'-11 1/2\"; or give all of it in inches.";
+            m_error = named(MessageId::InchesAfterFeetTooMany);
             return false;
         }
         return true;
@@ -360,8 +341,7 @@ private:
         if (denominator > MaxDenominator)
             return tooFine();
         if (numerator >= denominator) {
-            m_error = "The fraction in the " + std::string(m_name) +
-                      " must be less than 1, as in 36 1/2.";
+            m_error = named(MessageId::FractionNotBelowOne);
             return false;
         }
         value = detail::Sum(value, detail::Reduced(numerator, denominator));
@@ -378,10 +358,7 @@ private:
 
     bool badFraction()
     {
-        m_error = "A fraction in the " + std::string(m_name) +
-                  " takes whole numbers above and a number other than 0 below the line, "
-                  "as in 36 1/2." +
-                  std::string(m_expected);
+        m_error = named(MessageId::FractionMalformed, m_expected);
         return false;
     }
 
@@ -389,18 +366,17 @@ private:
     {
         const std::string_view typed = m_text.substr(start, m_pos - start);
         const std::size_t slash = typed.find('/');
-        m_error = Quoted(typed) + " in the " + std::string(m_name) +
-                  " is no fraction of an inch a tape shows (halves, quarters ... 64ths); for "
-                  "several measures put blanks around the /, as in " +
-                  std::string(typed.substr(0, slash)) + " / " +
-                  std::string(typed.substr(slash + 1)) + ".";
+        m_error = named(MessageId::FractionNotOnTape)
+                      .with("typed", Quoted(typed))
+                      .with("before", std::string(typed.substr(0, slash)))
+                      .with("after", std::string(typed.substr(slash + 1)));
         return false;
     }
 
     bool tooFine()
     {
-        m_error = "A fraction in the " + std::string(m_name) + " goes no finer than 1/" +
-                  std::to_string(MaxDenominator) + ", as in 36 1/2." + std::string(m_expected);
+        m_error = named(MessageId::FractionTooFine, m_expected)
+                      .with("limit", std::to_string(MaxDenominator));
         return false;
     }
 
@@ -447,8 +423,7 @@ private:
             while (IsDigit(peek()))
                 ++m_pos;
             if (m_pos == fractionStart) {
-                m_error = "Expected digits after the decimal point in the " + std::string(m_name) +
-                          ", as in 36.5." + std::string(m_expected);
+                m_error = named(MessageId::DecimalPointWithoutDigits, m_expected);
                 return false;
             }
             decimal = true;
@@ -458,9 +433,8 @@ private:
         if (misplaced) {
             while (IsDigit(peek()) || peek() == ',' || peek() == '.')
                 ++m_pos;
-            m_error = "Misplaced comma in " + Quoted(m_text.substr(start, m_pos - start)) +
-                      ": commas group thousands, as in 1,219; decimals take a point, as in 12.5." +
-                      std::string(m_expected);
+            m_error = Message(MessageId::MisplacedComma, m_expected)
+                          .with("typed", Quoted(m_text.substr(start, m_pos - start)));
             return false;
         }
         // Trailing zeros say nothing; more decimals than a tape measure gives
@@ -468,8 +442,8 @@ private:
         while (!decimals.empty() && decimals.back() == '0')
             decimals.remove_suffix(1);
         if (decimals.size() > std::size_t(MaxDecimals)) {
-            m_error = "The " + std::string(m_name) + " has more than " +
-                      std::to_string(MaxDecimals) + " decimals." + std::string(m_expected);
+            m_error = named(MessageId::TooManyDecimals, m_expected)
+                          .with("limit", std::to_string(MaxDecimals));
             return false;
         }
         if (whole > Saturation) {
@@ -496,13 +470,18 @@ private:
         return m_text.substr(m_pos, end == m_pos ? 1 : end - m_pos);
     }
 
-    std::string unexpected(std::string_view what) const
+    Message unexpected(std::string_view what) const
     {
-        return "Unexpected " + Quoted(what) + " in the " + std::string(m_name) + "." +
-               std::string(m_expected);
+        return named(MessageId::UnexpectedInLength, m_expected).with("typed", Quoted(what));
     }
 
-    std::optional<Length> fail(std::string &error, std::string message = {})
+    // A message about this measure: "The width is missing."
+    Message named(MessageId id, MessageId hint = MessageId::None) const
+    {
+        return Message(id, hint).with("name", Message(m_name));
+    }
+
+    std::optional<Length> fail(Message &error, Message message = {})
     {
         error = message.empty() ? m_error : std::move(message);
         return std::nullopt;
@@ -520,10 +499,10 @@ private:
     }
 
     std::string_view m_text;
-    std::string_view m_name;
-    std::string_view m_expected;
+    MessageId m_name;
+    MessageId m_expected;
     std::size_t m_pos = 0;
-    std::string m_error;
+    Message m_error;
 };
 
 // The measure in millimetres, read in the given unit.
@@ -549,31 +528,32 @@ bool InRange(const Fraction &mm)
     return mm.numerator > 0 && detail::Compare(mm, Fraction{Wide(MaxOpeningMm), 1}) <= 0;
 }
 
-std::string OverTenMetres(const Length &length, Length::Unit unit, std::string_view name)
+Message OverTenMetres(const Length &length, Length::Unit unit, MessageId name)
 {
-    std::string message = "The " + std::string(name) + " " + Quoted(length.text) + " is over 10 m";
-    if (length.unit != Length::Unit::Unstated)
-        return message + ".";
-    if (unit != Length::Unit::Inches)
-        return message + " when read as millimetres.";
-    message += " when read as inches.";
-    // A millimetre figure typed with inches chosen: say what it would be.
-    // Fractions are an inch measure, so the hint would mislead there.
-    if (length.text.find('/') == std::string_view::npos &&
-        InRange(InMillimetres(length.magnitude, Length::Unit::Millimetres)))
-        message += " In millimetres it would be " + std::string(length.text) +
-                   " mm: choose millimetres, or write mm after the numbers, as in 927 x 1219 mm.";
-    return message;
+    MessageId id = MessageId::OverTenMetres;
+    if (length.unit == Length::Unit::Unstated) {
+        // A millimetre figure typed with inches chosen: say what it would be.
+        // Fractions are an inch measure, so the hint would mislead there.
+        id = unit != Length::Unit::Inches ? MessageId::OverTenMetresAsMillimetres
+             : length.text.find('/') == std::string_view::npos &&
+                     InRange(InMillimetres(length.magnitude, Length::Unit::Millimetres))
+                 ? MessageId::OverTenMetresMaybeMillimetres
+                 : MessageId::OverTenMetresAsInches;
+    }
+    return Message(id)
+        .with("name", Message(name))
+        .with("typed", Quoted(length.text))
+        .with("number", std::string(length.text));
 }
 
 // The measure as the opening keeps it, or a message when it is none or out
 // of range.
-std::optional<MeasuredLength> Measured(const Length &length, Length::Unit unit,
-                                       std::string_view name, std::string &error)
+std::optional<MeasuredLength> Measured(const Length &length, Length::Unit unit, MessageId name,
+                                       Message &error)
 {
     const Fraction mm = InMillimetres(length.magnitude, unit);
     if (mm.numerator <= 0) {
-        error = "The " + std::string(name) + " must be more than 0.";
+        error = Message(MessageId::LengthNotPositive).with("name", Message(name));
         return std::nullopt;
     }
     if (!InRange(mm)) {
@@ -587,7 +567,7 @@ std::optional<MeasuredLength> Measured(const Length &length, Length::Unit unit,
                           std::string(length.text)};
 }
 
-OpeningParse Failed(std::string error)
+OpeningParse Failed(Message error)
 {
     OpeningParse parse;
     parse.error = std::move(error);
@@ -604,15 +584,16 @@ std::string_view WithoutSurroundingBlanks(std::string_view text)
     return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
 }
 
-std::string TooLong(std::string_view what, std::string_view expected)
+Message TooLong(MessageId what, MessageId expected)
 {
-    return "The " + std::string(what) + " is too long (over " + std::to_string(MaxInputLength) +
-           " characters)." + std::string(expected);
+    return Message(MessageId::InputTooLong, expected)
+        .with("name", Message(what))
+        .with("limit", std::to_string(MaxInputLength));
 }
 
-std::string OneSeparator()
+Message OneSeparator()
 {
-    return "Expected one x, between the width and the height." + std::string(Expected);
+    return Message(MessageId::OneSeparatorExpected, Expected);
 }
 
 bool IsSeparatorAt(std::string_view text, std::size_t i, std::size_t &length)
@@ -661,13 +642,13 @@ struct Sides
 
 // "W900 H1200", "W 900 x H 1200": the width after W, the height after H,
 // an x or "by" before the H allowed.
-std::optional<Sides> MarkedSides(std::string_view all, std::string &error)
+std::optional<Sides> MarkedSides(std::string_view all, Message &error)
 {
     std::size_t h = 1;
     while (h < all.size() && !IsMarkAt(all, h, 'h'))
         ++h;
     if (h == all.size()) {
-        error = "Expected the height after an H, as in W900 H1200." + std::string(Expected);
+        error = Message(MessageId::HeightAfterHExpected, Expected);
         return std::nullopt;
     }
     Sides sides{Trimmed(all.substr(1, h - 1)), all.substr(h + 1)};
@@ -703,35 +684,36 @@ std::vector<std::string_view> Measures(std::string_view side)
     return measures;
 }
 
-std::string TooManyMeasures(std::string_view name)
+Message TooManyMeasures(MessageId name)
 {
-    return "Expected at most " + std::to_string(MaxMeasures) + " " + std::string(name) +
-           "s, separated by /, as in 36 1/2 / 36 3/8 / 36 5/8 x 48 / 47 7/8.";
+    return Message(MessageId::TooManyMeasures)
+        .with("limit", std::to_string(MaxMeasures))
+        .with("names",
+              Message(name == MessageId::TheWidth ? MessageId::Widths : MessageId::Heights));
 }
 
-std::string NoUnitBesideFeet(const Length &self, std::string_view name, std::string_view beside)
+Message MeasuresNote(int widths, std::string_view width, int heights, std::string_view height)
 {
-    return "The " + std::string(name) + " " + Quoted(self.text) + " has no unit beside " +
-           std::string(beside) + " in feet and inches: mark it ' for feet or \" for inches.";
-}
-
-std::string MeasuresNote(int widths, std::string_view width, int heights, std::string_view height)
-{
-    std::string note;
-    auto add = [&note](int count, std::string_view name, std::string_view used) {
-        if (count < 2)
-            return;
-        note += note.empty() ? "Smallest of " : "; smallest of ";
-        note += std::to_string(count) + " " + std::string(name) + " used: " + std::string(used);
-    };
-    add(widths, "widths", width);
-    add(heights, "heights", height);
-    return note.empty() ? note : note + ".";
+    if (widths > 1 && heights > 1)
+        return Message(MessageId::SmallestWidthAndHeightUsed)
+            .with("widths", std::to_string(widths))
+            .with("width", std::string(width))
+            .with("heights", std::to_string(heights))
+            .with("height", std::string(height));
+    if (widths > 1)
+        return Message(MessageId::SmallestWidthUsed)
+            .with("count", std::to_string(widths))
+            .with("width", std::string(width));
+    if (heights > 1)
+        return Message(MessageId::SmallestHeightUsed)
+            .with("count", std::to_string(heights))
+            .with("height", std::string(height));
+    return {};
 }
 
 struct Direction
 {
-    std::string_view name; // "width" or "height"
+    MessageId name; // the width or the height
     std::vector<Length> measures;
 };
 
@@ -746,7 +728,7 @@ Length::Unit StatedUnit(const Direction &direction)
 
 // The smallest measure of a direction; sets used to its place.
 std::optional<MeasuredLength> Smallest(const Direction &self, const Direction &other,
-                                       Length::Unit callers, int &used, std::string &error)
+                                       Length::Unit callers, int &used, Message &error)
 {
     // A measure without a unit reads like the other measures of its
     // direction when they say one, else like the other direction's
@@ -764,10 +746,15 @@ std::optional<MeasuredLength> Smallest(const Direction &self, const Direction &o
                    : others != Length::Unit::Unstated ? others
                                                       : callers;
             if (unit == Length::Unit::FeetInches) {
-                const bool sameDirection = own != Length::Unit::Unstated;
-                error = NoUnitBesideFeet(length, self.name,
-                                         std::string(sameDirection ? "another " : "a ") +
-                                             std::string(sameDirection ? self.name : other.name));
+                const bool width = self.name == MessageId::TheWidth;
+                const MessageId beside =
+                    own != Length::Unit::Unstated
+                        ? (width ? MessageId::AnotherWidth : MessageId::AnotherHeight)
+                        : (width ? MessageId::AHeight : MessageId::AWidth);
+                error = Message(MessageId::NoUnitBesideFeet)
+                            .with("name", Message(self.name))
+                            .with("typed", Quoted(length.text))
+                            .with("beside", Message(beside));
                 return std::nullopt;
             }
         }
@@ -784,8 +771,7 @@ std::optional<MeasuredLength> Smallest(const Direction &self, const Direction &o
     return smallest;
 }
 
-std::optional<Direction> ReadDirection(std::string_view side, std::string_view name,
-                                       std::string &error)
+std::optional<Direction> ReadDirection(std::string_view side, MessageId name, Message &error)
 {
     const std::vector<std::string_view> texts = Measures(side);
     if (texts.size() > std::size_t(MaxMeasures)) {
@@ -809,13 +795,14 @@ namespace detail {
 std::optional<MeasuredLength> ReadMarkedLength(std::string_view text)
 {
     std::string plain;
-    std::string error;
+    Message error;
     if (!Normalise(text, Expected, plain, error))
         return std::nullopt;
-    const std::optional<Length> length = LengthReader(plain, "width", Expected).read(error);
+    const std::optional<Length> length =
+        LengthReader(plain, MessageId::TheWidth, Expected).read(error);
     if (!length || length->unit == Length::Unit::Unstated)
         return std::nullopt;
-    return Measured(*length, length->unit, "width", error);
+    return Measured(*length, length->unit, MessageId::TheWidth, error);
 }
 
 } // namespace detail
@@ -824,14 +811,14 @@ OpeningParse ParseOpening(std::string_view text, MeasureUnit unit)
 {
     text = WithoutSurroundingBlanks(text);
     if (text.size() > MaxInputLength)
-        return Failed(TooLong("text", Expected));
+        return Failed(TooLong(MessageId::TheText, Expected));
     std::string plain;
-    std::string error;
+    Message error;
     if (!Normalise(text, Expected, plain, error))
         return Failed(error);
     const std::string_view all = Trimmed(plain);
     if (all.empty())
-        return Failed(std::string(Expected.substr(1)));
+        return Failed(Message(Expected));
 
     Sides sides;
     if (IsMarkAt(all, 0, 'w')) {
@@ -845,20 +832,20 @@ OpeningParse ParseOpening(std::string_view text, MeasureUnit unit)
         const int separators = CountSeparators(all, x, length);
         if (separators == 0) {
             // Say what is wrong with the one size there is before asking for two.
-            if (!LengthReader(all, "opening", Expected).read(error))
+            if (!LengthReader(all, MessageId::TheOpening, Expected).read(error))
                 return Failed(error);
-            return Failed("Expected both the width and the height, with an x between them." +
-                          std::string(Expected));
+            return Failed(Message(MessageId::BothDirectionsExpected, Expected));
         }
         if (separators > 1)
             return Failed(OneSeparator());
         sides = {all.substr(0, x), all.substr(x + length)};
     }
 
-    const std::optional<Direction> width = ReadDirection(sides.width, "width", error);
+    const std::optional<Direction> width = ReadDirection(sides.width, MessageId::TheWidth, error);
     if (!width)
         return Failed(error);
-    const std::optional<Direction> height = ReadDirection(sides.height, "height", error);
+    const std::optional<Direction> height =
+        ReadDirection(sides.height, MessageId::TheHeight, error);
     if (!height)
         return Failed(error);
 
@@ -885,26 +872,26 @@ OpeningParse ParseOpening(std::string_view text, MeasureUnit unit)
 
 ToleranceParse ParseTolerance(std::string_view text)
 {
-    auto failed = [](std::string error) { return ToleranceParse{std::nullopt, std::move(error)}; };
+    auto failed = [](Message error) { return ToleranceParse{std::nullopt, std::move(error)}; };
     text = WithoutSurroundingBlanks(text);
     if (text.size() > MaxInputLength)
-        return failed(TooLong("tolerance", ExpectedTolerance));
+        return failed(TooLong(MessageId::TheTolerance, ExpectedTolerance));
     std::string plain;
-    std::string error;
+    Message error;
     if (!Normalise(text, ExpectedTolerance, plain, error))
         return failed(error);
     const std::string_view all = Trimmed(plain);
     if (all.empty())
-        return failed(std::string(ExpectedTolerance.substr(1)));
+        return failed(Message(ExpectedTolerance));
     // The reader of one size of an opening, held to millimetres.
     const std::optional<Length> length =
-        LengthReader(all, "tolerance", ExpectedTolerance).read(error);
+        LengthReader(all, MessageId::TheTolerance, ExpectedTolerance).read(error);
     if (!length)
         return failed(error);
     if (length->unit != Length::Unit::Unstated && length->unit != Length::Unit::Millimetres)
-        return failed("The tolerance is in millimetres." + std::string(ExpectedTolerance));
+        return failed(Message(MessageId::ToleranceNotMillimetres, ExpectedTolerance));
     if (detail::Compare(length->magnitude, Fraction{Wide(MaxToleranceMm), 1}) > 0)
-        return failed("The tolerance is over 1,000 mm." + std::string(ExpectedTolerance));
+        return failed(Message(MessageId::ToleranceTooLarge, ExpectedTolerance));
     return {detail::ToDouble(length->magnitude), {}};
 }
 

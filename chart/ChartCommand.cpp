@@ -17,6 +17,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
@@ -27,6 +30,7 @@ namespace {
 
 const char *const Program = "quorvel-chart";
 const char *const PdfOption = "pdf";
+const char *const LangOption = "lang";
 
 void report(const QString &message)
 {
@@ -36,7 +40,10 @@ void report(const QString &message)
 int usageError(const QString &message)
 {
     report(message);
-    std::fprintf(stderr, "Try '%s --help' for more information.\n", Program);
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QCoreApplication::translate("quorvel-chart",
+                                                        "Try '%1 --help' for more information.")
+                                .arg(QLatin1String(Program))));
     return ChartCommand::UsageError;
 }
 
@@ -64,50 +71,59 @@ std::string_view utf8(const QByteArray &bytes)
     return {bytes.constData(), std::size_t(bytes.size())};
 }
 
+QString said(const catalogue::Message &message, catalogue::Language language)
+{
+    return QString::fromStdString(catalogue::Say(message, language));
+}
+
 // The sizes that fit a measured opening, as a table on standard output or
 // as CSV to csvPath. A text that is not an opening or a tolerance is a usage
 // error with the parser's own message; nothing fitting is an answer.
 int findFittingSizes(const QString &openingText, const QString &unitName,
-                     const QString &toleranceText, const QString &csvPath)
+                     const QString &toleranceText, const QString &csvPath,
+                     catalogue::Language language)
 {
     const QString unitLower = unitName.toLower();
     if (unitLower != QLatin1String("in") && unitLower != QLatin1String("mm"))
-        return usageError(QStringLiteral("unknown unit '%1' (use in or mm)").arg(unitName));
+        return usageError(
+            QCoreApplication::translate("quorvel-chart", "unknown unit '%1' (use in or mm)")
+                .arg(unitName));
     const auto unit = unitLower == QLatin1String("mm") ? catalogue::MeasureUnit::Millimetres
                                                        : catalogue::MeasureUnit::Inches;
 
     const catalogue::OpeningParse opening =
         catalogue::ParseOpening(utf8(openingText.toUtf8()), unit);
     if (!opening.opening) {
-        report(QString::fromStdString(opening.error));
+        report(said(opening.error, language));
         return ChartCommand::UsageError;
     }
     const catalogue::ToleranceParse tolerance =
         catalogue::ParseTolerance(utf8(toleranceText.toUtf8()));
     if (!tolerance.toleranceMm) {
-        report(QString::fromStdString(tolerance.error));
+        report(said(tolerance.error, language));
         return ChartCommand::UsageError;
     }
 
     const catalogue::FitAnswer answer =
         catalogue::AnswerFit({*opening.opening, *tolerance.toleranceMm});
     const QString query = FitReport::query(openingText, *opening.opening, *tolerance.toleranceMm);
-    const QString measuresNote = QString::fromStdString(opening.measuresNote);
+    const QString measuresNote = said(opening.measuresNote, language);
     if (csvPath.isEmpty())
-        return save(QStringLiteral("-"), FitReport::table(query, answer, measuresNote))
+        return save(QStringLiteral("-"), FitReport::table(query, answer, measuresNote, language))
                    ? ChartCommand::Success
                    : ChartCommand::WriteFailed;
-    if (!save(csvPath, FitReport::csv(answer.matches)))
+    if (!save(csvPath, FitReport::csv(answer.matches, language)))
         return ChartCommand::WriteFailed;
     // The CSV holds only its header then; say why where a person sees it.
     if (!measuresNote.isEmpty())
         report(measuresNote);
     if (answer.matches.empty())
-        report(FitReport::noFit(query, answer));
+        report(FitReport::noFit(query, answer, language));
     return ChartCommand::Success;
 }
 
-bool writePdf(const QString &path, PdfChartWriter::Paper paper, std::span<const ChartRow> rows)
+bool writePdf(const QString &path, PdfChartWriter::Paper paper, std::span<const ChartRow> rows,
+              catalogue::Language language)
 {
     if (const QString why = fonts::registerFiles(fonts::ChartFontFiles); !why.isEmpty()) {
         report(why);
@@ -120,16 +136,23 @@ bool writePdf(const QString &path, PdfChartWriter::Paper paper, std::span<const 
     }
 
     const bool terminal = isatty(fileno(stderr));
-    const QByteArray name = out.displayName().toLocal8Bit();
-    PdfChartWriter writer(paper);
+    const QString name = out.displayName();
+    PdfChartWriter writer(paper, language);
     writer.setProgress([&](int page, int pageCount) {
         // On a terminal the line counts up in place; in a log it is written once.
         if (terminal)
-            std::fprintf(stderr, "\r%s: writing %s, page %d of %d", Program, name.constData(), page,
-                         pageCount);
+            std::fprintf(
+                stderr, "\r%s: %s", Program,
+                qPrintable(QCoreApplication::translate("quorvel-chart", "writing %1, page %2 of %3")
+                               .arg(name)
+                               .arg(page)
+                               .arg(pageCount)));
         else if (page == pageCount)
-            std::fprintf(stderr, "%s: writing %s, %d pages\n", Program, name.constData(),
-                         pageCount);
+            std::fprintf(
+                stderr, "%s: %s\n", Program,
+                qPrintable(QCoreApplication::translate("quorvel-chart", "writing %1, %2 pages")
+                               .arg(name)
+                               .arg(pageCount)));
         if (terminal && page == pageCount)
             std::fputc('\n', stderr);
     });
@@ -138,7 +161,9 @@ bool writePdf(const QString &path, PdfChartWriter::Paper paper, std::span<const 
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
     if (!writer.write(pdf, rows)) {
-        report(QStringLiteral("cannot write %1: the PDF could not be started").arg(path));
+        report(QCoreApplication::translate("quorvel-chart",
+                                           "cannot write %1: the PDF could not be started")
+                   .arg(path));
         return false;
     }
     if (!out.save(pdf.data())) {
@@ -152,17 +177,19 @@ bool writePdf(const QString &path, PdfChartWriter::Paper paper, std::span<const 
 // as Korean Windows text is converted. Every problem and warning goes to
 // standard error, each with the file's name; nullopt when the job cannot be
 // used.
-std::optional<catalogue::Job> readJob(const QString &path)
+std::optional<catalogue::Job> readJob(const QString &path, catalogue::Language language)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        report(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        report(QCoreApplication::translate("quorvel-chart", "cannot read %1: %2")
+                   .arg(path, file.errorString()));
         return std::nullopt;
     }
     // One byte over the limit is enough for the reader to refuse a larger file.
     const QByteArray bytes = file.read(qint64(catalogue::MaxJobFileBytes) + 1);
     if (file.error() != QFileDevice::NoError) {
-        report(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        report(QCoreApplication::translate("quorvel-chart", "cannot read %1: %2")
+                   .arg(path, file.errorString()));
         return std::nullopt;
     }
     catalogue::JobFileRead read = catalogue::ReadJobFile(utf8(bytes));
@@ -170,14 +197,14 @@ std::optional<catalogue::Job> readJob(const QString &path)
         if (const std::optional<std::string> text = DecodeCp949(utf8(bytes)))
             read = catalogue::ReadConvertedJobFile(*text);
     }
-    const auto tell = [&](const std::string &message) {
-        report(QStringLiteral("%1: %2").arg(path, QString::fromStdString(message)));
+    const auto tell = [&](const catalogue::Message &message) {
+        report(QStringLiteral("%1: %2").arg(path, said(message, language)));
     };
     if (!read.notice.empty())
         tell(read.notice);
-    for (const std::string &problem : read.problems)
+    for (const catalogue::Message &problem : read.problems)
         tell(problem);
-    for (const std::string &warning : read.warnings)
+    for (const catalogue::Message &warning : read.warnings)
         tell(warning);
     return std::move(read.job);
 }
@@ -185,17 +212,17 @@ std::optional<catalogue::Job> readJob(const QString &path)
 // The window schedule of a job file as PDF and/or the checked job file
 // again, as this program writes it. A file with any problem writes nothing.
 int writeSchedule(const QString &jobPath, const QString &pdfPath, const QString &csvPath,
-                  PdfChartWriter::Paper paper)
+                  PdfChartWriter::Paper paper, catalogue::Language language)
 {
-    const std::optional<catalogue::Job> job = readJob(jobPath);
+    const std::optional<catalogue::Job> job = readJob(jobPath, language);
     if (!job)
         return ChartCommand::UsageError;
 
     if (!csvPath.isEmpty()) {
-        const catalogue::JobFileWrite written = catalogue::WriteJobFile(*job);
+        const catalogue::JobFileWrite written = catalogue::WriteJobFile(*job, language);
         if (!written.bytes) { // cannot happen for a job the reader accepted
-            for (const std::string &problem : written.problems)
-                report(QString::fromStdString(problem));
+            for (const catalogue::Message &problem : written.problems)
+                report(said(problem, language));
             return ChartCommand::WriteFailed;
         }
         if (!save(csvPath, QByteArray::fromStdString(*written.bytes)))
@@ -215,8 +242,10 @@ int writeSchedule(const QString &jobPath, const QString &pdfPath, const QString 
     }
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    if (!SchedulePdfWriter(paper).write(pdf, *job, QDate::currentDate())) {
-        report(QStringLiteral("cannot write %1: the PDF could not be started").arg(pdfPath));
+    if (!SchedulePdfWriter(paper, language).write(pdf, *job, QDate::currentDate())) {
+        report(QCoreApplication::translate("quorvel-chart",
+                                           "cannot write %1: the PDF could not be started")
+                   .arg(pdfPath));
         return ChartCommand::WriteFailed;
     }
     if (!out.save(pdf.data())) {
@@ -224,6 +253,44 @@ int writeSchedule(const QString &jobPath, const QString &pdfPath, const QString 
         return ChartCommand::WriteFailed;
     }
     return ChartCommand::Success;
+}
+
+// The value of --lang NAME or --lang=NAME, the last one given; null when none is.
+QString langArgument(const QStringList &arguments)
+{
+    const QString option = QStringLiteral("--") + QLatin1String(LangOption);
+    QString value;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == QLatin1String("--"))
+            break;
+        if (arguments[i] == option && i + 1 < arguments.size())
+            value = arguments[++i];
+        else if (arguments[i].startsWith(option + QLatin1Char('=')))
+            value = arguments[i].mid(option.size() + 1);
+    }
+    return value;
+}
+
+// The first of the user's languages that the chart speaks, as the locale
+// says them (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English when none is.
+catalogue::Language systemLanguage()
+{
+    for (const QString &name : QLocale::system().uiLanguages()) {
+        if (const auto language = catalogue::LanguageOf(name.toStdString()))
+            return *language;
+    }
+    return catalogue::Language::English;
+}
+
+// The chart's own Korean, and Qt's for the texts of its command-line parser.
+void installKorean()
+{
+    static QTranslator own;
+    static QTranslator qt;
+    if (own.load(QStringLiteral(":/i18n/quorvel-chart_ko.qm")))
+        QCoreApplication::installTranslator(&own);
+    if (qt.load(QStringLiteral("qtbase_ko"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
 }
 
 } // namespace
@@ -244,55 +311,82 @@ int ChartCommand::run(const QStringList &arguments)
     QCoreApplication::setApplicationName(QString::fromLatin1(Program));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
 
+    // The language is needed before the options, whose help it words.
+    const QString langName = langArgument(arguments);
+    const std::optional<catalogue::Language> chosen =
+        langName.isNull() ? std::optional(systemLanguage())
+                          : catalogue::LanguageOf(langName.toStdString());
+    const catalogue::Language language = chosen.value_or(catalogue::Language::English);
+    if (language == catalogue::Language::Korean)
+        installKorean();
+
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Writes the rough-opening chart of every window size, as a printable PDF "
-                       "or as CSV for spreadsheets; or lists the sizes that fit a measured "
-                       "opening, or prints the window schedule of a job file."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "quorvel-chart", "Writes the rough-opening chart of every window size, as a printable PDF "
+                         "or as CSV for spreadsheets; or lists the sizes that fit a measured "
+                         "opening, or prints the window schedule of a job file."));
     const QCommandLineOption pdf(
         QString::fromLatin1(PdfOption),
-        QStringLiteral("Write the printable chart to <file>; - writes it to standard output."),
+        QCoreApplication::translate(
+            "quorvel-chart",
+            "Write the printable chart to <file>; - writes it to standard output."),
         QStringLiteral("file"));
-    const QCommandLineOption csv(QStringLiteral("csv"),
-                                 QStringLiteral("Write the chart as CSV to <file>; - writes it to "
-                                                "standard output."),
-                                 QStringLiteral("file"));
-    const QCommandLineOption paper(QStringLiteral("paper"),
-                                   QStringLiteral("Paper of the PDF: a4 (default) or letter."),
-                                   QStringLiteral("size"), QStringLiteral("a4"));
+    const QCommandLineOption csv(
+        QStringLiteral("csv"),
+        QCoreApplication::translate("quorvel-chart",
+                                    "Write the chart as CSV to <file>; - writes it to "
+                                    "standard output."),
+        QStringLiteral("file"));
+    const QCommandLineOption paper(
+        QStringLiteral("paper"),
+        QCoreApplication::translate("quorvel-chart", "Paper of the PDF: a4 (default) or letter."),
+        QStringLiteral("size"), QStringLiteral("a4"));
     const QCommandLineOption fit(
         QStringLiteral("fit"),
-        QStringLiteral("Instead of a chart, list the sizes whose rough opening fits the measured "
-                       "<opening> (width x height, e.g. \"36 1/2 x 48\", \"927 x 1219 mm\" or "
-                       "\"3'-0 1/2\\\" x 4'-0\\\"\"; up to three measures of each, separated by "
-                       "/, the smallest used): no wider and no higher, and at most the "
-                       "tolerance smaller, nearest first. Inch measurements are held against "
-                       "the feet-and-inches figures, millimetres against the millimetre "
-                       "figures. %1 Prints a table, or CSV with --csv. "
-                       "When no size fits it says so and exits with status 0; an opening it "
-                       "cannot read exits with status 2.")
+        QCoreApplication::translate(
+            "quorvel-chart",
+            "Instead of a chart, list the sizes whose rough opening fits the measured "
+            "<opening> (width x height, e.g. \"36 1/2 x 48\", \"927 x 1219 mm\" or "
+            "\"3'-0 1/2\\\" x 4'-0\\\"\"; up to three measures of each, separated by "
+            "/, the smallest used): no wider and no higher, and at most the "
+            "tolerance smaller, nearest first. Inch measurements are held against "
+            "the feet-and-inches figures, millimetres against the millimetre "
+            "figures. %1 Prints a table, or CSV with --csv. "
+            "When no size fits it says so and exits with status 0; an opening it "
+            "cannot read exits with status 2.")
             .arg(FitReport::gapMeaning()),
         QStringLiteral("opening"));
     const QCommandLineOption unit(
         QStringLiteral("unit"),
-        QStringLiteral("Unit of --fit lengths that do not say theirs: in (default) or mm. "
-                       "Feet and inches are recognised by their marks, other units by their "
-                       "words (ft, in, mm, cm, m)."),
-        QStringLiteral("unit"), QStringLiteral("in"));
+        QCoreApplication::translate(
+            "quorvel-chart", "Unit of --fit lengths that do not say theirs: in or mm (default: mm "
+                             "in Korean, in otherwise). Feet and inches are recognised by their "
+                             "marks, other units by their words (ft, in, mm, cm, m)."),
+        QStringLiteral("unit"));
+    const QCommandLineOption lang(
+        QString::fromLatin1(LangOption),
+        QCoreApplication::translate(
+            "quorvel-chart", "Language of the PDF's headings, the table and the messages: ko or en "
+                             "(default: from the locale). CSV column names are English in both."),
+        QStringLiteral("language"));
     const QCommandLineOption tolerance(
         QStringLiteral("tolerance"),
-        QStringLiteral("How much smaller than the opening, in each direction, a rough opening "
-                       "may be, in mm (default %1).")
+        QCoreApplication::translate(
+            "quorvel-chart",
+            "How much smaller than the opening, in each direction, a rough opening "
+            "may be, in mm (default %1).")
             .arg(catalogue::DefaultToleranceMm),
         QStringLiteral("mm"), QString::number(catalogue::DefaultToleranceMm));
     const QCommandLineOption schedule(
         QStringLiteral("schedule"),
-        QStringLiteral("Instead of the chart, read the job file <job.csv> (as the job-site page "
-                       "exports it) and write its window schedule with --pdf, and the checked "
-                       "job file with --csv. A file with problems is refused with every problem "
-                       "and its line, exit status 2, and nothing is written."),
+        QCoreApplication::translate(
+            "quorvel-chart",
+            "Instead of the chart, read the job file <job.csv> (as the job-site page "
+            "exports it) and write its window schedule with --pdf, and the checked "
+            "job file with --csv. A file with problems is refused with every problem "
+            "and its line, exit status 2, and nothing is written."),
         QStringLiteral("job.csv"));
-    parser.addOptions({pdf, csv, paper, fit, unit, tolerance, schedule});
+    parser.addOptions({pdf, csv, paper, fit, unit, tolerance, schedule, lang});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -306,59 +400,75 @@ int ChartCommand::run(const QStringList &arguments)
         std::printf("%s %s\n", Program, QUORVEL_VERSION);
         return Success;
     }
+    if (!chosen)
+        return usageError(
+            QCoreApplication::translate("quorvel-chart", "unknown language '%1' (use ko or en)")
+                .arg(langName));
     if (!parser.positionalArguments().isEmpty())
-        return usageError(QStringLiteral("unexpected argument '%1'")
+        return usageError(QCoreApplication::translate("quorvel-chart", "unexpected argument '%1'")
                               .arg(parser.positionalArguments().constFirst()));
     if (!parser.isSet(pdf) && !parser.isSet(csv) && !parser.isSet(fit))
-        return usageError(QStringLiteral(
+        return usageError(QCoreApplication::translate(
+            "quorvel-chart",
             "nothing to write: give --pdf FILE, --csv FILE or both, or --fit OPENING"));
-    for (const QCommandLineOption &option : {pdf, csv, paper, fit, unit, tolerance, schedule}) {
+    for (const QCommandLineOption &option :
+         {pdf, csv, paper, fit, unit, tolerance, schedule, lang}) {
         if (parser.values(option).size() > 1)
             return usageError(
-                QStringLiteral("--%1 given more than once").arg(option.names().constFirst()));
+                QCoreApplication::translate("quorvel-chart", "--%1 given more than once")
+                    .arg(option.names().constFirst()));
     }
     // An empty opening or tolerance is left to their parser, which says
     // what it expected.
-    for (const QCommandLineOption &option : {pdf, csv, paper, unit, schedule}) {
+    for (const QCommandLineOption &option : {pdf, csv, paper, unit, schedule, lang}) {
         if (parser.isSet(option) && parser.value(option).isEmpty())
-            return usageError(
-                QStringLiteral("--%1 needs a value").arg(option.names().constFirst()));
+            return usageError(QCoreApplication::translate("quorvel-chart", "--%1 needs a value")
+                                  .arg(option.names().constFirst()));
     }
     if (parser.isSet(fit) && parser.isSet(schedule))
-        return usageError(QStringLiteral("--fit and --schedule do not go together"));
+        return usageError(QCoreApplication::translate("quorvel-chart",
+                                                      "--fit and --schedule do not go together"));
     if (parser.isSet(fit)) {
         if (parser.isSet(pdf))
-            return usageError(QStringLiteral("--fit lists sizes and does not go with --pdf"));
+            return usageError(QCoreApplication::translate(
+                "quorvel-chart", "--fit lists sizes and does not go with --pdf"));
         if (parser.isSet(paper))
-            return usageError(QStringLiteral("--paper goes with --pdf, not with --fit"));
-        return findFittingSizes(parser.value(fit), parser.value(unit), parser.value(tolerance),
-                                parser.isSet(csv) ? parser.value(csv) : QString());
+            return usageError(QCoreApplication::translate(
+                "quorvel-chart", "--paper goes with --pdf, not with --fit"));
+        // Korean tapes are metric.
+        const QString unitName = parser.isSet(unit)                        ? parser.value(unit)
+                                 : language == catalogue::Language::Korean ? QStringLiteral("mm")
+                                                                           : QStringLiteral("in");
+        return findFittingSizes(parser.value(fit), unitName, parser.value(tolerance),
+                                parser.isSet(csv) ? parser.value(csv) : QString(), language);
     }
     for (const QCommandLineOption &option : {unit, tolerance}) {
         if (parser.isSet(option))
-            return usageError(
-                QStringLiteral("--%1 goes with --fit").arg(option.names().constFirst()));
+            return usageError(QCoreApplication::translate("quorvel-chart", "--%1 goes with --fit")
+                                  .arg(option.names().constFirst()));
     }
     if (parser.isSet(pdf) && parser.isSet(csv) && parser.value(pdf) == parser.value(csv))
-        return usageError(
-            QStringLiteral("--pdf and --csv name the same output '%1'").arg(parser.value(pdf)));
+        return usageError(QCoreApplication::translate("quorvel-chart",
+                                                      "--pdf and --csv name the same output '%1'")
+                              .arg(parser.value(pdf)));
 
     const QString paperName = parser.value(paper).toLower();
     if (paperName != QLatin1String("a4") && paperName != QLatin1String("letter"))
         return usageError(
-            QStringLiteral("unknown paper '%1' (use a4 or letter)").arg(parser.value(paper)));
+            QCoreApplication::translate("quorvel-chart", "unknown paper '%1' (use a4 or letter)")
+                .arg(parser.value(paper)));
     const auto paperSize = paperName == QLatin1String("letter") ? PdfChartWriter::Paper::Letter
                                                                 : PdfChartWriter::Paper::A4;
 
     if (parser.isSet(schedule))
-        return writeSchedule(parser.value(schedule),
-                             parser.isSet(pdf) ? parser.value(pdf) : QString(),
-                             parser.isSet(csv) ? parser.value(csv) : QString(), paperSize);
+        return writeSchedule(
+            parser.value(schedule), parser.isSet(pdf) ? parser.value(pdf) : QString(),
+            parser.isSet(csv) ? parser.value(csv) : QString(), paperSize, language);
 
     const std::vector<ChartRow> rows = chartRows();
     if (parser.isSet(csv) && !writeCsv(parser.value(csv), rows))
         return WriteFailed;
-    if (parser.isSet(pdf) && !writePdf(parser.value(pdf), paperSize, rows))
+    if (parser.isSet(pdf) && !writePdf(parser.value(pdf), paperSize, rows, language))
         return WriteFailed;
     return Success;
 }

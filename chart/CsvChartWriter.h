@@ -6,6 +6,7 @@
 #include "chart/ChartRow.h"
 
 #include <QByteArray>
+#include <QtGlobal>
 #include <initializer_list>
 #include <span>
 #include <string_view>
@@ -18,8 +19,13 @@ class CsvChartWriter
 {
 public:
     // The names of a size's columns, in the header and wherever a size is listed.
+    // English in every language, for the programs that read the CSV; the fit
+    // table shows them translated.
     static constexpr std::string_view Columns[] = {
-        "Product line", "Type", "Size", "Rough opening (feet-inches)", "Rough opening (mm)"};
+        QT_TRANSLATE_NOOP("CsvChartWriter", "Product line"),
+        QT_TRANSLATE_NOOP("CsvChartWriter", "Type"), QT_TRANSLATE_NOOP("CsvChartWriter", "Size"),
+        QT_TRANSLATE_NOOP("CsvChartWriter", "Rough opening (feet-inches)"),
+        QT_TRANSLATE_NOOP("CsvChartWriter", "Rough opening (mm)")};
 
     static QByteArray header();
     static QByteArray record(const ChartRow &row);

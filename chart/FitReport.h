@@ -26,10 +26,16 @@ public:
     // The heading and the table, or a line saying nothing fits (and what
     // would, swapped). measuresNote: which of several measures were used.
     static QByteArray table(const QString &query, const catalogue::FitAnswer &answer,
-                            const QString &measuresNote);
+                            const QString &measuresNote, catalogue::Language language);
     // A header line and one record per size, nearest first.
-    static QByteArray csv(std::span<const catalogue::FitMatch> matches);
-    static QString noFit(const QString &query, const catalogue::FitAnswer &answer);
+    // The column names are English in every language, for the programs that
+    // read them; the warnings are in language.
+    static QByteArray csv(std::span<const catalogue::FitMatch> matches,
+                          catalogue::Language language);
+    static QString noFit(const QString &query, const catalogue::FitAnswer &answer,
+                         catalogue::Language language);
+    // Columns text takes on a terminal: a Hangul character takes two.
+    static qsizetype displayWidth(const QString &text);
     // A length or a gap in millimetres to a tenth.
     static QString millimetres(double mm);
     // The words of text in lines of at most Columns characters (a longer

@@ -1,5 +1,6 @@
 #include "chart/OutputFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
@@ -79,7 +80,9 @@ bool OutputFile::save(const QByteArray &data)
 
 QString OutputFile::displayName() const
 {
-    return m_path == QLatin1String("-") ? QStringLiteral("standard output") : m_path;
+    return m_path == QLatin1String("-")
+               ? QCoreApplication::translate("OutputFile", "standard output")
+               : m_path;
 }
 
 QFileDevice *OutputFile::device() const
@@ -91,7 +94,8 @@ QFileDevice *OutputFile::device() const
 
 void OutputFile::fail(const QString &reason)
 {
-    m_error = QStringLiteral("cannot write %1: %2").arg(displayName(), reason);
+    m_error =
+        QCoreApplication::translate("OutputFile", "cannot write %1: %2").arg(displayName(), reason);
 }
 
 } // namespace chart

@@ -6,6 +6,7 @@
 #include "chart/ListPicture.h"
 #include "fonts/Typefaces.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -20,7 +21,8 @@ using namespace style;
 QString sizeCount(const ChartRow &first)
 {
     const size_t n = first.type->sizes.size();
-    return n == 1 ? QStringLiteral("1 size") : QStringLiteral("%1 sizes").arg(n);
+    return n == 1 ? QCoreApplication::translate("PdfChartWriter", "1 size")
+                  : QCoreApplication::translate("PdfChartWriter", "%1 sizes").arg(n);
 }
 
 struct Columns
@@ -48,7 +50,9 @@ QRectF padded(const QRectF &r, qreal dx)
 
 } // namespace
 
-PdfChartWriter::PdfChartWriter(Paper paper) : m_paper(paper) {}
+PdfChartWriter::PdfChartWriter(Paper paper, catalogue::Language language)
+    : m_paper(paper), m_language(language)
+{}
 
 QPageSize PdfChartWriter::pageSize(Paper paper)
 {
@@ -65,8 +69,8 @@ bool PdfChartWriter::write(QIODevice &device, std::span<const ChartRow> rows)
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(Resolution);
     writer.setCreator(QString::fromUtf8(vendor::ApplicationTitle));
-    writer.setTitle(
-        QStringLiteral("%1 rough-opening chart").arg(QString::fromUtf8(vendor::BrandWord)));
+    writer.setTitle(QCoreApplication::translate("PdfChartWriter", "%1 rough-opening chart")
+                        .arg(QString::fromUtf8(vendor::BrandWord)));
 
     QPainter painter;
     if (!painter.begin(&writer))
@@ -124,7 +128,7 @@ void PdfChartWriter::paintFrame(const ChartLayout &layout, int page) const
     const QRectF header = layout.headerRect();
     m_canvas.text(
         header,
-        QStringLiteral("%1  \u00b7  %2 rough-opening chart")
+        QCoreApplication::translate("PdfChartWriter", "%1  \u00b7  %2 rough-opening chart")
             .arg(QString::fromUtf8(vendor::BrandWord), QString::fromUtf8(vendor::ApplicationTitle)),
         fonts::chartFont(10, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
     m_canvas.text(header, QString::fromUtf8(layout.pages()[size_t(page)].productLine),
@@ -133,7 +137,10 @@ void PdfChartWriter::paintFrame(const ChartLayout &layout, int page) const
 
     const QRectF footer = layout.footerRect();
     m_canvas.line(footer.topLeft(), footer.topRight(), 0.5, Rule);
-    m_canvas.text(footer, QStringLiteral("Page %1 of %2").arg(page + 1).arg(layout.pages().size()),
+    m_canvas.text(footer,
+                  QCoreApplication::translate("PdfChartWriter", "Page %1 of %2")
+                      .arg(page + 1)
+                      .arg(layout.pages().size()),
                   fonts::chartFont(10), Qt::AlignHCenter | Qt::AlignBottom, Muted);
 }
 
@@ -149,11 +156,14 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
 
     put(QString::fromUtf8(vendor::BrandWord), fonts::chartFont(44, {.bold = true}), Accent, 56);
     put(QString::fromUtf8(vendor::ApplicationTitle), fonts::chartFont(26, {.bold = true}), Ink, 36);
-    put(QStringLiteral("Rough-opening chart"), fonts::chartFont(18), Muted, 30);
+    put(QCoreApplication::translate("PdfChartWriter", "Rough-opening chart"), fonts::chartFont(18),
+        Muted, 30);
     y += 10;
-    put(QStringLiteral("The rough opening is the framed wall opening a window needs. This chart "
-                       "lists every size of both product lines with its rough opening in feet "
-                       "and inches and in millimetres, exactly as the catalogue states them."),
+    put(QCoreApplication::translate(
+            "PdfChartWriter",
+            "The rough opening is the framed wall opening a window needs. This chart "
+            "lists every size of both product lines with its rough opening in feet "
+            "and inches and in millimetres, exactly as the catalogue states them."),
         fonts::chartFont(11), Ink, 48);
     y += 6;
     for (std::string_view vendorLine :
@@ -185,10 +195,11 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
             cy += 17;
         }
         cy += 14;
-        m_canvas.text(cell(18), QStringLiteral("Types"), fonts::chartFont(11, {.bold = true}),
-                      Qt::AlignLeft | Qt::AlignVCenter, Ink);
-        m_canvas.text(cell(18), QStringLiteral("page"), fonts::chartFont(10, {.italic = true}),
-                      Qt::AlignRight | Qt::AlignVCenter, Muted);
+        m_canvas.text(cell(18), QCoreApplication::translate("PdfChartWriter", "Types"),
+                      fonts::chartFont(11, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Ink);
+        m_canvas.text(cell(18), QCoreApplication::translate("PdfChartWriter", "page"),
+                      fonts::chartFont(10, {.italic = true}), Qt::AlignRight | Qt::AlignVCenter,
+                      Muted);
         cy += 20;
         for (int i = 0; i < int(m_rows.size()); ++i) {
             const ChartRow &row = m_rows[size_t(i)];
@@ -236,7 +247,8 @@ void PdfChartWriter::paintHeading(const ChartRow &first, const QRectF &rect) con
 void PdfChartWriter::paintContinuedHeading(const ChartRow &first, const QRectF &rect) const
 {
     m_canvas.text(rect.adjusted(0, 0, 0, -6),
-                  QStringLiteral("%1 (continued)").arg(QString::fromUtf8(first.type->windowType)),
+                  QCoreApplication::translate("PdfChartWriter", "%1 (continued)")
+                      .arg(QString::fromUtf8(first.type->windowType)),
                   fonts::chartFont(14, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
 }
 
@@ -246,10 +258,16 @@ void PdfChartWriter::paintTableHeader(const QRectF &rect) const
     const Columns c = columns(rect);
     const QFont font = fonts::chartFont(10, {.bold = true});
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    m_canvas.text(padded(c.size, 8), QStringLiteral("Size"), font, flags, Ink);
-    m_canvas.text(padded(c.drawing, 8), QStringLiteral("Drawing"), font, flags, Ink);
-    m_canvas.text(padded(c.feet, 8), QStringLiteral("Rough opening, ft-in"), font, flags, Ink);
-    m_canvas.text(padded(c.mm, 8), QStringLiteral("Rough opening, mm"), font, flags, Ink);
+    m_canvas.text(padded(c.size, 8), QCoreApplication::translate("PdfChartWriter", "Size"), font,
+                  flags, Ink);
+    m_canvas.text(padded(c.drawing, 8), QCoreApplication::translate("PdfChartWriter", "Drawing"),
+                  font, flags, Ink);
+    m_canvas.text(padded(c.feet, 8),
+                  QCoreApplication::translate("PdfChartWriter", "Rough opening, ft-in"), font,
+                  flags, Ink);
+    m_canvas.text(padded(c.mm, 8),
+                  QCoreApplication::translate("PdfChartWriter", "Rough opening, mm"), font, flags,
+                  Ink);
 }
 
 QString PdfChartWriter::footnoteMark(int number)
@@ -272,7 +290,8 @@ void PdfChartWriter::paintFootnotes(const ChartLayout &layout, int page) const
             QRectF(notes.left(), y, notes.width(), ChartLayout::FootnoteHeight),
             QStringLiteral("%1 %2: %3")
                 .arg(footnoteMark(int(i) + 1), QString::fromUtf8(row.size),
-                     QString::fromStdString(catalogue::DisagreementWarning(*row.disagreementMm))),
+                     QString::fromStdString(catalogue::Say(
+                         catalogue::DisagreementWarning(*row.disagreementMm), m_language))),
             fonts::chartFont(10), Qt::AlignLeft | Qt::AlignVCenter, Ink);
         y += ChartLayout::FootnoteHeight;
     }
@@ -316,8 +335,8 @@ void PdfChartWriter::paintRow(const ChartRow &row, bool shaded, int footnote,
     m_canvas.painter()->setBrush(Qt::white);
     m_canvas.painter()->drawRoundedRect(m_canvas.device(both), 4 * m_canvas.scale(),
                                         4 * m_canvas.scale());
-    m_canvas.text(both, QString::fromLatin1(NoOpeningMark), fonts::chartFont(12, {.italic = true}),
-                  Qt::AlignCenter, Ink);
+    m_canvas.text(both, QCoreApplication::translate("PdfChartWriter", NoOpeningMark),
+                  fonts::chartFont(12, {.italic = true}), Qt::AlignCenter, Ink);
 }
 
 } // namespace chart

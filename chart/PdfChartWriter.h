@@ -4,10 +4,12 @@
 // embedded fonts; A4 or US Letter.
 #pragma once
 
+#include "catalogue/Message.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartRow.h"
 #include "chart/PdfCanvas.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <functional>
 #include <span>
@@ -23,11 +25,13 @@ public:
     // Called after each finished page, pages counted from 1.
     using Progress = std::function<void(int page, int pageCount)>;
 
-    static constexpr const char *NoOpeningMark = "no rough opening listed";
+    static constexpr const char *NoOpeningMark =
+        QT_TRANSLATE_NOOP("PdfChartWriter", "no rough opening listed");
     // "[2]": a row's footnote mark, and what leads its footnote.
     static QString footnoteMark(int number);
 
-    explicit PdfChartWriter(Paper paper);
+    // The catalogue's warnings are said in language.
+    PdfChartWriter(Paper paper, catalogue::Language language);
 
     void setProgress(Progress progress) { m_progress = std::move(progress); }
     static QPageSize pageSize(Paper paper);
@@ -47,6 +51,7 @@ private:
     void paintFootnotes(const ChartLayout &layout, int page) const;
 
     Paper m_paper;
+    catalogue::Language m_language;
     Progress m_progress;
     std::span<const ChartRow> m_rows;
     PdfCanvas m_canvas;

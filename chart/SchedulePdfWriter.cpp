@@ -5,6 +5,7 @@
 #include "chart/ListPicture.h"
 #include "fonts/Typefaces.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -34,104 +35,115 @@ constexpr qreal ScheduleDrawingScale = 0.5;
 namespace words {
 QString title()
 {
-    return QStringLiteral("Window schedule");
+    return QCoreApplication::translate("SchedulePdfWriter", "Window schedule");
 }
 QString header(const QString &job)
 {
-    return QStringLiteral("Window schedule \u00b7 %1").arg(job);
+    return QCoreApplication::translate("SchedulePdfWriter", "Window schedule \u00b7 %1").arg(job);
 }
 QString page(int page, int count)
 {
-    return QStringLiteral("Page %1 of %2").arg(page).arg(count);
+    return QCoreApplication::translate("SchedulePdfWriter", "Page %1 of %2").arg(page).arg(count);
 }
 QString counts(int openings, int windows)
 {
-    return QStringLiteral("%1 %2, %3 %4")
-        .arg(openings)
-        .arg(openings == 1 ? QStringLiteral("opening") : QStringLiteral("openings"))
-        .arg(windows)
-        .arg(windows == 1 ? QStringLiteral("window") : QStringLiteral("windows"));
+    const QString openingCount =
+        openings == 1
+            ? QCoreApplication::translate("SchedulePdfWriter", "1 opening")
+            : QCoreApplication::translate("SchedulePdfWriter", "%1 openings").arg(openings);
+    const QString windowCount =
+        windows == 1 ? QCoreApplication::translate("SchedulePdfWriter", "1 window")
+                     : QCoreApplication::translate("SchedulePdfWriter", "%1 windows").arg(windows);
+    return QCoreApplication::translate("SchedulePdfWriter", "%1, %2")
+        .arg(openingCount, windowCount);
 }
 QString warned(int openings)
 {
-    return openings == 1 ? QStringLiteral("1 opening has warnings, marked")
-                         : QStringLiteral("%1 openings have warnings, marked").arg(openings);
+    return openings == 1
+               ? QCoreApplication::translate("SchedulePdfWriter", "1 opening has warnings, marked")
+               : QCoreApplication::translate("SchedulePdfWriter",
+                                             "%1 openings have warnings, marked")
+                     .arg(openings);
 }
 QString mark()
 {
-    return QStringLiteral("Mark");
+    return QCoreApplication::translate("SchedulePdfWriter", "Mark");
 }
 QString location()
 {
-    return QStringLiteral("Location");
+    return QCoreApplication::translate("SchedulePdfWriter", "Location");
 }
 QString measured()
 {
-    return QStringLiteral("Measured");
+    return QCoreApplication::translate("SchedulePdfWriter", "Measured");
 }
 QString quantity()
 {
-    return QStringLiteral("Qty");
+    return QCoreApplication::translate("SchedulePdfWriter", "Qty");
 }
 QString size()
 {
-    return QStringLiteral("Size");
+    return QCoreApplication::translate("SchedulePdfWriter", "Size");
 }
 QString drawing()
 {
-    return QStringLiteral("Drawing");
+    return QCoreApplication::translate("SchedulePdfWriter", "Drawing");
 }
 QString roughOpening()
 {
-    return QStringLiteral("Rough opening");
+    return QCoreApplication::translate("SchedulePdfWriter", "Rough opening");
 }
 QString gaps()
 {
-    return QStringLiteral("Gap (mm)");
+    return QCoreApplication::translate("SchedulePdfWriter", "Gap (mm)");
 }
 QString widthGap(const std::string &gap)
 {
-    return QStringLiteral("W %1").arg(QString::fromStdString(gap));
+    return QCoreApplication::translate("SchedulePdfWriter", "W %1")
+        .arg(QString::fromStdString(gap));
 }
 QString heightGap(const std::string &gap)
 {
-    return QStringLiteral("H %1").arg(QString::fromStdString(gap));
+    return QCoreApplication::translate("SchedulePdfWriter", "H %1")
+        .arg(QString::fromStdString(gap));
 }
 QString noSize()
 {
-    return QStringLiteral("none chosen");
+    return QCoreApplication::translate("SchedulePdfWriter", "none chosen");
 }
 QString note(const std::string &text)
 {
-    return QStringLiteral("Note: %1").arg(QString::fromStdString(text));
+    return QCoreApplication::translate("SchedulePdfWriter", "Note: %1")
+        .arg(QString::fromStdString(text));
 }
 QString summary()
 {
-    return QStringLiteral("Order summary");
+    return QCoreApplication::translate("SchedulePdfWriter", "Order summary");
 }
 QString productLine()
 {
-    return QStringLiteral("Product line");
+    return QCoreApplication::translate("SchedulePdfWriter", "Product line");
 }
 QString type()
 {
-    return QStringLiteral("Type");
+    return QCoreApplication::translate("SchedulePdfWriter", "Type");
 }
 QString feetInches()
 {
-    return QStringLiteral("Rough opening, ft-in");
+    return QCoreApplication::translate("SchedulePdfWriter", "Rough opening, ft-in");
 }
 QString millimetres()
 {
-    return QStringLiteral("Rough opening, mm");
+    return QCoreApplication::translate("SchedulePdfWriter", "Rough opening, mm");
 }
 QString total()
 {
-    return QStringLiteral("Windows to order");
+    return QCoreApplication::translate("SchedulePdfWriter", "Windows to order");
 }
 QString unsized(int openings, int windows)
 {
-    return QStringLiteral("No size chosen yet: %1").arg(counts(openings, windows));
+    return QCoreApplication::translate("SchedulePdfWriter", "No size chosen yet: %1")
+        .arg(counts(openings, windows));
 }
 } // namespace words
 
@@ -207,7 +219,9 @@ qreal mainHeight(qreal locationHeight)
 
 } // namespace
 
-SchedulePdfWriter::SchedulePdfWriter(PdfChartWriter::Paper paper) : m_paper(paper) {}
+SchedulePdfWriter::SchedulePdfWriter(PdfChartWriter::Paper paper, catalogue::Language language)
+    : m_paper(paper), m_language(language)
+{}
 
 bool SchedulePdfWriter::write(QIODevice &out, const catalogue::Job &job, QDate date)
 {
@@ -357,17 +371,17 @@ qreal SchedulePdfWriter::openingHeight(int index) const
     const catalogue::JobOpening &opening = m_job->openings[size_t(index)];
     const catalogue::DerivedOpening &derived = m_derived[size_t(index)];
     const Columns c = columns(QRectF(contentRect().left(), 0, contentRect().width(), 100));
-    const qreal location = textHeight(QString::fromStdString(opening.location), fonts::chartFont(11),
-                                      c.location.width() - 2 * Pad);
+    const qreal location = textHeight(QString::fromStdString(opening.location),
+                                      fonts::chartFont(11), c.location.width() - 2 * Pad);
     qreal height = mainHeight(location);
     const qreal belowWidth = contentRect().width() - c.mark.width() - 2 * Pad;
     if (!opening.note.empty())
         height += textHeight(words::note(opening.note), fonts::chartFont(10, {.italic = true}),
                              belowWidth) +
                   2;
-    for (const std::string &warning : derived.warnings)
-        height += textHeight(QString::fromStdString(warning), fonts::chartFont(10, {.bold = true}),
-                             belowWidth - 18) +
+    for (const catalogue::Message &warning : derived.warnings)
+        height += textHeight(QString::fromStdString(catalogue::Say(warning, m_language)),
+                             fonts::chartFont(10, {.bold = true}), belowWidth - 18) +
                   2;
     return height + (opening.note.empty() && derived.warnings.empty() ? 0 : Pad);
 }
@@ -451,8 +465,8 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
     m_canvas.line(rect.bottomLeft(), rect.bottomRight(), 0.5, Rule);
 
     const Columns all = columns(rect);
-    const qreal location = textHeight(QString::fromStdString(opening.location), fonts::chartFont(11),
-                                      all.location.width() - 2 * Pad);
+    const qreal location = textHeight(QString::fromStdString(opening.location),
+                                      fonts::chartFont(11), all.location.width() - 2 * Pad);
     const QRectF main(rect.left(), rect.top(), rect.width(), mainHeight(location));
     const Columns c = columns(main);
     const QFont body = fonts::chartFont(11);
@@ -499,7 +513,7 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
     } else if (opening.size) {
         m_canvas.text(
             QRectF(cell(c.opening).topLeft(), QSizeF(cell(c.opening).width(), 2 * LineHeight)),
-            QString::fromLatin1(PdfChartWriter::NoOpeningMark),
+            QCoreApplication::translate("PdfChartWriter", PdfChartWriter::NoOpeningMark),
             fonts::chartFont(10, {.italic = true}), top, Muted);
     }
     if (derived.gaps) {
@@ -522,8 +536,8 @@ void SchedulePdfWriter::paintOpening(int index, const QRectF &rect) const
         m_canvas.text(QRectF(left, y, width, height), note, font, top, Ink);
         y += height + 2;
     }
-    for (const std::string &warning : derived.warnings) {
-        const QString sentence = QString::fromStdString(warning);
+    for (const catalogue::Message &warning : derived.warnings) {
+        const QString sentence = QString::fromStdString(catalogue::Say(warning, m_language));
         const QFont font = fonts::chartFont(10, {.bold = true});
         const qreal height = textHeight(sentence, font, width - 18);
         paintWarningMark(QPointF(left, y + 1));
@@ -576,7 +590,8 @@ void SchedulePdfWriter::paintSummaryLine(int index, const QRectF &rect) const
         m_canvas.text(padded(c.feet), fromUtf8(opening->feetInches), font, flags, Ink);
         m_canvas.text(padded(c.mm), fromUtf8(opening->millimetres), font, flags, Ink);
     } else {
-        m_canvas.text(padded(c.feet), QString::fromLatin1(PdfChartWriter::NoOpeningMark),
+        m_canvas.text(padded(c.feet),
+                      QCoreApplication::translate("PdfChartWriter", PdfChartWriter::NoOpeningMark),
                       fonts::chartFont(10, {.italic = true}), flags, Muted);
     }
     m_canvas.text(padded(c.quantity), QString::number(order.quantity),

@@ -22,7 +22,8 @@ class SchedulePdfWriter
 public:
     static constexpr const char *WarningMark = "!";
 
-    explicit SchedulePdfWriter(PdfChartWriter::Paper paper);
+    // The catalogue's warnings are said in language.
+    SchedulePdfWriter(PdfChartWriter::Paper paper, catalogue::Language language);
 
     // Paints the schedule into device; false when painting could not start.
     bool write(QIODevice &device, const catalogue::Job &job, QDate date);
@@ -62,6 +63,7 @@ private:
     QRectF contentRect() const;
 
     PdfChartWriter::Paper m_paper;
+    catalogue::Language m_language;
     QSizeF m_pageSize; // points
     const catalogue::Job *m_job = nullptr;
     std::vector<catalogue::DerivedOpening> m_derived;

@@ -4,6 +4,7 @@
 // lookups must agree with.
 #pragma once
 
+#include "catalogue/Message.h"
 #include "catalogue/catalogue.h"
 
 #include <cstddef>
@@ -104,6 +105,34 @@ inline bool ValidUtf8(std::string_view text)
                 return false;
         }
         i += length;
+    }
+    return true;
+}
+
+// Whether a value of the message, or of a message inside it, holds a brace.
+inline bool BraceInValues(const catalogue::Message &message)
+{
+    for (const catalogue::Message::Value &value : message.values) {
+        if (value.text.find('{') != std::string::npos)
+            return true;
+        for (const catalogue::Message &inner : value.message) {
+            if (BraceInValues(inner))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A message said in every language is whole UTF-8 with every value put in
+// (no brace of a template left), and empty exactly when there is none.
+inline bool SaidWell(const catalogue::Message &message)
+{
+    for (const catalogue::Language language :
+         {catalogue::Language::English, catalogue::Language::Korean}) {
+        const std::string said = catalogue::Say(message, language);
+        if (!ValidUtf8(said) || said.empty() != message.empty() ||
+            (said.find('{') != std::string::npos && !BraceInValues(message)))
+            return false;
     }
     return true;
 }

@@ -20,9 +20,10 @@ std::string context()
     return "job file " + fuzz::Printable(g_input);
 }
 
-bool SaysWhere(const std::string &message)
+bool SaysWhere(const Message &message)
 {
-    return message.starts_with("line ") || message == "the file is over 1 MB";
+    const std::string english = Say(message, Language::English);
+    return english.starts_with("line ") || english == "the file is over 1 MB";
 }
 
 } // namespace
@@ -35,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(read.job.has_value() == read.problems.empty());
     FUZZ_CHECK(read.notice.empty());
     FUZZ_CHECK(!read.notUtf8 || (!read.job && read.problems.size() == 1));
-    for (const std::string &message : read.problems)
-        FUZZ_CHECK(fuzz::ValidUtf8(message) && SaysWhere(message));
-    for (const std::string &message : read.warnings)
-        FUZZ_CHECK(fuzz::ValidUtf8(message) && message.starts_with("line "));
+    for (const Message &message : read.problems)
+        FUZZ_CHECK(fuzz::SaidWell(message) && SaysWhere(message));
+    for (const Message &message : read.warnings)
+        FUZZ_CHECK(fuzz::SaidWell(message) && message.id == MessageId::AtCell);
 
     const JobFileRead converted = ReadConvertedJobFile(g_input);
     FUZZ_CHECK(converted.job == read.job && converted.problems == read.problems &&
@@ -53,5 +54,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(again.job == read.job && again.warnings.empty());
     const JobFileWrite second = WriteJobFile(*again.job);
     FUZZ_CHECK(second.bytes == first.bytes);
+    // A file written in Korean reads back to the same job, its warnings too.
+    const JobFileWrite korean = WriteJobFile(*read.job, Language::Korean);
+    FUZZ_CHECK(korean.bytes.has_value());
+    const JobFileRead fromKorean = ReadJobFile(*korean.bytes);
+    FUZZ_CHECK(fromKorean.job == read.job && fromKorean.warnings.empty());
+    FUZZ_CHECK(WriteJobFile(*fromKorean.job, Language::Korean).bytes == korean.bytes);
     return 0;
 }

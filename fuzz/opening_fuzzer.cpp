@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const OpeningParse opening = ParseOpening(g_opening, g_unit);
     FUZZ_CHECK(opening.opening.has_value() == opening.error.empty());
-    FUZZ_CHECK(fuzz::ValidUtf8(opening.error));
+    FUZZ_CHECK(fuzz::SaidWell(opening.error) && fuzz::SaidWell(opening.measuresNote));
     FUZZ_CHECK(Same(opening, ParseOpening(g_opening, g_unit)));
     FUZZ_CHECK(Same(opening, ParseOpening(" " + g_opening + "\t", g_unit)));
     if (opening.opening) {
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const ToleranceParse tolerance = ParseTolerance(g_tolerance);
     FUZZ_CHECK(tolerance.toleranceMm.has_value() == tolerance.error.empty());
-    FUZZ_CHECK(fuzz::ValidUtf8(tolerance.error));
+    FUZZ_CHECK(fuzz::SaidWell(tolerance.error));
     if (tolerance.toleranceMm)
         FUZZ_CHECK(*tolerance.toleranceMm >= 0 && *tolerance.toleranceMm <= MaxToleranceMm);
 

@@ -5,14 +5,17 @@
 #include "catalogue/Fit.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/vendor.h"
+#include "web/PageLanguage.h"
 #include "web/PicturePath.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 using emscripten::val;
 
@@ -124,8 +127,9 @@ val Match(const catalogue::FitMatch &match)
     row.set("heightGapMm", match.heightGapMm);
     row.set("totalGapMm", match.totalGapMm());
     // The size's two stored figures disagree: the builder must ask.
-    row.set("warning", match.disagreementMm ? val(catalogue::DisagreementWarning(*match.disagreementMm))
-                                            : val::null());
+    row.set("warning", match.disagreementMm
+                           ? web::Said(catalogue::DisagreementWarning(*match.disagreementMm))
+                           : val::null());
     return row;
 }
 
@@ -140,12 +144,12 @@ val FindSizes(const std::string &measured, const std::string &unit, const std::s
         catalogue::ParseOpening(measured, unit == "mm" ? catalogue::MeasureUnit::Millimetres
                                                        : catalogue::MeasureUnit::Inches);
     if (!opening.opening) {
-        answer.set("error", opening.error);
+        answer.set("error", web::Said(opening.error));
         return answer;
     }
     const catalogue::ToleranceParse toleranceMm = catalogue::ParseTolerance(tolerance);
     if (!toleranceMm.toleranceMm) {
-        answer.set("error", toleranceMm.error);
+        answer.set("error", web::Said(toleranceMm.error));
         return answer;
     }
     catalogue::FitQuery query;
@@ -156,8 +160,8 @@ val FindSizes(const std::string &measured, const std::string &unit, const std::s
     for (const catalogue::FitMatch &match : fit.matches)
         matches.call<void>("push", Match(match));
     answer.set("matches", matches);
-    answer.set("measuresNote", opening.measuresNote);
-    answer.set("swappedHint", fit.swappedHint);
+    answer.set("measuresNote", web::Said(opening.measuresNote));
+    answer.set("swappedHint", web::Said(fit.swappedHint));
     return answer;
 }
 
@@ -169,6 +173,52 @@ double DefaultTolerance()
 val NoPictureNote()
 {
     return Text(vendor::NoPictureNote);
+}
+
+// "ko" or "en" (or a longer tag such as "ko-KR"): every message the module
+// gives from now on is in that language. Returns the code of the language
+// taken, English for one the catalogue has no wording for.
+std::string SetLanguage(const std::string &code)
+{
+    web::PageLanguage() = catalogue::LanguageOf(code).value_or(catalogue::Language::English);
+    return std::string(catalogue::LanguageCode(web::PageLanguage()));
+}
+
+// Every text the catalogue itself may put on the page, each once: product
+// lines, types, size codes, both rough-opening texts, feature notes and the
+// distributor's own texts. These are the manufacturer's and are never
+// translated.
+val CatalogueTexts()
+{
+    std::vector<std::string_view> texts;
+    const auto add = [&texts](std::string_view text) {
+        if (!text.empty() && std::find(texts.begin(), texts.end(), text) == texts.end())
+            texts.push_back(text);
+    };
+    for (const catalogue::BrandEntry &line : catalogue::Brands()) {
+        add(line.brand);
+        for (std::string_view note : line.notes)
+            add(note);
+        for (const catalogue::TypeEntry &type : line.types) {
+            add(type.windowType);
+            if (type.ownNotes)
+                for (std::string_view note : *type.ownNotes)
+                    add(note);
+            for (std::string_view size : type.sizes)
+                add(size);
+        }
+    }
+    for (const catalogue::RoughOpeningRow &row : catalogue::RoughOpeningRows()) {
+        add(row.size);
+        add(row.opening.feetInches);
+        add(row.opening.millimetres);
+    }
+    for (std::string_view text :
+         {vendor::BrandWord, vendor::ApplicationTitle, vendor::PostalAddress, vendor::TelephoneLine,
+          vendor::FaxLine, vendor::HomeHost, vendor::IntegrityHost, vendor::WeatherSealHost,
+          vendor::AboutNote, vendor::NoPictureNote})
+        add(text);
+    return TextArray(texts);
 }
 
 } // namespace
@@ -183,4 +233,6 @@ EMSCRIPTEN_BINDINGS(quorvel)
     emscripten::function("findSizes", &FindSizes);
     emscripten::function("defaultTolerance", &DefaultTolerance);
     emscripten::function("noPictureNote", &NoPictureNote);
+    emscripten::function("setLanguage", &SetLanguage);
+    emscripten::function("catalogueTexts", &CatalogueTexts);
 }

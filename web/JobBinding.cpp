@@ -15,10 +15,13 @@
 //            "Quantity", "Product line", "Type", "Size", "Job", ...); message is
 //            a short plain text such as "is empty".
 //
+// Every message is in the language the page chose with setLanguage().
+//
 // Missing members of an Opening or Job read as "" (quantity as "", which is
 // refused). The functions never throw for bad input: they say what is wrong.
 #include "catalogue/Job.h"
 #include "catalogue/JobFile.h"
+#include "web/PageLanguage.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -42,14 +45,6 @@ std::string Member(const val &object, const char *name)
     if (member.isNumber())
         return member.call<std::string>("toString");
     return {};
-}
-
-val Texts(const std::vector<std::string> &texts)
-{
-    val array = val::array();
-    for (const std::string &text : texts)
-        array.call<void>("push", text);
-    return array;
 }
 
 // The opening as the page holds it. A quantity the rules refuse is kept as 0
@@ -107,7 +102,7 @@ val Problems(const std::vector<catalogue::FieldProblem> &problems)
     for (const catalogue::FieldProblem &problem : problems) {
         val item = val::object();
         item.set("field", std::string(catalogue::JobFieldName(problem.field)));
-        item.set("message", problem.message);
+        item.set("message", web::Said(problem.message));
         array.call<void>("push", item);
     }
     return array;
@@ -148,7 +143,7 @@ val CheckOpening(const val &object)
     } else {
         answer.set("measured", val::null());
     }
-    answer.set("measuresNote", derived.measuresNote);
+    answer.set("measuresNote", web::Said(derived.measuresNote));
     answer.set("feetInches", std::string(derived.feetInches()));
     answer.set("millimetres", std::string(derived.millimetres()));
     const bool gaps = derived.gaps.has_value();
@@ -156,8 +151,8 @@ val CheckOpening(const val &object)
     answer.set("heightGapMm", OptionalNumber(gaps, gaps ? derived.gaps->heightGapMm : 0));
     answer.set("widthGap", gaps ? catalogue::GapText(derived.gaps->widthGapMm) : std::string());
     answer.set("heightGap", gaps ? catalogue::GapText(derived.gaps->heightGapMm) : std::string());
-    answer.set("warnings", Texts(derived.warnings));
-    answer.set("warning", catalogue::WarningText(derived.warnings));
+    answer.set("warnings", web::Said(derived.warnings));
+    answer.set("warning", catalogue::WarningText(derived.warnings, web::PageLanguage()));
     return answer;
 }
 
@@ -220,10 +215,10 @@ val OrderSummary(const val &openings)
 val WriteJobFile(const val &object)
 {
     const catalogue::Job job = ToJob(object);
-    const catalogue::JobFileWrite written = catalogue::WriteJobFile(job);
+    const catalogue::JobFileWrite written = catalogue::WriteJobFile(job, web::PageLanguage());
     val answer = val::object();
     if (!written.bytes) {
-        answer.set("problems", Texts(written.problems));
+        answer.set("problems", web::Said(written.problems));
         return answer;
     }
     const std::string &bytes = *written.bytes;
@@ -247,10 +242,10 @@ val ReadAnswer(const catalogue::JobFileRead &read)
         job.set("openings", openings);
         answer.set("job", job);
     } else {
-        answer.set("problems", Texts(read.problems));
+        answer.set("problems", web::Said(read.problems));
     }
-    answer.set("warnings", Texts(read.warnings));
-    answer.set("notice", read.notice);
+    answer.set("warnings", web::Said(read.warnings));
+    answer.set("notice", web::Said(read.notice));
     answer.set("notUtf8", read.notUtf8);
     return answer;
 }

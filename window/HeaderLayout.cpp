@@ -160,6 +160,7 @@ void THeaderForm::setUpLeftColumn()
         note->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         makeOpaque(note, buttonFace);
     }
+    //: The feature notes' box (on the start screen: the vendor's address).
     Panel2->setAccessibleName(tr("Notes"));
 
     Label8->setFont(fonts::liberationSans(15, {.underline = true}));
@@ -177,12 +178,12 @@ void THeaderForm::setUpRightColumn()
     lbType->setAlignment(Qt::AlignRight | Qt::AlignTop);
     lbSize->setAlignment(Qt::AlignRight | Qt::AlignTop);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAutoSizedText(lbCompany, QStringLiteral("COMPANY"));
-    setAutoSizedText(lbType, QStringLiteral("TYPE"));
-    setAutoSizedText(lbSize, QStringLiteral("SIZE"));
+    setAutoSizedText(lbCompany, tr("COMPANY"));
+    setAutoSizedText(lbType, tr("TYPE"));
+    setAutoSizedText(lbSize, tr("SIZE"));
     // The caption starts at x 262 where the face is narrow enough; a wider face
     // would push it out of the window, so then it ends with the captions above.
-    Label1->setText(QStringLiteral("ROUGH OPENING SIZE"));
+    Label1->setText(tr("ROUGH OPENING SIZE"));
     fitToText(Label1, CaptionRightEdge);
     lbCompany->setBuddy(cboCompany);
     lbType->setBuddy(cboType);
@@ -212,7 +213,8 @@ void THeaderForm::setUpRightColumn()
     // that text is; the caption above is not tied to it for a screen reader.
     Panel1->setAccessibleName(Label1->text());
 
-    Button1->setText(QStringLiteral("Enter"));
+    //: The button that looks up the rough opening of the chosen size.
+    Button1->setText(tr("Enter"));
     Button1->setFont(fonts::liberationSans(12, {.bold = true}));
     Button1->setDefault(false);
     // Like a desktop push button, Enter or Space presses it while it has the focus.
@@ -226,8 +228,10 @@ void THeaderForm::setUpUnitBox()
     FlatPanel1->setTransparent(true);
 
     const QFont unitFont = fonts::windowFont();
-    rbInch->setText(QStringLiteral("Inch"));
-    rbFeet->setText(QStringLiteral("Feet"));
+    rbInch->setText(tr("Inch"));
+    //: The unit button that shows the rough opening in feet and inches.
+    rbFeet->setText(tr("Feet"));
+    // A unit symbol, written the same in every language.
     rbmm->setText(QStringLiteral("mm"));
     for (TFlatRadioButton *unit : {rbInch, rbFeet, rbmm}) {
         unit->setFont(unitFont);
@@ -265,39 +269,54 @@ void THeaderForm::createMenu()
     bar->setNativeMenuBar(false);
     setMenuBar(bar);
 
-    // Takes a menu just added to the bar or to another menu.
-    auto addMenu = [this](QMenu *menu, const char *name) {
+    // The captions are marked for translation where they are written; the
+    // mnemonic letters come from the untranslated ones.
+    auto setCaption = [](QAction *action, const char *untranslated) {
+        action->setText(tr(untranslated));
+        setUntranslatedCaption(action, QString::fromUtf8(untranslated));
+    };
+    // A menu on the bar or in another menu.
+    auto addMenu = [this, &setCaption](auto *parent, const char *name, const char *caption) {
+        QMenu *menu = parent->addMenu(QString());
+        setCaption(menu->menuAction(), caption);
         menu->setObjectName(QLatin1String(name));
         menu->menuAction()->setObjectName(QLatin1String(name));
         menu->setFont(font());
         return menu;
     };
-    auto addItem = [](QMenu *menu, QString name, const QString &caption) {
-        QAction *action = menu->addAction(caption);
+    auto addItem = [](QMenu *menu, const QString &name) {
+        QAction *action = menu->addAction(QString());
         action->setObjectName(name);
         return action;
     };
 
-    QMenu *File1 = addMenu(bar->addMenu(QStringLiteral("File")), "File1");
-    addItem(File1, QStringLiteral("Print1"), QStringLiteral("Print"))->setEnabled(false);
+    QMenu *File1 = addMenu(bar, "File1", QT_TR_NOOP("File"));
+    QAction *Print1 = addItem(File1, QStringLiteral("Print1"));
+    setCaption(Print1, QT_TR_NOOP("Print"));
+    Print1->setEnabled(false);
     File1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    Exit1 = addItem(File1, QStringLiteral("Exit1"), QStringLiteral("Exit"));
+    Exit1 = addItem(File1, QStringLiteral("Exit1"));
+    setCaption(Exit1, QT_TR_NOOP("Exit"));
 
-    QMenu *Option1 = addMenu(bar->addMenu(QStringLiteral("Option")), "Option1");
-    QMenu *s1 = addMenu(Option1->addMenu(QStringLiteral("Background")), "s1");
+    QMenu *Option1 = addMenu(bar, "Option1", QT_TR_NOOP("Option"));
+    QMenu *s1 = addMenu(Option1, "s1", QT_TR_NOOP("Background"));
     for (const Background &item : Backgrounds) {
-        QAction *action = addItem(s1, itemName(item.handler), QString::fromUtf8(item.caption));
+        QAction *action = addItem(s1, itemName(item.handler));
+        setCaption(action, item.caption);
         connect(action, &QAction::triggered, this, [this, &item] { backgroundClick(item); });
     }
 
-    QMenu *Link1 = addMenu(bar->addMenu(QStringLiteral("Link")), "Link1");
+    // The pages' host names read the same in every language.
+    QMenu *Link1 = addMenu(bar, "Link1", QT_TR_NOOP("Link"));
     for (const Link &item : Links) {
-        QAction *action = addItem(Link1, itemName(item.handler), QString::fromUtf8(item.host));
+        QAction *action = addItem(Link1, itemName(item.handler));
+        action->setText(QString::fromUtf8(item.host));
         connect(action, &QAction::triggered, this, [this, &item] { openPage(item.host); });
     }
 
-    QMenu *Help1 = addMenu(bar->addMenu(QStringLiteral("Help")), "Help1");
-    About1 = addItem(Help1, QStringLiteral("About1"), QStringLiteral("About.."));
+    QMenu *Help1 = addMenu(bar, "Help1", QT_TR_NOOP("Help"));
+    About1 = addItem(Help1, QStringLiteral("About1"));
+    setCaption(About1, QT_TR_NOOP("About.."));
 
     // File's items keep their captions as they are.
     assignMnemonics(bar->actions());

@@ -67,8 +67,8 @@ void THeaderForm::Image2Click()
         cboCompany->addItem(QString::fromUtf8(line.brand));
     cboCompany->setCurrentIndex(0);
     cboCompanyChange();
-    lbCompany->setText(QStringLiteral("COMPANY"));
-    lbSize->setText(QStringLiteral("SIZE"));
+    lbCompany->setText(tr("COMPANY"));
+    lbSize->setText(tr("SIZE"));
     StartScreenActive = 0;
     Button1->setEnabled(true);
 }
@@ -163,13 +163,14 @@ void THeaderForm::cboSizeChange()
 // ---- Backgrounds and links ------------------------------------------------
 
 const THeaderForm::Background THeaderForm::Backgrounds[] = {
-    {"Wood1Click", "None", {}},
-    {"DouglasFir1Click", "Douglas Fir", "DouglasFir"},
-    {"HemFir1Click", "Hem Fir", "HemFir"},
-    {"SprucePineFir1Click", "Spruce Pine Fir", "SprucePineFir"},
-    {"RedCedar1Click", "Red Cedar", "RedCedar"},
-    {"WhiteOak1Click", "White Oak", "WhiteOak"},
-    {"EngelmannSpruce1Click", "EngelmannSpruce", "EngelmannSpruce"},
+    {"Wood1Click", QT_TRANSLATE_NOOP("THeaderForm", "None"), {}},
+    {"DouglasFir1Click", QT_TRANSLATE_NOOP("THeaderForm", "Douglas Fir"), "DouglasFir"},
+    {"HemFir1Click", QT_TRANSLATE_NOOP("THeaderForm", "Hem Fir"), "HemFir"},
+    {"SprucePineFir1Click", QT_TRANSLATE_NOOP("THeaderForm", "Spruce Pine Fir"), "SprucePineFir"},
+    {"RedCedar1Click", QT_TRANSLATE_NOOP("THeaderForm", "Red Cedar"), "RedCedar"},
+    {"WhiteOak1Click", QT_TRANSLATE_NOOP("THeaderForm", "White Oak"), "WhiteOak"},
+    {"EngelmannSpruce1Click", QT_TRANSLATE_NOOP("THeaderForm", "EngelmannSpruce"),
+     "EngelmannSpruce"},
 };
 
 const THeaderForm::Link THeaderForm::Links[] = {

@@ -50,8 +50,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    // An item of Option > Background: its handler, its caption and the holder
-    // whose picture it lays under the window (none: take the picture away).
+    // An item of Option > Background: its handler, its caption (untranslated)
+    // and the holder whose picture it lays under the window (none: take the
+    // picture away).
     struct Background
     {
         std::string_view handler;

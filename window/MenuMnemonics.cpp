@@ -2,9 +2,17 @@
 
 #include <QAction>
 #include <QSet>
-#include <QString>
+#include <QVariant>
 
 namespace {
+
+constexpr const char *UntranslatedProperty = "untranslatedCaption";
+
+QString untranslatedCaption(const QAction *action)
+{
+    const QVariant remembered = action->property(UntranslatedProperty);
+    return remembered.isValid() ? remembered.toString() : action->text();
+}
 
 // Positions of the caption's letters, the first letter of every word first.
 QList<qsizetype> candidatePositions(const QString &caption)
@@ -22,6 +30,11 @@ QList<qsizetype> candidatePositions(const QString &caption)
 
 } // namespace
 
+void setUntranslatedCaption(QAction *action, const QString &caption)
+{
+    action->setProperty(UntranslatedProperty, caption);
+}
+
 void assignMnemonics(const QList<QAction *> &actions)
 {
     QSet<QChar> used;
@@ -29,16 +42,21 @@ void assignMnemonics(const QList<QAction *> &actions)
         if (action->isSeparator())
             continue;
         const QString caption = action->text();
+        const QString untranslated = untranslatedCaption(action);
         QString marked = caption;
         marked.replace(QLatin1Char('&'), QLatin1String("&&"));
-        for (qsizetype pos : candidatePositions(caption)) {
-            const QChar letter = caption.at(pos).toUpper();
+        for (qsizetype pos : candidatePositions(untranslated)) {
+            const QChar letter = untranslated.at(pos).toUpper();
             if (used.contains(letter))
                 continue;
             used.insert(letter);
-            // Every '&' before pos has been doubled.
-            const qsizetype shift = caption.left(pos).count(QLatin1Char('&'));
-            marked.insert(pos + shift, QLatin1Char('&'));
+            if (caption == untranslated) {
+                // Every '&' before pos has been doubled.
+                const qsizetype shift = caption.left(pos).count(QLatin1Char('&'));
+                marked.insert(pos + shift, QLatin1Char('&'));
+            } else {
+                marked += QLatin1String("(&") + letter + QLatin1Char(')');
+            }
             break;
         }
         action->setText(marked);

@@ -3,6 +3,8 @@
 // filters, and the sizes that have no rough opening.
 #include "catalogue/Fit.h"
 
+#include "Said.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -206,7 +208,7 @@ TEST(FitSearch, EverySizesOwnTextsTypedBackListItWithoutAGap)
 
         const OpeningParse typed = ParseOpening(size.opening->feetInches, MeasureUnit::Inches);
         if (size.type->windowType == "BAY") {
-            EXPECT_NE(typed.error.find("has no unit beside a width in feet and inches"),
+            EXPECT_NE(English(typed.error).find("has no unit beside a width in feet and inches"),
                       std::string::npos)
                 << typed.error;
             continue;
@@ -436,10 +438,10 @@ TEST(FitSearch, SizesWhoseTwoTextsDisagreeAreKnownByHowMuch)
 
 TEST(FitSearch, DisagreeingSizesAreListedWithTheirWarning)
 {
-    EXPECT_EQ(DisagreementWarning(54.8),
+    EXPECT_EQ(English(DisagreementWarning(54.8)),
               "the two catalogue figures for this size differ by 55 mm: confirm with the "
               "distributor");
-    EXPECT_EQ(DisagreementWarning(6.125),
+    EXPECT_EQ(English(DisagreementWarning(6.125)),
               "the two catalogue figures for this size differ by 6 mm: confirm with the "
               "distributor");
 
@@ -460,7 +462,8 @@ TEST(FitSearch, TheAnswerSaysWhenTheSwappedOpeningWouldFit)
         AnswerFit({Parsed("6'-10 1/2\" x 3'-1 5/16\"", MeasureUnit::Inches), DefaultToleranceMm});
     EXPECT_TRUE(swapped.matches.empty());
     EXPECT_EQ(swapped.swappedFits, 2u);
-    EXPECT_EQ(swapped.swappedHint, "width comes first: 3'-1 5/16\" x 6'-10 1/2\" fits 2 sizes");
+    EXPECT_EQ(English(swapped.swappedHint),
+              "width comes first: 3'-1 5/16\" x 6'-10 1/2\" fits 2 sizes");
 
     const FitAnswer right =
         AnswerFit({Parsed("3'-1 5/16\" x 6'-10 1/2\"", MeasureUnit::Inches), DefaultToleranceMm});
@@ -468,15 +471,15 @@ TEST(FitSearch, TheAnswerSaysWhenTheSwappedOpeningWouldFit)
               (std::vector<std::string>{"INTEGRITY / INSWING DOOR / IIFD3068 O",
                                         "INTEGRITY / INSWING DOOR / IIFD3068 XR"}));
     EXPECT_EQ(right.swappedFits, 0u);
-    EXPECT_EQ(right.swappedHint, "");
+    EXPECT_TRUE(right.swappedHint.empty());
 
     const FitAnswer one = AnswerFit({Parsed("470 x 1,854"), 0});
-    EXPECT_EQ(one.swappedHint, "width comes first: 1,854 x 470 fits 1 size");
+    EXPECT_EQ(English(one.swappedHint), "width comes first: 1,854 x 470 fits 1 size");
 
     const FitAnswer none = AnswerFit({Parsed("12 x 12", MeasureUnit::Inches), DefaultToleranceMm});
     EXPECT_TRUE(none.matches.empty());
     EXPECT_EQ(none.swappedFits, 0u);
-    EXPECT_EQ(none.swappedHint, "");
+    EXPECT_TRUE(none.swappedHint.empty());
 }
 
 struct FitCase

@@ -4,6 +4,8 @@
 // write, which must give the same bytes.
 #include "catalogue/JobFile.h"
 
+#include "Said.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -51,10 +53,10 @@ std::string Lines(const std::vector<std::string> &lines, const std::string &end 
 }
 
 // A problem's place: "line 3, column Mark" of "line 3, column Mark: ...".
-std::vector<std::string> Places(const std::vector<std::string> &problems)
+std::vector<std::string> Places(const std::vector<Message> &problems)
 {
     std::vector<std::string> places;
-    for (const std::string &problem : problems)
+    for (const std::string &problem : English(problems))
         places.push_back(problem.substr(0, problem.find(':')));
     return places;
 }
@@ -69,7 +71,7 @@ std::string Replace(std::string text, const std::string &from, const std::string
 TEST(JobFileWrite, ExactBytes)
 {
     const JobFileWrite written = WriteJobFile(Sample());
-    ASSERT_TRUE(written.bytes) << (written.problems.empty() ? "" : written.problems[0]);
+    ASSERT_TRUE(written.bytes) << (written.problems.empty() ? "" : English(written.problems[0]));
     EXPECT_TRUE(written.problems.empty());
     EXPECT_EQ(*written.bytes, Canonical);
     EXPECT_EQ(Header,
@@ -82,7 +84,7 @@ TEST(JobFileWrite, RefusesWhatCannotBeReadBack)
 {
     Job empty = Sample();
     empty.openings.clear();
-    EXPECT_EQ(WriteJobFile(empty).problems,
+    EXPECT_EQ(English(WriteJobFile(empty).problems),
               std::vector<std::string>{"a job without openings cannot be exported"});
 
     Job bad = Sample();
@@ -91,7 +93,7 @@ TEST(JobFileWrite, RefusesWhatCannotBeReadBack)
     bad.openings[1].quantity = 1000;
     const JobFileWrite written = WriteJobFile(bad);
     EXPECT_FALSE(written.bytes);
-    EXPECT_EQ(written.problems,
+    EXPECT_EQ(English(written.problems),
               (std::vector<std::string>{
                   "column Job: is empty",
                   "opening 2, column Quantity: must be a whole number from 1 to 999",
@@ -101,7 +103,7 @@ TEST(JobFileWrite, RefusesWhatCannotBeReadBack)
     many.openings.resize(MaxJobOpenings + 1, many.openings[1]);
     for (std::size_t i = 0; i < many.openings.size(); ++i)
         many.openings[i].mark = "W" + std::to_string(i + 1);
-    EXPECT_EQ(WriteJobFile(many).problems,
+    EXPECT_EQ(English(WriteJobFile(many).problems),
               std::vector<std::string>{"a job of more than 2,000 openings cannot be exported"});
     many.openings.resize(MaxJobOpenings);
     EXPECT_TRUE(WriteJobFile(many).bytes);
@@ -109,7 +111,7 @@ TEST(JobFileWrite, RefusesWhatCannotBeReadBack)
     // 2,000 openings with long notes would not fit in the file's limit.
     for (JobOpening &opening : many.openings)
         opening.note.assign(600, 'n');
-    EXPECT_EQ(WriteJobFile(many).problems,
+    EXPECT_EQ(English(WriteJobFile(many).problems),
               std::vector<std::string>{"the job file would be over 1 MB"});
 }
 
@@ -157,7 +159,8 @@ TEST(JobFileRead, EverySpellingOfTheSameJob)
     };
     for (const auto &c : cases) {
         const JobFileRead read = ReadJobFile(c.text);
-        ASSERT_TRUE(read.job) << c.what << ": " << (read.problems.empty() ? "" : read.problems[0]);
+        ASSERT_TRUE(read.job) << c.what << ": "
+                              << (read.problems.empty() ? "" : English(read.problems[0]));
         EXPECT_EQ(*read.job, Sample()) << c.what;
         EXPECT_TRUE(read.warnings.empty()) << c.what << ": " << read.warnings[0];
         EXPECT_TRUE(read.notice.empty()) << c.what;
@@ -276,7 +279,7 @@ TEST(JobFileRead, BadFilesSayEveryProblemWithItsLineAndColumn)
         const JobFileRead read = ReadJobFile(c.text);
         EXPECT_FALSE(read.job) << c.what;
         EXPECT_EQ(Places(read.problems), c.places)
-            << c.what << ": " << (read.problems.empty() ? "" : read.problems[0]);
+            << c.what << ": " << (read.problems.empty() ? "" : English(read.problems[0]));
     }
 }
 
@@ -313,7 +316,7 @@ TEST(JobFileRead, MessagesSayWhatIsWrong)
     for (const auto &c : cases) {
         const JobFileRead read = ReadJobFile(c.text);
         EXPECT_FALSE(read.job);
-        EXPECT_EQ(read.problems, std::vector<std::string>{c.problem});
+        EXPECT_EQ(English(read.problems), std::vector<std::string>{c.problem});
     }
 }
 
@@ -325,7 +328,7 @@ TEST(JobFileRead, DerivedCellsThatDifferAreWarnings)
     ASSERT_TRUE(read.job);
     EXPECT_EQ(*read.job, Sample());
     EXPECT_EQ(
-        read.warnings,
+        English(read.warnings),
         (std::vector<std::string>{
             "line 2, column Rough opening (mm): the file says \u201c"
             "609 x 458\u201d, the "
@@ -346,7 +349,7 @@ TEST(JobFileRead, KoreanWindowsTextConvertedByTheCaller)
     const JobFileRead read = ReadConvertedJobFile(utf8);
     ASSERT_TRUE(read.job);
     EXPECT_EQ(read.job->openings[1].location, "\xea\xb1\xb0\xec\x8b\xa4");
-    EXPECT_EQ(read.notice,
+    EXPECT_EQ(English(read.notice),
               "The file was not UTF-8: it was read as Korean Windows text (CP949) and converted.");
     EXPECT_FALSE(read.notUtf8);
 

@@ -3,6 +3,8 @@
 // and the order summary's order.
 #include "catalogue/Job.h"
 
+#include "Said.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -202,9 +204,9 @@ TEST(Openings, MessagesNameWhatIsWrong)
     const std::vector<FieldProblem> problems = CheckOpening(opening);
     ASSERT_EQ(problems.size(), 3u);
     EXPECT_EQ(problems[0].message, ParseOpening("36 x wide", MeasureUnit::Inches).error);
-    EXPECT_EQ(problems[1].message, "must be a whole number from 1 to 999");
-    EXPECT_EQ(problems[2].message, "\u201c"
-                                   "2017\u201d is not a size of INTEGRITY AWNING");
+    EXPECT_EQ(English(problems[1].message), "must be a whole number from 1 to 999");
+    EXPECT_EQ(English(problems[2].message), "\u201c"
+                                            "2017\u201d is not a size of INTEGRITY AWNING");
 }
 
 TEST(Openings, UnitAsTypedIsCheckedBeforeTheMeasurement)
@@ -221,9 +223,10 @@ TEST(Openings, UnitAsTypedIsCheckedBeforeTheMeasurement)
     EXPECT_EQ(fields(" MM "),
               (std::vector<JobField>{JobField::MeasuredOpening, JobField::Quantity}));
     EXPECT_EQ(fields("cm"), (std::vector<JobField>{JobField::Unit, JobField::Quantity}));
-    EXPECT_EQ(CheckOpening(opening, "cm")[0].message, "\u201c"
-                                                      "cm\u201d is not a unit: use in or mm");
-    EXPECT_EQ(CheckOpening(opening, "")[0].message, "is empty");
+    EXPECT_EQ(English(CheckOpening(opening, "cm")[0].message),
+              "\u201c"
+              "cm\u201d is not a unit: use in or mm");
+    EXPECT_EQ(English(CheckOpening(opening, "")[0].message), "is empty");
     opening.quantity = 1;
     EXPECT_EQ(fields("ft"), std::vector<JobField>{JobField::Unit});
 }
@@ -234,7 +237,7 @@ TEST(JobFields, NameIsNeededSiteMayBeEmpty)
     EXPECT_TRUE(CheckJobFields("Lee house", "12 Elm Road\nSpringfield").empty());
     ASSERT_EQ(CheckJobFields(" ", "").size(), 1u);
     EXPECT_EQ(CheckJobFields(" ", "")[0].field, JobField::Job);
-    EXPECT_EQ(CheckJobFields("Lee\nhouse", "")[0].message, "must be one line");
+    EXPECT_EQ(English(CheckJobFields("Lee\nhouse", "")[0].message), "must be one line");
     EXPECT_EQ(CheckJobFields("Lee", std::string("a\0", 2))[0].field, JobField::Site);
 }
 
@@ -283,7 +286,7 @@ TEST(Derived, WarningsAndTextsComeFromTheCatalogue)
         ASSERT_TRUE(derived.gaps) << c.measured;
         EXPECT_EQ(GapText(derived.gaps->widthGapMm), c.widthGap) << c.measured;
         EXPECT_EQ(GapText(derived.gaps->heightGapMm), c.heightGap) << c.measured;
-        EXPECT_EQ(derived.warnings, c.warnings) << c.measured;
+        EXPECT_EQ(English(derived.warnings), c.warnings) << c.measured;
     }
 }
 
@@ -291,7 +294,7 @@ TEST(Derived, OpeningsWithoutAFigureToCompare)
 {
     const DerivedOpening unsized = Derive(Unsized("W1"));
     EXPECT_EQ(unsized.roughOpening, nullptr);
-    EXPECT_EQ(unsized.warnings, std::vector<std::string>{"no size chosen yet"});
+    EXPECT_EQ(English(unsized.warnings), std::vector<std::string>{"no size chosen yet"});
     EXPECT_TRUE(unsized.measured);
 
     // A BAY size the list offers without a rough opening.
@@ -299,7 +302,7 @@ TEST(Derived, OpeningsWithoutAFigureToCompare)
         Sized("W1", "80 x 60", MeasureUnit::Inches, 1, "WEATHER SEAL", "BAY", "2050/3050/2050"));
     EXPECT_EQ(bay.roughOpening, nullptr);
     EXPECT_FALSE(bay.gaps);
-    EXPECT_EQ(bay.warnings,
+    EXPECT_EQ(English(bay.warnings),
               std::vector<std::string>{"the catalogue lists no rough opening for this size"});
 
     // An unreadable measurement still shows the size's texts, without gaps.
@@ -315,8 +318,15 @@ TEST(Derived, OpeningsWithoutAFigureToCompare)
     EXPECT_EQ(unknown.roughOpening, nullptr);
     EXPECT_TRUE(unknown.warnings.empty());
 
-    EXPECT_EQ(WarningText({"a", "b c"}), "a; b c");
-    EXPECT_EQ(WarningText({}), "");
+    const std::vector<Message> two = {Message(MessageId::NoSizeChosen), DisagreementWarning(9.2)};
+    EXPECT_EQ(WarningText(two, Language::English),
+              "no size chosen yet; the two catalogue figures for this size differ by 9 mm: confirm "
+              "with the distributor");
+    EXPECT_EQ(
+        WarningText(two, Language::Korean),
+        "아직 규격을 고르지 않았습니다; 이 규격의 카탈로그 치수 두 개가 9 mm 다릅니다. 대리점에 "
+        "확인하십시오");
+    EXPECT_EQ(WarningText({}, Language::Korean), "");
 }
 
 TEST(OrderSummary, QuantitiesPerSizeInCatalogueOrder)

@@ -3,6 +3,8 @@
 // part of its message that says what was wrong.
 #include "catalogue/Fit.h"
 
+#include "Said.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -47,12 +49,12 @@ TEST_P(ParseOpeningCases, GiveTheLengthsOrSayWhatWasExpected)
     const OpeningParse parsed = ParseOpening(c.text, c.unit);
     if (c.error.empty()) {
         ASSERT_TRUE(parsed.opening) << parsed.error;
-        EXPECT_EQ(parsed.error, "");
+        EXPECT_TRUE(parsed.error.empty());
         EXPECT_DOUBLE_EQ(parsed.opening->widthMm, c.widthMm);
         EXPECT_DOUBLE_EQ(parsed.opening->heightMm, c.heightMm);
     } else {
         EXPECT_FALSE(parsed.opening);
-        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
+        EXPECT_NE(English(parsed.error).find(c.error), std::string::npos) << parsed.error;
     }
 }
 
@@ -282,7 +284,7 @@ TEST(ParseOpening, RefusesTextsOverTheLengthLimit)
           std::string(100000, '9') + " x 1", " " + std::string(MaxInputLength + 1, '\xff') + " "}) {
         const OpeningParse parsed = ParseOpening(text, Mm);
         EXPECT_FALSE(parsed.opening);
-        EXPECT_NE(parsed.error.find("too long (over 100 characters)"), std::string::npos)
+        EXPECT_NE(English(parsed.error).find("too long (over 100 characters)"), std::string::npos)
             << parsed.error;
     }
 }
@@ -313,13 +315,13 @@ TEST(ParseOpening, InchesAndTheirMillimetresAgreeExactly)
 // millimetres; one with a fraction of an inch is not offered that reading.
 TEST(ParseOpening, SuggestsMillimetresOnlyForAFigureThatReadsAsThem)
 {
-    EXPECT_EQ(ParseOpening("400 1/2 x 48", In).error,
+    EXPECT_EQ(English(ParseOpening("400 1/2 x 48", In).error),
               "The width \u201c400 1/2\u201d is over 10 m when read as inches.");
-    EXPECT_EQ(ParseOpening("36 x 1,219.5", In).error,
+    EXPECT_EQ(English(ParseOpening("36 x 1,219.5", In).error),
               "The height \u201c1,219.5\u201d is over 10 m when read as inches. In millimetres it "
               "would be 1,219.5 mm: choose millimetres, or write mm after the numbers, as in 927 "
               "x 1219 mm.");
-    EXPECT_EQ(ParseOpening("36 x 10,001", In).error,
+    EXPECT_EQ(English(ParseOpening("36 x 10,001", In).error),
               "The height \u201c10,001\u201d is over 10 m when read as inches.");
 }
 
@@ -405,7 +407,7 @@ TEST(ParseOpening, KeepsTheExactLengthsAndTheMeasuresUsed)
         EXPECT_EQ(parsed.widthUsed, c.widthUsed);
         EXPECT_EQ(parsed.heightMeasures, c.heightMeasures);
         EXPECT_EQ(parsed.heightUsed, c.heightUsed);
-        EXPECT_EQ(parsed.measuresNote, c.note);
+        EXPECT_EQ(English(parsed.measuresNote), c.note);
     }
 }
 
@@ -431,12 +433,12 @@ TEST_P(ParseToleranceCases, GiveMillimetresOrSayWhatWasExpected)
     const ToleranceParse parsed = ParseTolerance(c.text);
     if (c.error.empty()) {
         ASSERT_TRUE(parsed.toleranceMm) << parsed.error;
-        EXPECT_EQ(parsed.error, "");
+        EXPECT_TRUE(parsed.error.empty());
         EXPECT_DOUBLE_EQ(*parsed.toleranceMm, c.toleranceMm);
     } else {
         EXPECT_FALSE(parsed.toleranceMm);
-        EXPECT_NE(parsed.error.find(c.error), std::string::npos) << parsed.error;
-        EXPECT_NE(parsed.error.find("millimetres"), std::string::npos) << parsed.error;
+        EXPECT_NE(English(parsed.error).find(c.error), std::string::npos) << parsed.error;
+        EXPECT_NE(English(parsed.error).find("millimetres"), std::string::npos) << parsed.error;
     }
 }
 
@@ -465,7 +467,7 @@ TEST(ParseTolerance, RefusesTextsOverTheLengthLimit)
 {
     const ToleranceParse parsed = ParseTolerance(std::string(MaxInputLength + 1, '1'));
     EXPECT_FALSE(parsed.toleranceMm);
-    EXPECT_NE(parsed.error.find("too long"), std::string::npos) << parsed.error;
+    EXPECT_NE(English(parsed.error).find("too long"), std::string::npos) << parsed.error;
 }
 
 } // namespace

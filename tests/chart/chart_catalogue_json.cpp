@@ -38,8 +38,9 @@ int main()
                     row.insert("feetInches", QString::fromUtf8(opening->feetInches));
                     row.insert("millimetres", QString::fromUtf8(opening->millimetres));
                     if (const std::optional<double> d = catalogue::FigureDisagreementMm(*opening))
-                        row.insert("warning",
-                                   QString::fromStdString(catalogue::DisagreementWarning(*d)));
+                        row.insert("warning", QString::fromStdString(
+                                                  catalogue::Say(catalogue::DisagreementWarning(*d),
+                                                                 catalogue::Language::English)));
                 }
                 rows.append(row);
             }

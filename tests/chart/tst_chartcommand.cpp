@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,6 +27,12 @@ Run runChart(const QStringList &arguments, const QString &folder,
 {
     QProcess process;
     process.setWorkingDirectory(folder);
+    // English unless a test says otherwise, whatever the machine's locale.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    process.setProcessEnvironment(environment);
     if (setup)
         setup(process);
     process.start(QStringLiteral(QUORVEL_CHART), arguments);
@@ -80,6 +87,27 @@ QByteArray replaced(QByteArray text, const QByteArray &from, const QByteArray &t
     return text.replace(from, to);
 }
 
+// Columns a line takes on a terminal: a Hangul syllable takes two.
+qsizetype displayWidth(const QString &line)
+{
+    qsizetype width = 0;
+    for (const QChar c : line)
+        width += c.unicode() >= 0xac00 && c.unicode() <= 0xd7a3 ? 2 : 1;
+    return width;
+}
+
+// A process environment in a locale, with no language preference of its own.
+std::function<void(QProcess &)> inLocale(const QString &lang, const QString &language = {})
+{
+    return [lang, language](QProcess &process) {
+        QProcessEnvironment environment = process.processEnvironment();
+        environment.insert(QStringLiteral("LANG"), lang);
+        if (!language.isEmpty())
+            environment.insert(QStringLiteral("LANGUAGE"), language);
+        process.setProcessEnvironment(environment);
+    };
+}
+
 bool writeFile(const QString &path, const QByteArray &data)
 {
     QFile file(path);
@@ -119,6 +147,11 @@ private slots:
     void scheduleReadsKoreanWindowsText();
     void fitTableFitsEightyColumns();
     void fitIsQuietWithoutARuntimeFolder();
+    void languageFollowsTheLocaleUnlessGiven_data();
+    void languageFollowsTheLocaleUnlessGiven();
+    void koreanTableAlignsByDisplayWidth();
+    void koreanKeepsTheCsvColumnNamesEnglish();
+    void koreanScheduleAndJobFile();
 };
 
 void TestChartCommand::helpNamesTheOptions()
@@ -566,13 +599,14 @@ void TestChartCommand::fitRefusesWhatItCannotRead()
     QFETCH(bool, millimetres);
     QFETCH(QString, tolerance);
 
-    const std::string message =
+    const std::string message = catalogue::Say(
         opening.isEmpty() && arguments.contains("--tolerance")
             ? catalogue::ParseTolerance(tolerance.toStdString()).error
             : catalogue::ParseOpening(opening.toStdString(),
                                       millimetres ? catalogue::MeasureUnit::Millimetres
                                                   : catalogue::MeasureUnit::Inches)
-                  .error;
+                  .error,
+        catalogue::Language::English);
     QVERIFY(!message.empty());
 
     QTemporaryDir folder;
@@ -754,6 +788,135 @@ void TestChartCommand::fitIsQuietWithoutARuntimeFolder()
             QVERIFY2(run.err.startsWith("quorvel-chart: ") && run.err.count('\n') == 1,
                      qPrintable(run.err));
     }
+}
+
+void TestChartCommand::languageFollowsTheLocaleUnlessGiven_data()
+{
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("korean");
+    QTest::newRow("Korean locale") << "ko_KR.UTF-8"
+                                   << "" << QStringList() << true;
+    QTest::newRow("LANGUAGE prefers Korean") << "C.UTF-8"
+                                             << "ko:en" << QStringList() << true;
+    QTest::newRow("LANGUAGE prefers English") << "ko_KR.UTF-8"
+                                              << "en" << QStringList() << false;
+    QTest::newRow("C locale") << "C.UTF-8"
+                              << "" << QStringList() << false;
+    QTest::newRow("German locale") << "de_DE.UTF-8"
+                                   << "" << QStringList() << false;
+    QTest::newRow("--lang ko") << "C.UTF-8"
+                               << "" << QStringList{"--lang", "ko"} << true;
+    QTest::newRow("--lang=ko") << "C.UTF-8"
+                               << "" << QStringList{"--lang=ko"} << true;
+    QTest::newRow("--lang en") << "ko_KR.UTF-8"
+                               << "" << QStringList{"--lang", "en"} << false;
+}
+
+void TestChartCommand::languageFollowsTheLocaleUnlessGiven()
+{
+    QFETCH(QString, lang);
+    QFETCH(QString, language);
+    QFETCH(QStringList, options);
+    QFETCH(bool, korean);
+
+    QTemporaryDir folder;
+    const Run run = runChart(QStringList{"--fit", "36 x wide"} + options, folder.path(),
+                             inLocale(lang, language));
+    QCOMPARE(run.exitCode, 2);
+    const catalogue::Message refused =
+        catalogue::ParseOpening("36 x wide", catalogue::MeasureUnit::Inches).error;
+    const std::string said = catalogue::Say(refused, korean ? catalogue::Language::Korean
+                                                            : catalogue::Language::English);
+    QCOMPARE(ownLines(run.err), QStringList{QString::fromStdString("quorvel-chart: " + said)});
+
+    // The unit of a bare number follows: millimetres on a Korean tape.
+    const Run metric = runChart(QStringList{"--fit", "927 x 1219"} + options, folder.path(),
+                                inLocale(lang, language));
+    QCOMPARE(metric.exitCode, korean ? 0 : 2);
+}
+
+void TestChartCommand::koreanTableAlignsByDisplayWidth()
+{
+    QTemporaryDir folder;
+    const Run run =
+        runChart({"--fit", "927 x 1219", "--lang", "ko", "--tolerance", "300"}, folder.path());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        QVERIFY2(displayWidth(line) <= 80, qPrintable(line));
+    qsizetype header = 0;
+    while (header < lines.size() && !lines[header].startsWith(QStringLiteral("브랜드 ")))
+        ++header;
+    QVERIFY2(header > 0 && header < lines.size(), qPrintable(run.out));
+    QVERIFY(lines[header].contains(QStringLiteral("종류")) &&
+            lines[header].contains(QStringLiteral("규격")));
+    QVERIFY(lines[header - 1].trimmed() == QStringLiteral("여유 (mm)"));
+    // Right-aligned gap columns end where their Korean headings end; the
+    // heading over them ends there too.
+    const qsizetype end = displayWidth(lines[header]);
+    QCOMPARE(displayWidth(lines[header - 1]), end);
+    int rows = 0;
+    for (qsizetype i = header + 1; i < lines.size(); ++i) {
+        if (lines[i].startsWith(QLatin1String("WEATHER SEAL")) ||
+            lines[i].startsWith(QLatin1String("INTEGRITY"))) {
+            QCOMPARE(displayWidth(lines[i]), end);
+            ++rows;
+        }
+    }
+    QVERIFY(rows > 1);
+}
+
+void TestChartCommand::koreanKeepsTheCsvColumnNamesEnglish()
+{
+    QTemporaryDir folder;
+    const QStringList fit{"--fit", "927 x 1219 mm", "--csv", "-"};
+    const Run english = runChart(fit + QStringList{"--lang", "en"}, folder.path());
+    const Run korean = runChart(fit + QStringList{"--lang", "ko"}, folder.path());
+    QCOMPARE(english.exitCode, 0);
+    QCOMPARE(korean.exitCode, 0);
+    const QList<QByteArray> englishLines = english.out.split('\n');
+    const QList<QByteArray> koreanLines = korean.out.split('\n');
+    QCOMPARE(koreanLines.size(), englishLines.size());
+    QCOMPARE(koreanLines.first(), englishLines.first());
+    QVERIFY(englishLines.first().endsWith("Warning\r"));
+    // The same sizes, the warnings said in Korean.
+    for (qsizetype i = 1; i + 1 < koreanLines.size(); ++i)
+        QCOMPARE(koreanLines[i].left(koreanLines[i].indexOf("WEATHER SEAL") + 40),
+                 englishLines[i].left(englishLines[i].indexOf("WEATHER SEAL") + 40));
+    QVERIFY(korean.out.contains(QStringLiteral("대리점에 확인하십시오").toUtf8()));
+    QVERIFY(!korean.out.contains("distributor"));
+}
+
+void TestChartCommand::koreanScheduleAndJobFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath("job.csv"), JobFile));
+    const Run run =
+        runChart({"--schedule", "job.csv", "--pdf", "job.pdf", "--csv", "out.csv", "--lang", "ko"},
+                 folder.path());
+    QCOMPARE(run.exitCode, 0);
+
+    // The job file's Warning column in Korean; it reads back without a warning.
+    const QByteArray korean = contents(folder.filePath("out.csv"));
+    QCOMPARE(korean, replaced(JobFile, "no size chosen yet",
+                              QStringLiteral("아직 규격을 고르지 않았습니다").toUtf8()));
+    QVERIFY(writeFile(folder.filePath("korean.csv"), korean));
+    const Run again = runChart({"--schedule", "korean.csv", "--csv", "-"}, folder.path());
+    QCOMPARE(again.exitCode, 0);
+    QCOMPARE(ownLines(again.err), QStringList());
+    QCOMPARE(again.out, JobFile);
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {folder.filePath("job.pdf"), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    for (const char *heading : {"창호일람표", "부호", "위치", "수량", "발주 요약", "발주할 창호",
+                                "아직 규격을 고르지 않았습니다", "Lee house", "WEATHER SEAL"})
+        QVERIFY2(printed.contains(QString::fromUtf8(heading)), heading);
+    for (const char *english : {"Window schedule", "Order summary", "Mark", "no size chosen"})
+        QVERIFY2(!printed.contains(QLatin1String(english)), english);
 }
 
 QTEST_GUILESS_MAIN(TestChartCommand)

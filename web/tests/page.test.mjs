@@ -19,7 +19,8 @@ if (!site || !chart || !catalogueJson)
 
 // ---------------------------------------------------------------- native side
 
-const chartEnv = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
+// The chart in English, whatever this machine's locale: the page under test is.
+const chartEnv = { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8', LANGUAGE: '', LC_ALL: '' };
 
 // Every size of both lines, in the lists' order, with its two texts.
 const sizes = parseCsv(execFileSync(chart, ['--csv', '-'], { env: chartEnv, encoding: 'utf8' }))

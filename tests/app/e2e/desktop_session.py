@@ -6,14 +6,17 @@ under dbus-run-session, so that the accessibility bus it starts is its own
 and not a desktop's that happens to be around, and skips (exit status 77)
 when that bus cannot be started."""
 
+import atexit
 import os
 import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 SKIP = 77
 SESSION_MARK = "QUORVEL_E2E_IN_SESSION"
+RUNTIME_MARK = "QUORVEL_E2E_RUNTIME_DIR"
 
 
 def skip(reason):
@@ -29,8 +32,16 @@ def enter_private_session():
     if os.environ.get(SESSION_MARK) != "1":
         if shutil.which("dbus-run-session") is None:
             skip("dbus-run-session is not installed, so no session bus for the accessibility bus")
-        env = dict(os.environ, **{SESSION_MARK: "1"})
+        # The accessibility bus launcher puts its socket in the user's runtime
+        # folder (~/.cache without one), where the bus of a test running at the
+        # same time would replace it: each session gets a folder of its own.
+        runtime = tempfile.mkdtemp(prefix="quorvel-e2e-runtime-")
+        env = dict(os.environ, **{SESSION_MARK: "1", "XDG_RUNTIME_DIR": runtime,
+                                  RUNTIME_MARK: runtime})
         os.execvpe("dbus-run-session", ["dbus-run-session", "--", sys.executable, *sys.argv], env)
+    runtime = os.environ.get(RUNTIME_MARK)
+    if runtime and runtime == os.environ.get("XDG_RUNTIME_DIR"):
+        atexit.register(shutil.rmtree, runtime, ignore_errors=True)
 
     import gi
     gi.require_version("Gio", "2.0")
@@ -90,13 +101,19 @@ def stop(process, timeout=10):
         process.wait()
 
 
-def start_program(program):
+def start_program(program, language=None):
     """Starts the program on the accessibility bus and gives its window the
-    keyboard focus; returns the process and its application node."""
+    keyboard focus; returns the process and its application node. language,
+    when given, is the LANG of the program's session, with LANGUAGE, LC_ALL
+    and LC_MESSAGES taken away so that LANG alone decides."""
     import pyatspi
 
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                QT_ACCESSIBILITY="1")
+    if language is not None:
+        for variable in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+            env.pop(variable, None)
+        env["LANG"] = language
     process = subprocess.Popen([program], env=env)
 
     def application():

@@ -9,13 +9,18 @@ documented order, arrow keys, type-ahead and the drop-down popup to choose
 INTEGRITY, DOUBLE HUNG and IDH3048, Space on Enter. The result, the lists'
 entries and the notes are read back from AT-SPI, as a screen reader reads them.
 
-Usage: keyboard_and_screen_reader.py <path to quorvel>
+It runs in the session language given, English or Korean: the captions and
+the menu bar are read in that language, the catalogue's own texts (lines,
+types, sizes, notes, rough openings) are the same in both.
+
+Usage: keyboard_and_screen_reader.py <path to quorvel> [en|ko]
 Exit status 77 (skipped) only when no accessibility bus can be started.
 """
 
 import os
 import subprocess
 import sys
+from dataclasses import dataclass
 
 from desktop_session import Failed, enter_private_session, start_program, start_x_server, stop, \
     wait_for
@@ -25,6 +30,34 @@ enter_private_session()
 import pyatspi  # noqa: E402
 
 PROGRAM = os.path.abspath(sys.argv[1])
+
+
+@dataclass
+class Language:
+    lang: str  # the session's LANG
+    menus: list  # the menu bar's captions, as a screen reader names them
+    help_items: list
+    enter: str
+    feet: str
+    company: str
+    type: str
+    size: str
+    picture: str
+    result: str
+    notes: str
+
+
+LANGUAGES = {
+    "en": Language(lang="C.UTF-8", menus=["File", "Option", "Link", "Help"],
+                   help_items=["About.."], enter="Enter", feet="Feet", company="COMPANY",
+                   type="TYPE", size="SIZE", picture="Window picture",
+                   result="ROUGH OPENING SIZE", notes="Notes"),
+    "ko": Language(lang="ko_KR.UTF-8", menus=["파일(F)", "옵션(O)", "링크(L)", "도움말(H)"],
+                   help_items=["프로그램 정보(A)"], enter="조회", feet="피트", company="브랜드",
+                   type="종류", size="규격", picture="창호 사진", result="개구부 치수",
+                   notes="특징"),
+}
+LANG = LANGUAGES[sys.argv[2] if len(sys.argv) > 2 else "en"]
 
 INTEGRITY_TYPES = ["AWNING", "CASEMENT", "CASEMENT PICTURE", "DOUBLE HUNG", "ELLIPSE",
                    "INSWING DOOR", "SLIDER(GLIDER)", "DOUBLE HUNG PICTURE", "ROUND TOP",
@@ -121,13 +154,13 @@ def focused():
 
 def result_text():
     """The result is a notification, so that screen readers speak each new one."""
-    box = the("filler", "ROUGH OPENING SIZE")
+    box = the("filler", LANG.result)
     notes = [node.name for node in descendants(box) if node.getRoleName() == "notification"]
     return notes[0] if len(notes) == 1 else notes
 
 
 def notes():
-    box = the("filler", "Notes")
+    box = the("filler", LANG.notes)
     return sorted(node.name for node in descendants(box) if node.getRoleName() == "label")
 
 
@@ -148,44 +181,61 @@ def click_centre_of(node):
 
 def start_screen():
     check("first focus", focused, ("radio button", "mm"))
-    check("Enter is disabled at start", lambda: has(the("push button", "Enter"),
+    check("Enter is disabled at start", lambda: has(the("push button", LANG.enter),
                                                     pyatspi.STATE_ENABLED), False)
-    check("Feet is checked at start", lambda: has(the("radio button", "Feet"),
+    check("Feet is checked at start", lambda: has(the("radio button", LANG.feet),
                                                   pyatspi.STATE_CHECKED), True)
-    check("COMPANY at start", lambda: entries(labelled_by("COMPANY")), [""])
+    check("COMPANY at start", lambda: entries(labelled_by(LANG.company)), [""])
+
+
+def menu_bar():
+    bar = wait_for("the menu bar", lambda: next(
+        (node for node in descendants(app) if node.getRoleName() == "menu bar"), None))
+    check("menu bar captions", lambda: [bar.getChildAtIndex(i).name
+                                        for i in range(bar.childCount)], LANG.menus)
+    # Alt with the letter in the caption opens the menu; Escape closes it
+    # and leaves the menu bar, and the focus is where it was.
+    help_popup = bar.getChildAtIndex(bar.childCount - 1).getChildAtIndex(0)
+    keys("alt+h")
+    check("Alt+H opens Help", lambda: has(help_popup, pyatspi.STATE_SHOWING), True)
+    check("Help's items", lambda: [help_popup.getChildAtIndex(i).name
+                                   for i in range(help_popup.childCount)], LANG.help_items)
+    keys("Escape", "Escape")
+    check("Escape closes Help", lambda: has(help_popup, pyatspi.STATE_SHOWING), False)
+    check("focus back after the menu", focused, ("radio button", "mm"))
 
 
 def begin_catalogue_screen():
-    click_centre_of(the("image", "Window picture"))
-    check("Enter enabled by the title picture", lambda: has(the("push button", "Enter"),
+    click_centre_of(the("image", LANG.picture))
+    check("Enter enabled by the title picture", lambda: has(the("push button", LANG.enter),
                                                             pyatspi.STATE_ENABLED), True)
-    check("COMPANY entries", lambda: entries(labelled_by("COMPANY")),
+    check("COMPANY entries", lambda: entries(labelled_by(LANG.company)),
           ["WEATHER SEAL", "INTEGRITY"])
-    check("COMPANY choice", lambda: labelled_by("COMPANY").name, "WEATHER SEAL")
+    check("COMPANY choice", lambda: labelled_by(LANG.company).name, "WEATHER SEAL")
 
 
 def choose_with_keys():
     # The click leaves the focus where it was, on mm, which comes before the
     # now enabled Enter; from there Tab starts over at the lists.
     keys("Tab")
-    check("Tab from mm", focused, ("push button", "Enter"))
+    check("Tab from mm", focused, ("push button", LANG.enter))
     keys("Tab")
     check("Tab from Enter", focused, ("combo box", "WEATHER SEAL"))
     keys("Down")
-    check("Down in COMPANY", lambda: labelled_by("COMPANY").name, "INTEGRITY")
-    check("TYPE entries of INTEGRITY", lambda: entries(labelled_by("TYPE")), INTEGRITY_TYPES)
-    check("TYPE choice after COMPANY", lambda: labelled_by("TYPE").name, "AWNING")
+    check("Down in COMPANY", lambda: labelled_by(LANG.company).name, "INTEGRITY")
+    check("TYPE entries of INTEGRITY", lambda: entries(labelled_by(LANG.type)), INTEGRITY_TYPES)
+    check("TYPE choice after COMPANY", lambda: labelled_by(LANG.type).name, "AWNING")
     check("notes of INTEGRITY", notes, sorted(INTEGRITY_NOTES))
 
     keys("Tab")
     check("Tab to TYPE", focused, ("combo box", "AWNING"))
     keys("Down", "Down")
-    check("two Downs in TYPE", lambda: labelled_by("TYPE").name, "CASEMENT PICTURE")
+    check("two Downs in TYPE", lambda: labelled_by(LANG.type).name, "CASEMENT PICTURE")
     # Type-ahead: the first entry after the current one that starts with D.
     keys("d")
-    check("typing D in TYPE", lambda: labelled_by("TYPE").name, "DOUBLE HUNG")
-    check("SIZE entries of DOUBLE HUNG", lambda: entries(labelled_by("SIZE")), DOUBLE_HUNG_SIZES)
-    check("SIZE choice after TYPE", lambda: labelled_by("SIZE").name, "IDH2636")
+    check("typing D in TYPE", lambda: labelled_by(LANG.type).name, "DOUBLE HUNG")
+    check("SIZE entries of DOUBLE HUNG", lambda: entries(labelled_by(LANG.size)), DOUBLE_HUNG_SIZES)
+    check("SIZE choice after TYPE", lambda: labelled_by(LANG.size).name, "IDH2636")
 
     keys("Tab")
     check("Tab to SIZE", focused, ("combo box", "IDH2636"))
@@ -193,28 +243,28 @@ def choose_with_keys():
     keys("alt+Down")
     wait_for("SIZE popup open", lambda: any(
         node.getRoleName() == "list" and has(node, pyatspi.STATE_SHOWING)
-        for node in descendants(labelled_by("SIZE"))))
+        for node in descendants(labelled_by(LANG.size))))
     keys("Down", "Down", "Down", "Down", "Return")
-    check("SIZE chosen in the popup", lambda: labelled_by("SIZE").name, "IDH3048")
+    check("SIZE chosen in the popup", lambda: labelled_by(LANG.size).name, "IDH3048")
     check("focus back on SIZE", focused, ("combo box", "IDH3048"))
 
 
 def look_up_with_keys():
     check("no result before Enter", result_text, "")
     keys("Tab")
-    check("Tab to the unit box", focused, ("radio button", "Feet"))
+    check("Tab to the unit box", focused, ("radio button", LANG.feet))
     keys("Tab")
-    check("Tab to Enter", focused, ("push button", "Enter"))
+    check("Tab to Enter", focused, ("push button", LANG.enter))
     keys("space")
     check("result in feet after Space on Enter", result_text, IDH3048_FEET)
 
 
 def unit_buttons():
     keys("shift+Tab")
-    check("Shift+Tab back to the unit box", focused, ("radio button", "Feet"))
+    check("Shift+Tab back to the unit box", focused, ("radio button", LANG.feet))
     keys("Right")
     check("Right moves to mm", focused, ("radio button", "mm"))
-    check("keys never check a unit button", lambda: has(the("radio button", "Feet"),
+    check("keys never check a unit button", lambda: has(the("radio button", LANG.feet),
                                                         pyatspi.STATE_CHECKED), True)
     check("result unchanged by moving the focus", result_text, IDH3048_FEET)
 
@@ -230,7 +280,7 @@ def unit_buttons():
     check("result in mm", result_text, IDH3048_MM)
 
     keys("Tab")
-    check("Tab from the unit box to Enter", focused, ("push button", "Enter"))
+    check("Tab from the unit box to Enter", focused, ("push button", LANG.enter))
     keys("Return")
     check("Return on Enter looks up again", result_text, IDH3048_MM)
 
@@ -239,23 +289,34 @@ def back_to_weather_seal():
     keys("Tab")
     check("Tab from Enter wraps to COMPANY", focused, ("combo box", "INTEGRITY"))
     keys("Up")
-    check("Up in COMPANY", lambda: labelled_by("COMPANY").name, "WEATHER SEAL")
-    check("TYPE back to WEATHER SEAL", lambda: labelled_by("TYPE").name, "AWNING")
-    check("SIZE back to WEATHER SEAL", lambda: labelled_by("SIZE").name, "2016")
+    check("Up in COMPANY", lambda: labelled_by(LANG.company).name, "WEATHER SEAL")
+    check("TYPE back to WEATHER SEAL", lambda: labelled_by(LANG.type).name, "AWNING")
+    check("SIZE back to WEATHER SEAL", lambda: labelled_by(LANG.size).name, "2016")
     check("a new line empties the result", result_text, "")
 
 
-STEPS = [start_screen, begin_catalogue_screen, choose_with_keys, look_up_with_keys,
+STEPS = [start_screen, menu_bar, begin_catalogue_screen, choose_with_keys, look_up_with_keys,
          unit_buttons, back_to_weather_seal]
+
+
+def locale_generated(name):
+    def normal(locale):
+        return locale.lower().replace("utf-8", "utf8")
+    listed = subprocess.run(["locale", "-a"], capture_output=True, text=True).stdout.split()
+    return normal(name) in map(normal, listed)
 
 
 def main():
     global app
+    # A desktop session runs in a locale its system has generated.
+    if not locale_generated(LANG.lang):
+        print(f"FAIL the locale {LANG.lang} is not generated (tools/install-deps.sh does it)")
+        return 1
     server, display = start_x_server()
     os.environ["DISPLAY"] = display
     program = None
     try:
-        program, app = start_program(PROGRAM)
+        program, app = start_program(PROGRAM, LANG.lang)
 
         for step in STEPS:
             try:
