@@ -29,7 +29,9 @@ async function table(code) {
 }
 const S = { en: await table('en'), ko: await table('ko') };
 
-const chartEnv = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
+// The chart's catalogue is the same in every language; its messages are
+// asked for in the language the page shows.
+const chartEnv = { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8', LANGUAGE: '', LC_ALL: '' };
 const sizes = parseCsv(execFileSync(chart, ['--csv', '-'], { env: chartEnv, encoding: 'utf8' }))
   .slice(1)
   .map(([line, type, size, feetInches, millimetres]) => ({ line, type, size, feetInches, millimetres }));
@@ -75,10 +77,11 @@ function shownTexts(page) {
 // Hangul, and the Latin letters English is written in.
 const Hangul = '[\\u1100-\\u11ff\\u3130-\\u318f\\uac00-\\ud7af]';
 const Latin = '[A-Za-z]';
-// Written the same in both languages: the unit of the figures and the "x"
-// between width and height ("927 x 1219"). Digits and punctuation are not
-// looked at.
-const SameInBoth = ['mm', 'x'];
+// Written the same in both languages: the unit of the figures, the "x"
+// between width and height ("927 x 1219"), and the names of the text
+// encodings and of the system a job file may come from. Digits and
+// punctuation are not looked at.
+const SameInBoth = ['mm', 'x', 'UTF-8', 'CP949', 'Windows'];
 
 const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
@@ -420,6 +423,31 @@ describe('every screen in one language', () => {
         await browser.close();
       }
     });
+});
+
+describe('the module\'s messages', () => {
+  test('on the Korean page, word for word the chart\'s Korean ones', async () => {
+    const browser = await launch({ languages: ['ko-KR'] });
+    try {
+      const page = await openPage(browser.context, served.url);
+      const typed = new Typed();
+      for (const c of [{ measured: 'wide x high', unit: 'mm' }, { measured: '927', unit: 'mm' },
+        { measured: '20000 x 1219', unit: 'mm' }, { measured: '927 x 1219', unit: 'inches' },
+        { measured: '0 x 1219', unit: 'mm' }]) {
+        await ask(page, S.ko, typed, c);
+        await page.locator('#fit-message p').waitFor();
+        const alert = (await page.locator('#fit-message').textContent()).trim();
+        const run = spawnSync(chart, ['--lang', 'ko', '--fit', c.measured, '--unit', c.unit === 'mm' ? 'mm' : 'in',
+          '--tolerance', '25', '--csv', '-'], { env: chartEnv, encoding: 'utf8' });
+        assert.equal(run.status, 2, c.measured);
+        assert.match(alert, /[\uac00-\ud7af]/, alert);
+        assert.ok(run.stderr.includes(alert), `${alert} / ${run.stderr}`);
+      }
+      assert.deepEqual(browser.errors, []);
+    } finally {
+      await browser.close();
+    }
+  });
 });
 
 describe('choosing the language', () => {

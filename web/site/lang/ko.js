@@ -46,10 +46,10 @@ export const strings = {
   fitNote: '비고',
   sizesFit: (count) => `맞는 규격이 ${count}개 있습니다.`,
   nearest: (line, type, size, gap) => `가장 가까운 규격: ${line} ${type} ${size}, 여유 ${gap} mm.`,
-  warning: (warning) => `주의: ${warning}`,
+  warning: (warning) => `주의: ${warning}.`,
   noSizeFits: '허용 여유 안에서 이 개구부에 맞는 규격이 없습니다. ' +
     '실측 치수와 단위를 확인하거나 허용 여유를 늘려 보십시오.',
-  noSizeFitsSwapped: (hint) => `이 개구부에 맞는 규격이 없습니다. ${hint}`,
+  noSizeFitsSwapped: (hint) => `이 개구부에 맞는 규격이 없습니다. ${hint}.`,
   gapParts: (width, height) => `폭 ${width}, 높이 ${height}`,
 
   // ------------------------------------------------------------ the Job view's markup
