@@ -44,12 +44,7 @@ export function locale() {
 // builder chose it, so the page opens in it next time.
 let asked = 0;
 export async function useLanguage(code, { remember = false } = {}) {
-  const ticket = ++asked;
-  const table = (await import(`./lang/${code}.js`)).strings;
-  if (ticket !== asked)
-    return; // another language was asked for meanwhile: that one is shown
-  language = code;
-  strings = table;
+  // Kept at once: a reload right after the choice opens in it.
   if (remember) {
     try {
       localStorage.setItem(languageKey, code);
@@ -57,6 +52,12 @@ export async function useLanguage(code, { remember = false } = {}) {
       // Not remembered: the browser's languages choose again next time.
     }
   }
+  const ticket = ++asked;
+  const table = (await import(`./lang/${code}.js`)).strings;
+  if (ticket !== asked)
+    return; // another language was asked for meanwhile: that one is shown
+  language = code;
+  strings = table;
   document.documentElement.lang = code;
   showStrings(document);
   for (const listener of listeners)

@@ -350,7 +350,13 @@ async function openPage(context, url) {
   return page;
 }
 
-const chooseLanguage = (page, name) => page.locator('#languages').getByRole('button', { name, exact: true }).click();
+// Presses the switch's button and waits until the page shows the language.
+async function chooseLanguage(page, name) {
+  const button = page.locator('#languages').getByRole('button', { name, exact: true });
+  const code = await button.getAttribute('lang');
+  await button.click();
+  await page.waitForFunction((code) => document.documentElement.lang === code, code);
+}
 
 // ---------------------------------------------------------------- the tests
 
@@ -406,13 +412,11 @@ describe('every screen in one language', () => {
           const stored = await storedJobs(page);
 
           await chooseLanguage(page, '한국어');
-          await page.waitForFunction(() => document.documentElement.lang === 'ko');
           await assertOneLanguage(page, 'ko', catalogue, typed, `${step}, switched`);
           assert.deepEqual(await fieldValues(page), fields, step);
           assert.deepEqual(await storedJobs(page), stored, step);
 
           await chooseLanguage(page, 'English');
-          await page.waitForFunction(() => document.documentElement.lang === 'en');
           // Exactly the English shown before.
           assert.deepEqual(await shownTexts(page), english, `${step}, back`);
           assert.deepEqual(await fieldValues(page), fields, step);
