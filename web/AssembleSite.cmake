@@ -2,14 +2,22 @@
 # module, the pictures the catalogue can show (copied from the committed
 # assets), the icons, and a service worker whose cache is named after a hash
 # of everything else, so that any change to the page makes a new cache.
-#   cmake -DNODE= -DCONVERT= -DPICTURE_LIST= -DMODULE_JS= -DPAGE= -DASSETS= -DSITE= -P AssembleSite.cmake
+# The page's languages are checked first (CHECK_STRINGS): a text missing from
+# one of them stops the build.
+#   cmake -DNODE= -DCONVERT= -DPICTURE_LIST= -DMODULE_JS= -DCHECK_STRINGS= -DPAGE= -DASSETS= -DSITE=
+#         -P AssembleSite.cmake
 cmake_policy(VERSION 3.25)
 
-foreach(var NODE CONVERT PICTURE_LIST MODULE_JS PAGE ASSETS SITE)
+foreach(var NODE CONVERT PICTURE_LIST MODULE_JS CHECK_STRINGS PAGE ASSETS SITE)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "AssembleSite.cmake needs -D${var}=")
   endif()
 endforeach()
+
+execute_process(COMMAND ${NODE} ${CHECK_STRINGS} ${PAGE} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "The page's languages disagree (see above)")
+endif()
 
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})

@@ -2,9 +2,11 @@
 // text, picture and rule comes from the module; this file only moves the
 // user's choices in and the answers onto the page.
 import createQuorvel from './quorvel-web.js';
-import { strings } from './strings.js';
+import { defaultUnit, language, onLanguageChange, preferredLanguage, strings, useLanguage } from './language.js';
 
-const catalogue = await createQuorvel();
+// The texts are shown as soon as they arrive, while the module still loads.
+const [catalogue] = await Promise.all([createQuorvel(), useLanguage(preferredLanguage())]);
+catalogue.setLanguage(language);
 
 const $ = (id) => document.getElementById(id);
 const company = $('company');
@@ -25,11 +27,11 @@ function fillBox(box, texts, selected) {
 
 // A rough opening's accessible name goes on with its figure: reading the
 // page, Orca says a status bar's name and not its content, and a name
-// given by aria-label replaces the content.
+// given by aria-label replaces the content. The name is the text the
+// markup names for the label.
 function showFigure(output, text) {
-  output.dataset.name ??= output.getAttribute('aria-label');
   output.value = text;
-  output.setAttribute('aria-label', strings.namedValue(output.dataset.name, text));
+  output.setAttribute('aria-label', strings.namedValue(strings[output.dataset.sAriaLabel], text));
 }
 
 function showPicture(img, slot, alt) {
@@ -68,13 +70,13 @@ size.addEventListener('change', () => show(catalogue.chooseSize(size.selectedInd
 const gapFormat = new Intl.NumberFormat('en', { maximumFractionDigits: 1 });
 
 // The column headers, also shown beside each figure on a narrow screen.
-const headers = [...document.querySelectorAll('#fit-answer th')].map((th) => th.textContent);
+const headers = document.querySelectorAll('#fit-answer th');
 
 // Cells carry their roles: the narrow layout displays them as blocks.
 function cell(row, text) {
   const td = row.insertCell();
   td.setAttribute('role', 'cell');
-  td.dataset.label = headers[td.cellIndex];
+  td.dataset.label = headers[td.cellIndex].textContent;
   td.textContent = text;
   return td;
 }
@@ -148,7 +150,9 @@ function summary(answer) {
 // again even when it has not changed, and what stops an answer is an alert.
 // While typing the answer is polite, and a refusal is only shown: a screen
 // reader is not interrupted at every pause, and "36 1/2 x" is no mistake yet.
+let fitShown = null; // {asked}: what showFit last showed, to show again in another language
 function showFit(answer, asked) {
+  fitShown = { asked };
   const matches = answer.matches ?? [];
   const refused = answer.error !== undefined;
   const message = refused ? answer.error : summary(answer);
@@ -184,7 +188,8 @@ function answerAfterPause() {
 measured.addEventListener('input', answerAfterPause);
 tolerance.addEventListener('input', answerAfterPause);
 
-// The unit last chosen is the builder's habit: the page opens with it.
+// The unit last chosen is the builder's habit: the page opens with it;
+// until there is one, the language's.
 const unitKey = 'quorvel.fit.unit';
 function rememberedUnit() {
   try {
@@ -201,8 +206,8 @@ unit.addEventListener('change', () => {
   }
   answerAfterPause();
 });
-if ([...unit.options].some((option) => option.value === rememberedUnit()))
-  unit.value = rememberedUnit();
+const chosenUnit = () => [...unit.options].some((option) => option.value === rememberedUnit());
+unit.value = chosenUnit() ? rememberedUnit() : defaultUnit();
 
 $('fit').addEventListener('submit', (event) => {
   event.preventDefault();
@@ -213,6 +218,35 @@ $('fit').addEventListener('submit', (event) => {
 fillBox(company, catalogue.brands(), 0);
 show(catalogue.chooseBrand(company.value));
 $('tolerance').value = String(catalogue.defaultTolerance());
+
+// Another language: the module's messages and everything shown again, the
+// typing and every choice kept. A builder who has chosen no unit and typed
+// nothing gets the language's unit, as on opening the page.
+onLanguageChange((code) => {
+  catalogue.setLanguage(code);
+  show(catalogue.state());
+  if (!chosenUnit() && measured.value.trim() === '')
+    unit.value = defaultUnit();
+  if (fitShown) {
+    clearTimeout(typingPause);
+    showFit(findSizes(), fitShown.asked);
+  }
+  showLanguageSwitch();
+});
+
+const languageButtons = document.querySelectorAll('#languages button');
+function showLanguageSwitch() {
+  for (const button of languageButtons)
+    button.setAttribute('aria-pressed', String(button.dataset.language === language));
+}
+for (const button of languageButtons) {
+  button.addEventListener('click', () => {
+    if (button.dataset.language !== language)
+      useLanguage(button.dataset.language, { remember: true });
+  });
+}
+showLanguageSwitch();
+
 for (const control of [company, type, size, document.querySelector('#fit button')])
   control.disabled = false;
 document.body.dataset.ready = 'true';

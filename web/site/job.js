@@ -3,7 +3,7 @@
 // rough-opening texts, gaps, warnings), the next mark, the order summary and
 // the job file all come from the catalogue module; this file shows them,
 // takes the builder's edits and stores each one at once (job-store.js).
-import { strings } from './job-strings.js';
+import { defaultUnit, locale, onLanguageChange, showStrings, strings } from './language.js';
 import { GoneError, JobStore, MarkTakenError } from './job-store.js';
 import { MemoryStore } from './job-memory-store.js';
 import { JobSync } from './job-sync.js';
@@ -25,11 +25,14 @@ const el = (tag, text) => {
 
 const OpeningFields = ['mark', 'location', 'measured', 'unit', 'quantity', 'note'];
 
+// The form's unit, as the fit search's: the language's until the builder picks one.
+const languageUnit = () => (defaultUnit() === 'mm' ? 'mm' : 'in');
+
 export async function startJobView(catalogue) {
-  for (const element of [...section.querySelectorAll('[data-s]'), ...content.querySelectorAll('[data-s]')])
-    element.textContent = strings.ui[element.dataset.s];
+  showStrings(content);
   $('job-empty').textContent = strings.noJob;
   $('schedule-empty').textContent = strings.noOpenings;
+  $('opening-unit').value = languageUnit();
 
   // The view's own styles, before it is first shown.
   await new Promise((resolve) => {
@@ -41,6 +44,7 @@ export async function startJobView(catalogue) {
   });
   const view = new JobView(catalogue);
   view.wireViews();
+  onLanguageChange(() => view.showLanguage());
   await view.openStore();
   return view;
 }
@@ -53,9 +57,15 @@ class JobView {
     this.job = null;       // the open job's record
     this.openings = [];    // its openings, in order
     this.editing = null;   // the opening being edited, as it was when the form opened
+    this.unitChosen = false; // the form's unit picked by the builder, not the language's
     this.chosen = null;    // {line, type, size} picked in the form, or null
     this.fits = [];
     this.undo = null;
+    // What the notice, the alert and the status line say, each as a function
+    // that writes it in the page's language at the time.
+    this.noticeText = () => '';
+    this.alertLines = () => [];
+    this.statusText = () => '';
     this.sync = new JobSync((message) => this.onOtherTab(message));
   }
 
@@ -82,13 +92,13 @@ class JobView {
   async openStore() {
     try {
       this.store = await JobStore.open({
-        onBlocked: () => this.notice(strings.waitingForTabs),
+        onBlocked: () => this.notice(() => strings.waitingForTabs),
         onVersionChange: () => this.closedForNewVersion(),
       });
-      this.notice(''); // no longer waiting for other tabs
+      this.notice(() => ''); // no longer waiting for other tabs
     } catch {
       this.store = new MemoryStore();
-      this.alert([strings.storageUnavailable]);
+      this.alert(() => [strings.storageUnavailable]);
     }
     if (this.store.persistent)
       this.askToPersist();
@@ -107,25 +117,52 @@ class JobView {
 
   closedForNewVersion() {
     this.store = null;
-    this.alert([strings.newerVersion]);
+    this.alert(() => [strings.newerVersion]);
     for (const control of content.querySelectorAll('input, select, button'))
       control.disabled = true;
   }
 
   notice(text) {
-    $('job-notice').textContent = text;
-    $('job-notice').hidden = text === '';
+    this.noticeText = text;
+    const shown = text();
+    $('job-notice').textContent = shown;
+    $('job-notice').hidden = shown === '';
   }
 
+  // lines: a function answering the texts and elements to show.
   alert(lines) {
-    const box = $('job-alert');
-    box.replaceChildren(...lines.map((line) => (typeof line === 'string' ? el('p', line) : line)));
+    this.alertLines = lines;
+    $('job-alert').replaceChildren(...lines().map((line) => (typeof line === 'string' ? el('p', line) : line)));
   }
 
   say(text, undo = null) {
-    $('job-status-text').textContent = text;
+    this.statusText = text;
+    $('job-status-text').textContent = text();
     this.undo = undo;
     $('job-undo').hidden = !undo;
+  }
+
+  // Everything the view wrote, again in the page's new language; what was
+  // typed in the form stays, and nothing stored changes.
+  showLanguage() {
+    showStrings(content);
+    $('job-empty').textContent = strings.noJob;
+    $('schedule-empty').textContent = strings.noOpenings;
+    if (!this.unitChosen && !this.editing && $('opening-measured').value.trim() === '')
+      $('opening-unit').value = languageUnit();
+    this.notice(this.noticeText);
+    this.alert(this.alertLines);
+    $('job-status-text').textContent = this.statusText();
+    this.showLegend();
+    this.showExported();
+    if ($('print-date').textContent !== '')
+      this.showPrintDate();
+    if (this.job) {
+      this.showFits();
+      if ($('pick-line').options.length > 0)
+        this.fillPickLists();
+      this.render();
+    }
   }
 
   // Runs a store call; a refused write is said, never silent.
@@ -137,15 +174,15 @@ class JobView {
     view.dataset.writing = String(Number(view.dataset.writing ?? 0) + 1);
     try {
       const answer = await action(this.store);
-      this.alert([]);
+      this.alert(() => []);
       return answer;
     } catch (error) {
       if (error instanceof MarkTakenError)
-        this.alert([strings.markTaken(error.mark)]);
+        this.alert(() => [strings.markTaken(error.mark)]);
       else if (error instanceof GoneError)
-        this.alert([strings.openingGone]);
+        this.alert(() => [strings.openingGone]);
       else
-        this.alert([strings.storageFailed(error?.message ?? String(error))]);
+        this.alert(() => [strings.storageFailed(error?.message ?? String(error))]);
       throw error;
     } finally {
       view.dataset.writing = String(Number(view.dataset.writing) - 1);
@@ -193,11 +230,11 @@ class JobView {
   }
 
   showExported() {
-    const job = this.job;
-    const exported = job?.exported ? strings.exported(new Date(job.exported).toLocaleString()) : strings.neverExported;
-    $('job-exported').textContent = exported;
+    const exported = () => (this.job?.exported
+      ? strings.exported(new Date(this.job.exported).toLocaleString(locale())) : strings.neverExported);
+    $('job-exported').textContent = exported();
     if (this.store && this.persistGranted === false)
-      this.notice(`${strings.persistNotGranted} ${job ? exported : ''}`.trim());
+      this.notice(() => `${strings.persistNotGranted} ${this.job ? exported() : ''}`.trim());
   }
 
   async newJob() {
@@ -206,7 +243,7 @@ class JobView {
     await this.write((store) => store.addJob(job));
     this.sync.post({ jobs: true });
     await this.reloadJobs(job.id);
-    this.say(strings.jobCreated(name));
+    this.say(() => strings.jobCreated(name));
     $('job-name').focus();
     $('job-name').select();
   }
@@ -229,11 +266,11 @@ class JobView {
     const deleted = await this.write((store) => store.deleteJob(this.job.id));
     this.sync.post({ jobs: true, jobId: deleted.job.id });
     await this.reloadJobs(null);
-    this.say(strings.jobDeleted(deleted.job.name), async () => {
+    this.say(() => strings.jobDeleted(deleted.job.name), async () => {
       await this.write((store) => store.restoreJob(deleted));
       this.sync.post({ jobs: true, jobId: deleted.job.id });
       await this.reloadJobs(deleted.job.id);
-      this.say(strings.jobRestored(deleted.job.name));
+      this.say(() => strings.jobRestored(deleted.job.name));
     });
   }
 
@@ -243,9 +280,7 @@ class JobView {
     this.editing = null;
     this.chosen = null;
     this.markTyped = false;
-    $('opening-legend').textContent = strings.addLegend;
-    $('opening-submit').textContent = strings.addLegend;
-    $('opening-cancel').hidden = true;
+    this.showLegend();
     $('opening-mark').value = this.catalogue.nextMark(this.openings.map((o) => o.mark));
     $('opening-location').value = '';
     $('opening-measured').value = '';
@@ -257,9 +292,7 @@ class JobView {
 
   editOpening(opening) {
     this.editing = structuredClone(opening);
-    $('opening-legend').textContent = strings.editLegend(opening.mark);
-    $('opening-submit').textContent = strings.saveButton;
-    $('opening-cancel').hidden = false;
+    this.showLegend();
     $('opening-mark').value = opening.mark;
     $('opening-location').value = opening.location;
     $('opening-measured').value = opening.measured;
@@ -270,6 +303,14 @@ class JobView {
     this.showFits();
     $('opening-form').scrollIntoView({ block: 'start' });
     $('opening-mark').focus();
+  }
+
+  // The form adds an opening, or saves the one being edited.
+  showLegend() {
+    const mark = this.editing?.mark;
+    $('opening-legend').textContent = this.editing ? strings.editLegend(mark) : strings.addOpening;
+    $('opening-submit').textContent = this.editing ? strings.saveButton : strings.addOpening;
+    $('opening-cancel').hidden = !this.editing;
   }
 
   formOpening() {
@@ -342,7 +383,8 @@ class JobView {
     const typed = this.formOpening();
     const { problems, markKey } = this.catalogue.checkOpening(typed);
     if (problems.length > 0) {
-      this.alert(problems.map((p) => strings.fieldProblem(p.field, p.message)));
+      this.alert(() => this.catalogue.checkOpening(typed).problems.map((p) =>
+        strings.fieldProblem(strings.fields[p.field] ?? p.field, p.message)));
       return;
     }
     const opening = {
@@ -367,7 +409,7 @@ class JobView {
       this.sync.post({ jobId: saved.jobId, openingId: saved.id });
       this.resetForm();
       this.render();
-      this.say(strings.openingSaved(saved.mark));
+      this.say(() => strings.openingSaved(saved.mark));
       return;
     }
     const added = await this.write((store) => store.addOpening({ id: crypto.randomUUID(), jobId: this.job.id, ...opening }))
@@ -378,7 +420,7 @@ class JobView {
     this.sync.post({ jobId: added.jobId, openingId: added.id });
     this.resetForm();
     this.render();
-    this.say(strings.openingAdded(added.mark));
+    this.say(() => strings.openingAdded(added.mark));
     $('opening-location').focus();
   }
 
@@ -401,7 +443,8 @@ class JobView {
     this.openings.sort((a, b) => a.position - b.position);
     this.sync.post({ jobId: opening.jobId });
     this.render();
-    this.say(strings.openingMoved(opening.mark, index + step + 1, this.openings.length));
+    const count = this.openings.length;
+    this.say(() => strings.openingMoved(opening.mark, index + step + 1, count));
     const button = $('schedule-rows').querySelector(`[data-id="${opening.id}"] [data-move="${step}"]`);
     (button && !button.disabled ? button : $('schedule-rows').querySelector(`[data-id="${opening.id}"] button`))?.focus();
   }
@@ -417,7 +460,7 @@ class JobView {
       $('opening-mark').value = this.catalogue.nextMark(this.openings.map((o) => o.mark));
     this.sync.post({ jobId: opening.jobId });
     this.render();
-    this.say(strings.openingDeleted(deleted.mark), async () => {
+    this.say(() => strings.openingDeleted(deleted.mark), async () => {
       const restored = await this.write((store) => store.restoreOpening(deleted)).catch(() => null);
       if (!restored)
         return;
@@ -428,7 +471,7 @@ class JobView {
           $('opening-mark').value = this.catalogue.nextMark(this.openings.map((o) => o.mark));
         this.render();
       }
-      this.say(strings.openingRestored(restored.mark));
+      this.say(() => strings.openingRestored(restored.mark));
     });
   }
 
@@ -440,12 +483,9 @@ class JobView {
   }
 
   renderSchedule() {
-    const c = strings.columns;
-    const headers = [c.mark, c.location, c.measured, c.quantity, c.size, c.feetInches, c.millimetres, c.gaps,
-      c.note, c.warnings, c.actions];
-    const head = $('schedule-head');
-    if (head.childElementCount === 0)
-      head.append(...headers.map((text) => headerCell(text)));
+    const headers = ['mark', 'location', 'measured', 'quantity', 'size', 'feetInches', 'millimetres', 'gaps',
+      'note', 'warnings', 'actions'].map((key) => strings.columns[key]);
+    showHeaders($('schedule-head'), headers);
     $('schedule-empty').hidden = this.openings.length > 0;
     $('schedule').hidden = this.openings.length === 0;
     $('schedule-rows').replaceChildren(...this.openings.map((opening, index) => {
@@ -455,7 +495,8 @@ class JobView {
       row.dataset.id = opening.id;
       const size = opening.line ? strings.listedSize(opening.line, opening.type, opening.size) : strings.noSize;
       const gaps = derived.widthGap === '' ? '' : strings.gapsText(derived.widthGap, derived.heightGap);
-      const texts = [opening.mark, opening.location, `${opening.measured} ${opening.unit}`, String(opening.quantity),
+      const measured = strings.measuredIn(opening.measured, strings.unitNames[opening.unit] ?? opening.unit);
+      const texts = [opening.mark, opening.location, measured, String(opening.quantity),
         size, derived.feetInches, derived.millimetres, gaps, opening.note];
       texts.forEach((text, i) => row.append(dataCell(text, headers[i])));
       const warnings = dataCell('', headers[9]);
@@ -478,11 +519,8 @@ class JobView {
   }
 
   renderSummary() {
-    const c = strings.columns;
-    const headers = [c.line, c.type, c.size, c.quantity];
-    const head = $('summary-head');
-    if (head.childElementCount === 0)
-      head.append(...headers.map((text) => headerCell(text)));
+    const headers = ['line', 'type', 'size', 'quantity'].map((key) => strings.columns[key]);
+    showHeaders($('summary-head'), headers);
     const summary = this.catalogue.orderSummary(this.openings);
     $('summary-rows').replaceChildren(...summary.lines.map((line) => {
       const row = el('tr');
@@ -505,9 +543,10 @@ class JobView {
   }
 
   async exportJob(share) {
-    const file = this.catalogue.writeJobFile(this.jobForFile());
+    const job = this.jobForFile();
+    const file = this.catalogue.writeJobFile(job);
     if (file.problems) {
-      this.alert(file.problems);
+      this.alert(() => this.catalogue.writeJobFile(job).problems ?? []);
       return;
     }
     const done = share ? await shareJob(file.bytes, file.fileName, strings.shareTitle(this.job.name))
@@ -515,8 +554,8 @@ class JobView {
     const fileName = file.fileName;
     if (!done)
       return;
-    this.alert([]);
-    this.say(strings.exportDone(fileName));
+    this.alert(() => []);
+    this.say(() => strings.exportDone(fileName));
     if (this.store) {
       const id = this.job.id;
       const job = await this.write((store) => store.setJobField(id, 'exported', Date.now())).catch(() => null);
@@ -533,16 +572,20 @@ class JobView {
       return;
     // Only as much as the reader accepts, and one byte more for it to refuse.
     const bytes = new Uint8Array(await file.slice(0, this.catalogue.jobLimits().maxFileBytes + 1).arrayBuffer());
-    let read = this.catalogue.readJobFile(bytes);
-    if (read.notUtf8) {
-      const text = decodeCp949(bytes);
-      if (text !== null)
-        read = this.catalogue.readConvertedJobFile(text);
-    }
-    if (!read.job) {
+    // Read again for the texts in another language: the module words them.
+    const readFile = () => {
+      const read = this.catalogue.readJobFile(bytes);
+      const text = read.notUtf8 ? decodeCp949(bytes) : null;
+      return text === null ? read : this.catalogue.readConvertedJobFile(text);
+    };
+    const itemList = (texts) => {
       const list = el('ul');
-      list.append(...read.problems.map((problem) => el('li', problem)));
-      this.alert([strings.importRefused(file.name), list]);
+      list.append(...texts.map((text) => el('li', text)));
+      return list;
+    };
+    const read = readFile();
+    if (!read.job) {
+      this.alert(() => [strings.importRefused(file.name), itemList(readFile().problems)]);
       return;
     }
     const id = crypto.randomUUID();
@@ -560,10 +603,12 @@ class JobView {
       return;
     this.sync.post({ jobs: true });
     await this.reloadJobs(added.id);
-    const warnings = read.warnings.length > 0 ? [el('ul')] : [];
-    warnings[0]?.append(...read.warnings.map((warning) => el('li', warning)));
-    this.alert(warnings);
-    this.say(`${strings.importDone(added.name)} ${read.notice}`.trim());
+    this.alert(() => (read.warnings.length > 0 ? [itemList(readFile().warnings)] : []));
+    this.say(() => `${strings.importDone(added.name)} ${readFile().notice}`.trim());
+  }
+
+  showPrintDate() {
+    $('print-date').textContent = strings.printedOn(new Date().toLocaleDateString(locale()));
   }
 
   // ------------------------------------------------------------ other tabs
@@ -601,7 +646,7 @@ class JobView {
     $('job-delete').addEventListener('click', () => this.deleteJob().catch(() => {}));
     $('job-undo').addEventListener('click', () => {
       const undo = this.undo;
-      this.say('');
+      this.say(() => '');
       undo?.().catch(() => {});
     });
     $('opening-form').addEventListener('submit', (event) => {
@@ -611,7 +656,10 @@ class JobView {
     $('opening-cancel').addEventListener('click', () => this.resetForm());
     $('opening-mark').addEventListener('input', () => { this.markTyped = true; });
     $('opening-measured').addEventListener('input', () => this.showFits());
-    $('opening-unit').addEventListener('change', () => this.showFits());
+    $('opening-unit').addEventListener('change', () => {
+      this.unitChosen = true;
+      this.showFits();
+    });
     $('opening-lists').addEventListener('toggle', () => this.fillPickLists());
     $('pick-line').addEventListener('change', () => this.fillPickLists());
     $('pick-type').addEventListener('change', () => this.fillPickLists());
@@ -627,12 +675,10 @@ class JobView {
       $('job-share').addEventListener('click', () => this.exportJob(true));
     }
     $('job-print').addEventListener('click', () => {
-      $('print-date').textContent = strings.printedOn(new Date().toLocaleDateString());
+      this.showPrintDate();
       window.print();
     });
-    window.addEventListener('beforeprint', () => {
-      $('print-date').textContent = strings.printedOn(new Date().toLocaleDateString());
-    });
+    window.addEventListener('beforeprint', () => this.showPrintDate());
     $('job-import').addEventListener('change', async () => {
       await this.importFile($('job-import').files[0]);
       $('job-import').value = '';
@@ -653,11 +699,16 @@ class JobView {
   }
 }
 
-function headerCell(text) {
-  const th = el('th', text);
-  th.setAttribute('role', 'columnheader');
-  th.scope = 'col';
-  return th;
+// A table's header row, made again only when its texts change.
+function showHeaders(row, texts) {
+  if (row.childElementCount === texts.length && texts.every((text, i) => row.children[i].textContent === text))
+    return;
+  row.replaceChildren(...texts.map((text) => {
+    const th = el('th', text);
+    th.setAttribute('role', 'columnheader');
+    th.scope = 'col';
+    return th;
+  }));
 }
 
 // Cells carry their roles and their column's name: on a phone each row is a

@@ -50,13 +50,16 @@ export function removeProfile(profile) {
 }
 
 // chromium on a profile of its own, a phone's screen by default, keeping the
-// page's errors in errors.
+// page's errors in errors. languages: the browser's languages in order of
+// preference, as its settings hold them; American English unless given, so
+// that no journey depends on the machine's own language.
 export async function launch(options = {}) {
+  const languages = options.languages ?? ['en-US'];
   const profile = newProfile(options.preferences);
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: executable,
     headless: true,
-    args: ChromiumFlags,
+    args: [...ChromiumFlags, `--lang=${languages[0]}`, `--accept-lang=${languages.join(',')}`],
     viewport: options.viewport ?? { width: 360, height: 640 },
     deviceScaleFactor: 2,
     acceptDownloads: true,

@@ -48,6 +48,8 @@ const context = await chromium.launchPersistentContext(profile, {
   args: ChromiumFlags,
   viewport: { width: 360, height: 640 },
   acceptDownloads: true,
+  // The page in English, whatever the machine's language: it is driven by its English labels.
+  locale: 'en-US',
 });
 try {
   const page = context.pages()[0];

@@ -23,7 +23,8 @@ const shots = shotsArgument ?? mkdtempSync(path.join(tmpdir(), 'quorvel-job-shot
 mkdirSync(shots, { recursive: true });
 const work = mkdtempSync(path.join(tmpdir(), 'quorvel-job-test-'));
 
-const chartEnv = { ...process.env, QT_QPA_PLATFORM: 'offscreen' };
+// The chart in English, whatever this machine's locale: the page under test is.
+const chartEnv = { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8', LANGUAGE: '', LC_ALL: '' };
 const sizes = parseCsv(execFileSync(chart, ['--csv', '-'], { env: chartEnv, encoding: 'utf8' }))
   .slice(1)
   .map(([line, type, size, feetInches, millimetres]) => ({ line, type, size, feetInches, millimetres }));

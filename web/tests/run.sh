@@ -14,15 +14,16 @@ site=$("$repo/tools/build-web.sh" "$work/build")
 # and again only when the lockfile changes. It downloads no browser.
 tests="$work/tests"
 mkdir -p "$tests"
-cp "$here/page.test.mjs" "$here/job.test.mjs" "$here/browser.mjs" "$tests/"
+cp "$here/page.test.mjs" "$here/job.test.mjs" "$here/language.test.mjs" "$here/browser.mjs" "$tests/"
 if ! cmp -s "$here/package-lock.json" "$tests/package-lock.json" || [ ! -d "$tests/node_modules" ]; then
     cp "$here/package.json" "$here/package-lock.json" "$tests/"
     (cd "$tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
 
 export QUORVEL_SERVE_SCRIPT="$repo/web/serve.py"
-# Both files run, even when the first fails, so that one run shows every fault.
+# Every file runs, even when one fails, so that one run shows every fault.
 status=0
 node "$tests/page.test.mjs" "$site" "$chart" "$catalogue_json" || status=1
 node "$tests/job.test.mjs" "$site" "$chart" "$work/job-pictures" || status=1
+node "$tests/language.test.mjs" "$site" "$chart" "$repo/web" || status=1
 exit $status
