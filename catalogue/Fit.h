@@ -100,6 +100,13 @@ ToleranceParse ParseTolerance(std::string_view text);
 
 inline constexpr double DefaultToleranceMm = 25.0;
 
+// The unit a builder who speaks the language measures in, for a length that
+// does not say its own: Korean tapes are metric.
+constexpr MeasureUnit DefaultUnit(Language language)
+{
+    return language == Language::Korean ? MeasureUnit::Millimetres : MeasureUnit::Inches;
+}
+
 struct FitQuery
 {
     Opening measured;

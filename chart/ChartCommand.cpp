@@ -435,10 +435,11 @@ int ChartCommand::run(const QStringList &arguments)
         if (parser.isSet(paper))
             return usageError(QCoreApplication::translate(
                 "quorvel-chart", "--paper goes with --pdf, not with --fit"));
-        // Korean tapes are metric.
-        const QString unitName = parser.isSet(unit)                        ? parser.value(unit)
-                                 : language == catalogue::Language::Korean ? QStringLiteral("mm")
-                                                                           : QStringLiteral("in");
+        const QString unitName =
+            parser.isSet(unit) ? parser.value(unit)
+            : catalogue::DefaultUnit(language) == catalogue::MeasureUnit::Millimetres
+                ? QStringLiteral("mm")
+                : QStringLiteral("in");
         return findFittingSizes(parser.value(fit), unitName, parser.value(tolerance),
                                 parser.isSet(csv) ? parser.value(csv) : QString(), language);
     }

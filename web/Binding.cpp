@@ -184,6 +184,14 @@ std::string SetLanguage(const std::string &code)
     return std::string(catalogue::LanguageCode(web::PageLanguage()));
 }
 
+// "mm" or "inches": what a builder who speaks the page's language measures in.
+std::string DefaultUnit()
+{
+    return catalogue::DefaultUnit(web::PageLanguage()) == catalogue::MeasureUnit::Millimetres
+               ? "mm"
+               : "inches";
+}
+
 // Every text the catalogue itself may put on the page, each once: product
 // lines, types, size codes, both rough-opening texts, feature notes and the
 // distributor's own texts. These are the manufacturer's and are never
@@ -235,4 +243,5 @@ EMSCRIPTEN_BINDINGS(quorvel)
     emscripten::function("noPictureNote", &NoPictureNote);
     emscripten::function("setLanguage", &SetLanguage);
     emscripten::function("catalogueTexts", &CatalogueTexts);
+    emscripten::function("defaultUnit", &DefaultUnit);
 }

@@ -2,11 +2,11 @@
 // text, picture and rule comes from the module; this file only moves the
 // user's choices in and the answers onto the page.
 import createQuorvel from './quorvel-web.js';
-import { defaultUnit, language, onLanguageChange, preferredLanguage, strings, useLanguage } from './language.js';
+import { defaultUnit, language, onLanguageChange, preferredLanguage, speakWith, strings, useLanguage } from './language.js';
 
 // The texts are shown as soon as they arrive, while the module still loads.
 const [catalogue] = await Promise.all([createQuorvel(), useLanguage(preferredLanguage())]);
-catalogue.setLanguage(language);
+speakWith(catalogue);
 
 const $ = (id) => document.getElementById(id);
 const company = $('company');
@@ -222,8 +222,7 @@ $('tolerance').value = String(catalogue.defaultTolerance());
 // Another language: the module's messages and everything shown again, the
 // typing and every choice kept. A builder who has chosen no unit and typed
 // nothing gets the language's unit, as on opening the page.
-onLanguageChange((code) => {
-  catalogue.setLanguage(code);
+onLanguageChange(() => {
   show(catalogue.state());
   if (!chosenUnit() && measured.value.trim() === '')
     unit.value = defaultUnit();

@@ -5,8 +5,6 @@
 // switch at once, and onLanguageChange tells them to show it.
 export const Languages = ['ko', 'en'];
 
-// A Korean tape is metric; an English-speaking builder's is in inches.
-const DefaultUnits = { ko: 'mm', en: 'inches' };
 
 const languageKey = 'quorvel.language';
 
@@ -29,8 +27,18 @@ export function preferredLanguage() {
   return 'en';
 }
 
+// The catalogue module, once it is loaded: it says the messages in the
+// page's language and knows which unit its builders measure in.
+let catalogue = null;
+
+export function speakWith(module) {
+  catalogue = module;
+  catalogue.setLanguage(language);
+}
+
+// "mm" or "inches", the fit search's unit values.
 export function defaultUnit() {
-  return DefaultUnits[language];
+  return catalogue.defaultUnit();
 }
 
 // The browser's own locale for dates in the page's language: the first of
@@ -58,6 +66,8 @@ export async function useLanguage(code, { remember = false } = {}) {
     return; // another language was asked for meanwhile: that one is shown
   language = code;
   strings = table;
+  // Before the listeners show anything: the module's messages and unit too.
+  catalogue?.setLanguage(code);
   document.documentElement.lang = code;
   showStrings(document);
   for (const listener of listeners)
