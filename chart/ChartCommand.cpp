@@ -11,15 +11,14 @@
 #include "catalogue/Fit.h"
 #include "catalogue/JobFile.h"
 #include "fonts/Typefaces.h"
+#include "translations/ProgramLanguage.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
@@ -271,28 +270,6 @@ QString langArgument(const QStringList &arguments)
     return value;
 }
 
-// The first of the user's languages that the chart speaks, as the locale
-// says them (LANGUAGE, LC_ALL, LC_MESSAGES, LANG); English when none is.
-catalogue::Language systemLanguage()
-{
-    for (const QString &name : QLocale::system().uiLanguages()) {
-        if (const auto language = catalogue::LanguageOf(name.toStdString()))
-            return *language;
-    }
-    return catalogue::Language::English;
-}
-
-// The chart's own Korean, and Qt's for the texts of its command-line parser.
-void installKorean()
-{
-    static QTranslator own;
-    static QTranslator qt;
-    if (own.load(QStringLiteral(":/i18n/quorvel-chart_ko.qm")))
-        QCoreApplication::installTranslator(&own);
-    if (qt.load(QStringLiteral("qtbase_ko"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qt);
-}
-
 } // namespace
 
 bool ChartCommand::paints(int argc, char *argv[])
@@ -314,11 +291,10 @@ int ChartCommand::run(const QStringList &arguments)
     // The language is needed before the options, whose help it words.
     const QString langName = langArgument(arguments);
     const std::optional<catalogue::Language> chosen =
-        langName.isNull() ? std::optional(systemLanguage())
+        langName.isNull() ? std::optional(ProgramLanguage::preferred(QLocale::system()))
                           : catalogue::LanguageOf(langName.toStdString());
     const catalogue::Language language = chosen.value_or(catalogue::Language::English);
-    if (language == catalogue::Language::Korean)
-        installKorean();
+    const ProgramLanguage translations(language, QStringLiteral(":/i18n/quorvel-chart_ko.qm"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(

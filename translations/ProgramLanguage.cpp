@@ -1,10 +1,10 @@
-#include "window/WindowLanguage.h"
+#include "translations/ProgramLanguage.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QtDebug>
 
-WindowLanguage::Language WindowLanguage::preferred(const QLocale &locale)
+ProgramLanguage::Language ProgramLanguage::preferred(const QLocale &locale)
 {
     for (const QString &name : locale.uiLanguages()) {
         switch (QLocale(name).language()) {
@@ -19,12 +19,12 @@ WindowLanguage::Language WindowLanguage::preferred(const QLocale &locale)
     return Language::English;
 }
 
-WindowLanguage::WindowLanguage(const QLocale &locale) : m_language(preferred(locale))
+ProgramLanguage::ProgramLanguage(Language language, const QString &programTranslation)
+    : m_language(language)
 {
     if (m_language == Language::English)
         return;
-    // Compiled into the program from translations/quorvel_ko.ts.
-    if (m_program.load(QStringLiteral(":/i18n/quorvel_ko.qm")))
+    if (m_program.load(programTranslation))
         QCoreApplication::installTranslator(&m_program);
     else
         qWarning("the program's Korean translation is missing from its resources");
@@ -38,7 +38,7 @@ WindowLanguage::WindowLanguage(const QLocale &locale) : m_language(preferred(loc
                  qPrintable(qtDirectory));
 }
 
-WindowLanguage::~WindowLanguage()
+ProgramLanguage::~ProgramLanguage()
 {
     QCoreApplication::removeTranslator(&m_toolkit);
     QCoreApplication::removeTranslator(&m_program);
