@@ -19,6 +19,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
+#include <QTranslator>
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
@@ -121,7 +122,7 @@ int findFittingSizes(const QString &openingText, const QString &unitName,
     return ChartCommand::Success;
 }
 
-bool writePdf(const QString &path, PdfChartWriter::Paper paper, std::span<const ChartRow> rows,
+bool writePdf(const QString &path, Paper paper, std::span<const ChartRow> rows,
               catalogue::Language language)
 {
     if (const QString why = fonts::registerFiles(fonts::ChartFontFiles); !why.isEmpty()) {
@@ -211,7 +212,7 @@ std::optional<catalogue::Job> readJob(const QString &path, catalogue::Language l
 // The window schedule of a job file as PDF and/or the checked job file
 // again, as this program writes it. A file with any problem writes nothing.
 int writeSchedule(const QString &jobPath, const QString &pdfPath, const QString &csvPath,
-                  PdfChartWriter::Paper paper, catalogue::Language language)
+                  Paper paper, catalogue::Language language)
 {
     const std::optional<catalogue::Job> job = readJob(jobPath, language);
     if (!job)
@@ -241,7 +242,8 @@ int writeSchedule(const QString &jobPath, const QString &pdfPath, const QString 
     }
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    if (!SchedulePdfWriter(paper, language).write(pdf, *job, QDate::currentDate())) {
+    if (!SchedulePdfWriter(paper).write(pdf,
+                                        ScheduleModel::of(*job, QDate::currentDate(), language))) {
         report(QCoreApplication::translate("quorvel-chart",
                                            "cannot write %1: the PDF could not be started")
                    .arg(pdfPath));
@@ -295,6 +297,14 @@ int ChartCommand::run(const QStringList &arguments)
                           : catalogue::LanguageOf(langName.toStdString());
     const catalogue::Language language = chosen.value_or(catalogue::Language::English);
     const ProgramLanguage translations(language, QStringLiteral(":/i18n/quorvel-chart_ko.qm"));
+    // A text counted with %n is worded per number in English too.
+    QTranslator englishPlurals;
+    if (language == catalogue::Language::English) {
+        if (englishPlurals.load(QStringLiteral(":/i18n/quorvel-chart_en.qm")))
+            QCoreApplication::installTranslator(&englishPlurals);
+        else
+            qWarning("the program's English plural forms are missing from its resources");
+    }
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -434,8 +444,7 @@ int ChartCommand::run(const QStringList &arguments)
         return usageError(
             QCoreApplication::translate("quorvel-chart", "unknown paper '%1' (use a4 or letter)")
                 .arg(parser.value(paper)));
-    const auto paperSize = paperName == QLatin1String("letter") ? PdfChartWriter::Paper::Letter
-                                                                : PdfChartWriter::Paper::A4;
+    const auto paperSize = paperName == QLatin1String("letter") ? Paper::Letter : Paper::A4;
 
     if (parser.isSet(schedule))
         return writeSchedule(

@@ -4,7 +4,7 @@
 
 namespace chart {
 
-ChartLayout::ChartLayout(QSizeF pageSize, std::span<const ChartRow> rows) : m_pageSize(pageSize)
+ChartLayout::ChartLayout(QSizeF pageSize, std::span<const ChartRow> rows) : m_frame(pageSize, Frame)
 {
     newPage({});
     place(ChartBlock::Kind::Title, -1, contentRect().height());
@@ -60,24 +60,6 @@ QRectF ChartLayout::footnotesRect(int page) const
     const QRectF content = contentRect();
     const qreal height = qreal(m_pages[std::size_t(page)].footnotes.size()) * FootnoteHeight;
     return {content.left(), content.bottom() - height, content.width(), height};
-}
-
-QRectF ChartLayout::headerRect() const
-{
-    return {Margin, Margin - 8, m_pageSize.width() - 2 * Margin, HeaderHeight};
-}
-
-QRectF ChartLayout::footerRect() const
-{
-    return {Margin, m_pageSize.height() - Margin + 8 - FooterHeight,
-            m_pageSize.width() - 2 * Margin, FooterHeight};
-}
-
-QRectF ChartLayout::contentRect() const
-{
-    const qreal top = headerRect().bottom() + 14;
-    const qreal bottom = footerRect().top() - 10;
-    return {Margin, top, m_pageSize.width() - 2 * Margin, bottom - top};
 }
 
 int ChartLayout::pageOfSection(int firstRow) const

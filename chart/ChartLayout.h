@@ -6,6 +6,7 @@
 #pragma once
 
 #include "chart/ChartRow.h"
+#include "chart/PageFrame.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -34,9 +35,11 @@ struct ChartPage
 class ChartLayout
 {
 public:
-    static constexpr qreal Margin = 40;
-    static constexpr qreal HeaderHeight = 22;
-    static constexpr qreal FooterHeight = 18;
+    static constexpr PageFrame::Measures Frame{.margin = 40,
+                                               .headerHeight = 22,
+                                               .footerHeight = 18,
+                                               .gapBelowHeader = 14,
+                                               .gapAboveFooter = 10};
     static constexpr qreal HeadingHeight = 132;
     static constexpr qreal ContinuedHeadingHeight = 28;
     static constexpr qreal TableHeaderHeight = 24;
@@ -50,10 +53,11 @@ public:
 
     ChartLayout(QSizeF pageSize, std::span<const ChartRow> rows);
 
-    QSizeF pageSize() const { return m_pageSize; }
-    QRectF headerRect() const;
-    QRectF footerRect() const;
-    QRectF contentRect() const;
+    const PageFrame &frame() const { return m_frame; }
+    QSizeF pageSize() const { return m_frame.pageSize(); }
+    QRectF headerRect() const { return m_frame.headerRect(); }
+    QRectF footerRect() const { return m_frame.footerRect(); }
+    QRectF contentRect() const { return m_frame.contentRect(); }
     // Where a page's footnotes go, at the foot of its content.
     QRectF footnotesRect(int page) const;
 
@@ -69,7 +73,7 @@ private:
     // What a row takes there: its own height and its footnote's, if any.
     qreal need(const ChartRow &row) const;
 
-    QSizeF m_pageSize;
+    PageFrame m_frame;
     std::vector<ChartPage> m_pages;
     qreal m_y = 0;
 };

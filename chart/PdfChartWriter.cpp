@@ -14,15 +14,11 @@ namespace chart {
 
 namespace {
 
-constexpr int Resolution = 1200;
-
 using namespace style;
 
 QString sizeCount(const ChartRow &first)
 {
-    const size_t n = first.type->sizes.size();
-    return n == 1 ? QCoreApplication::translate("PdfChartWriter", "1 size")
-                  : QCoreApplication::translate("PdfChartWriter", "%1 sizes").arg(n);
+    return PdfChartWriter::tr("%n size(s)", nullptr, int(first.type->sizes.size()));
 }
 
 struct Columns
@@ -54,30 +50,24 @@ PdfChartWriter::PdfChartWriter(Paper paper, catalogue::Language language)
     : m_paper(paper), m_language(language)
 {}
 
-QPageSize PdfChartWriter::pageSize(Paper paper)
-{
-    return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
-}
-
 bool PdfChartWriter::write(QIODevice &device, std::span<const ChartRow> rows)
 {
-    const QPageSize size = pageSize(m_paper);
+    const QPageSize size = PageFrame::pageSize(m_paper);
     const ChartLayout layout(size.sizePoints(), rows);
 
     QPdfWriter writer(&device);
     writer.setPageSize(size);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(Resolution);
+    writer.setResolution(PageFrame::Resolution);
     writer.setCreator(QString::fromUtf8(vendor::ApplicationTitle));
-    writer.setTitle(QCoreApplication::translate("PdfChartWriter", "%1 rough-opening chart")
-                        .arg(QString::fromUtf8(vendor::BrandWord)));
+    writer.setTitle(tr("%1 rough-opening chart").arg(QString::fromUtf8(vendor::BrandWord)));
 
     QPainter painter;
     if (!painter.begin(&writer))
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     m_rows = rows;
-    m_canvas = PdfCanvas(&painter, qreal(Resolution) / 72);
+    m_canvas = PdfCanvas(&painter, qreal(PageFrame::Resolution) / 72);
 
     const int pageCount = int(layout.pages().size());
     for (int p = 0; p < pageCount; ++p) {
@@ -125,23 +115,12 @@ void PdfChartWriter::paintPage(const ChartLayout &layout, int page) const
 
 void PdfChartWriter::paintFrame(const ChartLayout &layout, int page) const
 {
-    const QRectF header = layout.headerRect();
-    m_canvas.text(
-        header,
-        QCoreApplication::translate("PdfChartWriter", "%1  \u00b7  %2 rough-opening chart")
+    layout.frame().paint(
+        m_canvas, page, int(layout.pages().size()),
+        tr("%1  \u00b7  %2 rough-opening chart")
             .arg(QString::fromUtf8(vendor::BrandWord), QString::fromUtf8(vendor::ApplicationTitle)),
-        fonts::chartFont(10, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
-    m_canvas.text(header, QString::fromUtf8(layout.pages()[size_t(page)].productLine),
-                  fonts::chartFont(10, {.bold = true}), Qt::AlignRight | Qt::AlignVCenter, Ink);
-    m_canvas.line(header.bottomLeft(), header.bottomRight(), 0.75, Rule);
-
-    const QRectF footer = layout.footerRect();
-    m_canvas.line(footer.topLeft(), footer.topRight(), 0.5, Rule);
-    m_canvas.text(footer,
-                  QCoreApplication::translate("PdfChartWriter", "Page %1 of %2")
-                      .arg(page + 1)
-                      .arg(layout.pages().size()),
-                  fonts::chartFont(10), Qt::AlignHCenter | Qt::AlignBottom, Muted);
+        QString::fromUtf8(layout.pages()[size_t(page)].productLine),
+        fonts::chartFont(10, {.bold = true}));
 }
 
 void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) const
@@ -156,14 +135,11 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
 
     put(QString::fromUtf8(vendor::BrandWord), fonts::chartFont(44, {.bold = true}), Accent, 56);
     put(QString::fromUtf8(vendor::ApplicationTitle), fonts::chartFont(26, {.bold = true}), Ink, 36);
-    put(QCoreApplication::translate("PdfChartWriter", "Rough-opening chart"), fonts::chartFont(18),
-        Muted, 30);
+    put(tr("Rough-opening chart"), fonts::chartFont(18), Muted, 30);
     y += 10;
-    put(QCoreApplication::translate(
-            "PdfChartWriter",
-            "The rough opening is the framed wall opening a window needs. This chart "
-            "lists every size of both product lines with its rough opening in feet "
-            "and inches and in millimetres, exactly as the catalogue states them."),
+    put(tr("The rough opening is the framed wall opening a window needs. This chart "
+           "lists every size of both product lines with its rough opening in feet "
+           "and inches and in millimetres, exactly as the catalogue states them."),
         fonts::chartFont(11), Ink, 48);
     y += 6;
     for (std::string_view vendorLine :
@@ -195,11 +171,10 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
             cy += 17;
         }
         cy += 14;
-        m_canvas.text(cell(18), QCoreApplication::translate("PdfChartWriter", "Types"),
-                      fonts::chartFont(11, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Ink);
-        m_canvas.text(cell(18), QCoreApplication::translate("PdfChartWriter", "page"),
-                      fonts::chartFont(10, {.italic = true}), Qt::AlignRight | Qt::AlignVCenter,
-                      Muted);
+        m_canvas.text(cell(18), tr("Types"), fonts::chartFont(11, {.bold = true}),
+                      Qt::AlignLeft | Qt::AlignVCenter, Ink);
+        m_canvas.text(cell(18), tr("page"), fonts::chartFont(10, {.italic = true}),
+                      Qt::AlignRight | Qt::AlignVCenter, Muted);
         cy += 20;
         for (int i = 0; i < int(m_rows.size()); ++i) {
             const ChartRow &row = m_rows[size_t(i)];
@@ -247,8 +222,7 @@ void PdfChartWriter::paintHeading(const ChartRow &first, const QRectF &rect) con
 void PdfChartWriter::paintContinuedHeading(const ChartRow &first, const QRectF &rect) const
 {
     m_canvas.text(rect.adjusted(0, 0, 0, -6),
-                  QCoreApplication::translate("PdfChartWriter", "%1 (continued)")
-                      .arg(QString::fromUtf8(first.type->windowType)),
+                  tr("%1 (continued)").arg(QString::fromUtf8(first.type->windowType)),
                   fonts::chartFont(14, {.bold = true}), Qt::AlignLeft | Qt::AlignVCenter, Accent);
 }
 
@@ -258,16 +232,10 @@ void PdfChartWriter::paintTableHeader(const QRectF &rect) const
     const Columns c = columns(rect);
     const QFont font = fonts::chartFont(10, {.bold = true});
     const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-    m_canvas.text(padded(c.size, 8), QCoreApplication::translate("PdfChartWriter", "Size"), font,
-                  flags, Ink);
-    m_canvas.text(padded(c.drawing, 8), QCoreApplication::translate("PdfChartWriter", "Drawing"),
-                  font, flags, Ink);
-    m_canvas.text(padded(c.feet, 8),
-                  QCoreApplication::translate("PdfChartWriter", "Rough opening, ft-in"), font,
-                  flags, Ink);
-    m_canvas.text(padded(c.mm, 8),
-                  QCoreApplication::translate("PdfChartWriter", "Rough opening, mm"), font, flags,
-                  Ink);
+    m_canvas.text(padded(c.size, 8), tr("Size"), font, flags, Ink);
+    m_canvas.text(padded(c.drawing, 8), tr("Drawing"), font, flags, Ink);
+    m_canvas.text(padded(c.feet, 8), tr("Rough opening, ft-in"), font, flags, Ink);
+    m_canvas.text(padded(c.mm, 8), tr("Rough opening, mm"), font, flags, Ink);
 }
 
 QString PdfChartWriter::footnoteMark(int number)

@@ -7,10 +7,10 @@
 #include "catalogue/Message.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartRow.h"
+#include "chart/PageFrame.h"
 #include "chart/PdfCanvas.h"
 
 #include <QCoreApplication>
-#include <QPageSize>
 #include <functional>
 #include <span>
 
@@ -20,8 +20,9 @@ namespace chart {
 
 class PdfChartWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(PdfChartWriter)
+
 public:
-    enum class Paper { A4, Letter };
     // Called after each finished page, pages counted from 1.
     using Progress = std::function<void(int page, int pageCount)>;
 
@@ -34,7 +35,6 @@ public:
     PdfChartWriter(Paper paper, catalogue::Language language);
 
     void setProgress(Progress progress) { m_progress = std::move(progress); }
-    static QPageSize pageSize(Paper paper);
 
     // Paints the whole chart into device; false when painting could not start.
     bool write(QIODevice &device, std::span<const ChartRow> rows);

@@ -83,15 +83,14 @@
     </message>
 </context>
 <context>
+    <name>PageFrame</name>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%2쪽 중 %1쪽</translation>
+    </message>
+</context>
+<context>
     <name>PdfChartWriter</name>
-    <message>
-        <source>1 size</source>
-        <translation>규격 1개</translation>
-    </message>
-    <message>
-        <source>%1 sizes</source>
-        <translation>규격 %1개</translation>
-    </message>
     <message>
         <source>%1 rough-opening chart</source>
         <translation>%1 개구부 치수표</translation>
@@ -99,10 +98,6 @@
     <message>
         <source>%1  ·  %2 rough-opening chart</source>
         <translation>%1  ·  %2 개구부 치수표</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>%2쪽 중 %1쪽</translation>
     </message>
     <message>
         <source>Rough-opening chart</source>
@@ -144,49 +139,64 @@
         <source>no rough opening listed</source>
         <translation>개구부 치수 없음</translation>
     </message>
+    <message numerus="yes">
+        <source>%n size(s)</source>
+        <translation>
+            <numerusform>규격 %n개</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
-    <name>SchedulePdfWriter</name>
+    <name>ScheduleModel</name>
     <message>
-        <source>Window schedule</source>
-        <translation>창호일람표</translation>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n opening(s)</source>
+        <translation>
+            <numerusform>개구부 %n개</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n window(s)</source>
+        <translation>
+            <numerusform>창호 %n개</numerusform>
+        </translation>
     </message>
     <message>
         <source>Window schedule · %1</source>
         <translation>창호일람표 · %1</translation>
     </message>
     <message>
-        <source>Page %1 of %2</source>
-        <translation>%2쪽 중 %1쪽</translation>
+        <source>W %1</source>
+        <translation>폭 %1</translation>
     </message>
     <message>
-        <source>1 opening</source>
-        <translation>개구부 1개</translation>
+        <source>H %1</source>
+        <translation>높이 %1</translation>
     </message>
     <message>
-        <source>%1 openings</source>
-        <translation>개구부 %1개</translation>
+        <source>Note: %1</source>
+        <translation>비고: %1</translation>
     </message>
     <message>
-        <source>1 window</source>
-        <translation>창호 1개</translation>
+        <source>Window schedule</source>
+        <translation>창호일람표</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n opening(s) have warnings, marked</source>
+        <translation>
+            <numerusform>주의할 개구부 %n개, 표시함</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 windows</source>
-        <translation>창호 %1개</translation>
+        <source>No size chosen yet: %1</source>
+        <translation>아직 규격을 고르지 않음: %1</translation>
     </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
-        <source>1 opening has warnings, marked</source>
-        <translation>주의할 개구부 1개, 표시함</translation>
-    </message>
-    <message>
-        <source>%1 openings have warnings, marked</source>
-        <translation>주의할 개구부 %1개, 표시함</translation>
-    </message>
+</context>
+<context>
+    <name>SchedulePdfWriter</name>
     <message>
         <source>Mark</source>
         <translation>부호</translation>
@@ -220,20 +230,8 @@
         <translation>여유 (mm)</translation>
     </message>
     <message>
-        <source>W %1</source>
-        <translation>폭 %1</translation>
-    </message>
-    <message>
-        <source>H %1</source>
-        <translation>높이 %1</translation>
-    </message>
-    <message>
         <source>none chosen</source>
         <translation>고르지 않음</translation>
-    </message>
-    <message>
-        <source>Note: %1</source>
-        <translation>비고: %1</translation>
     </message>
     <message>
         <source>Order summary</source>
@@ -258,10 +256,6 @@
     <message>
         <source>Windows to order</source>
         <translation>발주할 창호</translation>
-    </message>
-    <message>
-        <source>No size chosen yet: %1</source>
-        <translation>아직 규격을 고르지 않음: %1</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,60 @@
+#include "chart/PageFrame.h"
+
+#include "chart/ChartStyle.h"
+#include "chart/PdfCanvas.h"
+#include "fonts/Typefaces.h"
+
+namespace chart {
+
+using namespace style;
+
+QPageSize PageFrame::pageSize(Paper paper)
+{
+    return QPageSize(paper == Paper::Letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+QString PageFrame::pageNumber(int page, int pageCount)
+{
+    return tr("Page %1 of %2").arg(page).arg(pageCount);
+}
+
+PageFrame::PageFrame(QSizeF pageSize, Measures measures)
+    : m_pageSize(pageSize), m_measures(measures)
+{}
+
+QRectF PageFrame::headerRect() const
+{
+    const Measures &m = m_measures;
+    return {m.margin, m.margin - 8, m_pageSize.width() - 2 * m.margin, m.headerHeight};
+}
+
+QRectF PageFrame::footerRect() const
+{
+    const Measures &m = m_measures;
+    return {m.margin, m_pageSize.height() - m.margin + 8 - m.footerHeight,
+            m_pageSize.width() - 2 * m.margin, m.footerHeight};
+}
+
+QRectF PageFrame::contentRect() const
+{
+    const qreal top = headerRect().bottom() + m_measures.gapBelowHeader;
+    const qreal bottom = footerRect().top() - m_measures.gapAboveFooter;
+    return {m_measures.margin, top, m_pageSize.width() - 2 * m_measures.margin, bottom - top};
+}
+
+void PageFrame::paint(const PdfCanvas &canvas, int page, int pageCount, const QString &name,
+                      const QString &aside, const QFont &asideFont) const
+{
+    const QRectF header = headerRect();
+    canvas.text(header, name, fonts::chartFont(10, {.bold = true}),
+                Qt::AlignLeft | Qt::AlignVCenter, Accent);
+    canvas.text(header, aside, asideFont, Qt::AlignRight | Qt::AlignVCenter, Ink);
+    canvas.line(header.bottomLeft(), header.bottomRight(), 0.75, Rule);
+
+    const QRectF footer = footerRect();
+    canvas.line(footer.topLeft(), footer.topRight(), 0.5, Rule);
+    canvas.text(footer, pageNumber(page + 1, pageCount), fonts::chartFont(10),
+                Qt::AlignHCenter | Qt::AlignBottom, Muted);
+}
+
+} // namespace chart
