@@ -152,6 +152,8 @@ private slots:
     void koreanTableAlignsByDisplayWidth();
     void koreanKeepsTheCsvColumnNamesEnglish();
     void koreanScheduleAndJobFile();
+    void scheduleCountsInWords_data();
+    void scheduleCountsInWords();
 };
 
 void TestChartCommand::helpNamesTheOptions()
@@ -917,6 +919,42 @@ void TestChartCommand::koreanScheduleAndJobFile()
         QVERIFY2(printed.contains(QString::fromUtf8(heading)), heading);
     for (const char *english : {"Window schedule", "Order summary", "Mark", "no size chosen"})
         QVERIFY2(!printed.contains(QLatin1String(english)), english);
+}
+
+void TestChartCommand::scheduleCountsInWords_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("phrases");
+    // The job: two openings of three windows, one with a warning, one of one
+    // window without a size; each count said in the number's own form.
+    QTest::newRow("English") << "en"
+                             << QStringList{"2 openings, 3 windows",
+                                            "1 opening has warnings, marked",
+                                            "No size chosen yet: 1 opening, 1 window"};
+    QTest::newRow("Korean") << "ko"
+                            << QStringList{
+                                   QStringLiteral("개구부 2개, 창호 3개"),
+                                   QStringLiteral("주의할 개구부 1개, 표시함"),
+                                   QStringLiteral("아직 규격을 고르지 않음: 개구부 1개, 창호 1개")};
+}
+
+void TestChartCommand::scheduleCountsInWords()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, phrases);
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath("job.csv"), JobFile));
+    const Run run =
+        runChart({"--schedule", "job.csv", "--pdf", "job.pdf", "--lang", language}, folder.path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(ownLines(run.err), QStringList());
+
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {folder.filePath("job.pdf"), QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput()).simplified();
+    for (const QString &phrase : phrases)
+        QVERIFY2(printed.contains(phrase), qPrintable(phrase));
 }
 
 QTEST_GUILESS_MAIN(TestChartCommand)
