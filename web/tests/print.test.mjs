@@ -218,7 +218,8 @@ describe('the printed window schedule', () => {
       // What the screen shows of each opening: the texts the paper must hold.
       const shown = await page.locator('#schedule-rows tr').evaluateAll((rows) => rows.map((row) => ({
         mark: row.cells[0].textContent,
-        location: row.cells[1].textContent,
+        // Mark, location, measured opening, quantity, size, both rough openings, gaps.
+        figures: [...row.cells].slice(0, 8).map((cell) => cell.textContent),
         note: row.cells[8].textContent,
         warnings: [...row.cells[9].children].map((span) => span.textContent),
       })));
@@ -237,14 +238,17 @@ describe('the printed window schedule', () => {
 
         assert.deepEqual(overlaps(pages), [], `${where}: text runs into text`);
 
-        // Every mark once; its row, note and warnings on that one page.
+        // Every mark once; its figures, note and warnings on that one page,
+        // below the mark and above the next one, their words whole.
         const count = pages.length;
         for (const opening of shown) {
-          const on = pages.flatMap((p, i) => p.words.filter((w) => w.text === opening.mark).map(() => i));
+          const on = pages.flatMap((p, i) => p.words.filter((w) => w.text === opening.mark).map((w) => ({ page: i, w })));
           assert.equal(on.length, 1, `${where}: ${opening.mark} printed ${on.length} times`);
-          const pageWords = pages[on[0]].words;
-          for (const text of [opening.location, opening.note, ...opening.warnings])
-            assert.deepEqual(missing(text, pageWords), [], `${where}: ${opening.mark} on page ${on[0] + 1}: "${text}"`);
+          const [{ page: at, w: mark }] = on;
+          const next = Math.min(...pages[at].words.filter((w) => /^W\d+$/.test(w.text) && w.y0 > mark.y1).map((w) => w.y0));
+          const its = pages[at].words.filter((w) => w.y0 >= mark.y0 - 1 && w.y1 <= next);
+          for (const text of [...opening.figures, opening.note, ...opening.warnings])
+            assert.deepEqual(missing(text, its), [], `${where}: ${opening.mark} on page ${at + 1}: "${text}"`);
         }
 
         // Headers on every page that holds openings; page numbers on every page.
