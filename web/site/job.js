@@ -8,6 +8,7 @@ import { GoneError, JobStore, MarkTakenError } from './job-store.js';
 import { MemoryStore } from './job-memory-store.js';
 import { JobSync } from './job-sync.js';
 import { decodeCp949, exportJob, shareJob } from './job-transfer.js';
+import { showPrintedSchedule } from './printed-schedule.js';
 
 // The view's section stays in the page; its content (from a template, so
 // never in the document before this runs) is taken out while another view is
@@ -488,6 +489,7 @@ class JobView {
     showHeaders($('schedule-head'), headers);
     $('schedule-empty').hidden = this.openings.length > 0;
     $('schedule').hidden = this.openings.length === 0;
+    const printed = [];
     $('schedule-rows').replaceChildren(...this.openings.map((opening, index) => {
       const derived = this.catalogue.checkOpening(opening);
       const row = el('tr');
@@ -499,6 +501,7 @@ class JobView {
       const texts = [opening.mark, opening.location, measured, String(opening.quantity),
         size, derived.feetInches, derived.millimetres, gaps, opening.note];
       texts.forEach((text, i) => row.append(dataCell(text, headers[i])));
+      printed.push({ texts: texts.slice(0, 8), note: opening.note, warnings: derived.warnings });
       const warnings = dataCell('', headers[9]);
       warnings.className = 'warnings';
       warnings.append(...derived.warnings.map((warning) => el('span', warning)));
@@ -516,6 +519,7 @@ class JobView {
       row.append(actions);
       return row;
     }));
+    showPrintedSchedule($('printed-schedule'), printed);
   }
 
   renderSummary() {

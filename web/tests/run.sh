@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the page, installs the pinned browser driver and runs the browser
 # tests against the page in Debian's chromium. The Job view's journeys keep
-# their screenshots and printed pages in WORK_DIR/job-pictures.
+# their screenshots and printed pages in WORK_DIR/job-pictures, the printed
+# schedule's pages in WORK_DIR/print-pages.
 # Usage: web/tests/run.sh WORK_DIR CHART CATALOGUE_JSON
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +15,7 @@ site=$("$repo/tools/build-web.sh" "$work/build")
 # and again only when the lockfile changes. It downloads no browser.
 tests="$work/tests"
 mkdir -p "$tests"
-cp "$here/page.test.mjs" "$here/job.test.mjs" "$here/language.test.mjs" "$here/browser.mjs" "$tests/"
+cp "$here/page.test.mjs" "$here/job.test.mjs" "$here/language.test.mjs" "$here/print.test.mjs" "$here/browser.mjs" "$tests/"
 if ! cmp -s "$here/package-lock.json" "$tests/package-lock.json" || [ ! -d "$tests/node_modules" ]; then
     cp "$here/package.json" "$here/package-lock.json" "$tests/"
     (cd "$tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
@@ -26,4 +27,5 @@ status=0
 node "$tests/page.test.mjs" "$site" "$chart" "$catalogue_json" || status=1
 node "$tests/job.test.mjs" "$site" "$chart" "$work/job-pictures" || status=1
 node "$tests/language.test.mjs" "$site" "$chart" "$repo/web" || status=1
+node "$tests/print.test.mjs" "$site" "$chart" "$work/print-pages" || status=1
 exit $status

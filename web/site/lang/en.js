@@ -181,4 +181,6 @@ export const strings = {
     'A newer version of this page was opened in another tab. Reload this tab to go on; every job is kept.',
   waitingForTabs: 'Updating the saved jobs: close or reload the other tabs of this page.',
   printedOn: (date) => `Printed ${date}`,
+  // The printed schedule's page footer; the printer counts the pages.
+  pageOf: (page, pages) => `page ${page} of ${pages}`,
 };

@@ -164,4 +164,5 @@ export const strings = {
     '다른 탭에서 이 페이지의 새 버전을 열었습니다. 계속하려면 이 탭을 새로 고치십시오. 모든 현장은 그대로 있습니다.',
   waitingForTabs: '저장된 현장을 갱신하는 중입니다. 이 페이지의 다른 탭을 닫거나 새로 고치십시오.',
   printedOn: (date) => `인쇄일 ${date}`,
+  pageOf: (page, pages) => `전체 ${pages}쪽 중 ${page}쪽`,
 };

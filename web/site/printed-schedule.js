@@ -1,0 +1,48 @@
+// The window schedule as it goes to the distributor on paper (shown only in
+// print, job.css). Each opening is a table body of its own, so that a page
+// break never parts its figures from its note and warnings: the figures in
+// one row, then the note and the warnings across the paper's whole width,
+// where a long note reads as it was typed instead of a letter at a time.
+import { strings } from './language.js';
+
+const Columns = ['mark', 'location', 'measured', 'quantity', 'size', 'feetInches', 'millimetres', 'gaps'];
+
+// rows: per opening, its texts in Columns' order, its note and its warnings.
+export function showPrintedSchedule(table, rows) {
+  const cell = (tag, text, className) => {
+    const element = document.createElement(tag);
+    element.textContent = text;
+    if (className)
+      element.className = className;
+    return element;
+  };
+  const head = table.tHead.rows[0];
+  head.replaceChildren(...Columns.map((key) => cell('th', strings.columns[key], key)));
+  for (const body of [...table.tBodies])
+    body.remove();
+  table.append(...rows.map(({ texts, note, warnings }) => {
+    const body = document.createElement('tbody');
+    const figures = body.insertRow();
+    texts.forEach((text, i) => figures.append(cell('td', text, Columns[i])));
+    if (note !== '' || warnings.length > 0) {
+      const under = cell('td', '', 'under');
+      under.colSpan = Columns.length;
+      if (note !== '') {
+        const line = cell('p', '', 'note');
+        line.append(cell('span', strings.columns.note, 'label'), ' ', note);
+        under.append(line);
+      }
+      under.append(...warnings.map((warning) => cell('p', warning, 'warning')));
+      body.insertRow().append(under);
+    }
+    return body;
+  }));
+  table.hidden = rows.length === 0;
+  // The page boxes' footer: "page N of M" in the page's language, its
+  // numbers counted by the printer (job.css reads --page-of).
+  const [page, pages] = ['\u0001', '\u0002'];
+  const css = strings.pageOf(page, pages).split(/([\u0001\u0002])/).filter((part) => part !== '')
+    .map((part) => (part === page ? 'counter(page)' : part === pages ? 'counter(pages)'
+      : `"${part.replace(/[\\"]/g, '\\$&')}"`));
+  document.documentElement.style.setProperty('--page-of', css.join(' '));
+}
