@@ -5,6 +5,9 @@
 #                  [COMMAND <arg>...]       run a script instead of building a program
 #                  [ENVIRONMENT <var=value>...]
 #                  [TIMEOUT <seconds>]
+#                  [COST <seconds>]         about how long it runs on two cores, for
+#                                           the long ones: ctest -j starts them first,
+#                                           rather than last beside nothing
 #                  [GTEST]                  a GoogleTest program: every test case becomes a test
 #                  [OWN_DISPLAY])           the test gives the program a display of its own
 #                                           (a private X server) or none at all
@@ -14,7 +17,7 @@
 include(GoogleTest)
 
 function(quorvel_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST;OWN_DISPLAY" "PROGRAM;TIMEOUT"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST;OWN_DISPLAY" "PROGRAM;TIMEOUT;COST"
                         "SOURCES;LIBRARIES;COMMAND;ENVIRONMENT")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "quorvel_add_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
@@ -48,5 +51,8 @@ function(quorvel_add_test name)
   endif()
   if(arg_TIMEOUT)
     set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+  endif()
+  if(arg_COST)
+    set_tests_properties(${name} PROPERTIES COST ${arg_COST})
   endif()
 endfunction()

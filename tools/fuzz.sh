@@ -4,6 +4,7 @@
 # New inputs go to the build directory, never into the committed seeds; a
 # crashing input is kept there as crash-* and the run fails.
 #   tools/fuzz.sh 3600        # an hour each, for a long hunt
+#   tools/fuzz.sh --build     # only builds them
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,6 +14,7 @@ targets=(lookup_fuzzer cascade_fuzzer opening_fuzzer job_fuzzer)
 
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
+[ "$seconds" = --build ] && exit 0
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

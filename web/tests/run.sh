@@ -3,29 +3,58 @@
 # tests against the page in Debian's chromium. The Job view's journeys keep
 # their screenshots and printed pages in WORK_DIR/job-pictures, the printed
 # schedule's pages in WORK_DIR/print-pages.
-# Usage: web/tests/run.sh WORK_DIR CHART CATALOGUE_JSON
+# Usage: web/tests/run.sh WORK_DIR CHART CATALOGUE_JSON [FILE...]
+#   FILE: page, job, language or print (the NAME of NAME.test.mjs); without
+#   one, the page is built, the driver installed and every file run, one after
+#   another. With FILEs, only those run, against what `run.sh --prepare
+#   WORK_DIR` left: so the files can run side by side, each in a process of its
+#   own, while the page is built and the driver installed once, before them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 repo=$(cd "$here/../.." && pwd)
-work=$1 chart=$2 catalogue_json=$3
 
-site=$("$repo/tools/build-web.sh" "$work/build")
+# Builds the page into WORK_DIR/build/site and installs the driver beside a
+# copy of the tests in WORK_DIR/tests, from the lockfile only, and again only
+# when the lockfile changes. It downloads no browser.
+prepare() {
+    local work=$1 tests=$1/tests
+    "$repo/tools/build-web.sh" "$work/build" >/dev/null
+    mkdir -p "$tests"
+    cp "$here"/*.test.mjs "$here/browser.mjs" "$tests/"
+    if ! cmp -s "$here/package-lock.json" "$tests/package-lock.json" || [ ! -d "$tests/node_modules" ]; then
+        cp "$here/package.json" "$here/package-lock.json" "$tests/"
+        (cd "$tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+    fi
+}
 
-# The driver is installed beside a copy of the tests, from the lockfile only,
-# and again only when the lockfile changes. It downloads no browser.
-tests="$work/tests"
-mkdir -p "$tests"
-cp "$here/page.test.mjs" "$here/job.test.mjs" "$here/language.test.mjs" "$here/print.test.mjs" "$here/browser.mjs" "$tests/"
-if ! cmp -s "$here/package-lock.json" "$tests/package-lock.json" || [ ! -d "$tests/node_modules" ]; then
-    cp "$here/package.json" "$here/package-lock.json" "$tests/"
-    (cd "$tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+if [ "${1:-}" = --prepare ]; then
+    prepare "$2"
+    exit
 fi
+
+work=$1 chart=$2 catalogue_json=$3
+shift 3
+files=("$@")
+if [ ${#files[@]} -eq 0 ]; then
+    prepare "$work"
+    files=(page job language print)
+fi
+site=$work/build/site tests=$work/tests
+for f in "$site/sw.js" "$tests/node_modules"; do
+    [ -e "$f" ] || { echo "$f is missing: run $0 --prepare $work first" >&2; exit 1; }
+done
 
 export QUORVEL_SERVE_SCRIPT="$repo/web/serve.py"
 # Every file runs, even when one fails, so that one run shows every fault.
 status=0
-node "$tests/page.test.mjs" "$site" "$chart" "$catalogue_json" || status=1
-node "$tests/job.test.mjs" "$site" "$chart" "$work/job-pictures" || status=1
-node "$tests/language.test.mjs" "$site" "$chart" "$repo/web" || status=1
-node "$tests/print.test.mjs" "$site" "$chart" "$work/print-pages" || status=1
+for name in "${files[@]}"; do
+    case $name in
+        page) extra=("$catalogue_json") ;;
+        job) extra=("$work/job-pictures") ;;
+        language) extra=("$repo/web") ;;
+        print) extra=("$work/print-pages") ;;
+        *) echo "no browser test file named $name" >&2; status=1; continue ;;
+    esac
+    node "$tests/$name.test.mjs" "$site" "$chart" "${extra[@]}" || status=1
+done
 exit $status
