@@ -58,10 +58,9 @@ export class OpeningForm {
   // typed stays. Nothing is asked of the catalogue again.
   showLanguage() {
     const $ = this.$;
-    if (!this.unitChosen && !this.editing && $('opening-measured').value.trim() === '') {
+    // Nothing typed: there is no answer to word in the other unit.
+    if (!this.unitChosen && !this.editing && $('opening-measured').value.trim() === '')
       $('opening-unit').value = defaultUnit();
-      this.findFits();
-    }
     this.showLegend();
     if (this.state.job) {
       this.showFits();

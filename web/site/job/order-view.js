@@ -27,7 +27,7 @@ export function startOrderSummary(state, $) {
   }
 
   state.addEventListener('change', (event) => {
-    if (/** @type {CustomEvent<import('./records.js').Change>} */ (event).detail.openings)
+    if (/** @type {CustomEvent<import('./records.js').Change>} */ (event).detail.openings && state.job)
       show();
   });
   onLanguageChange(() => {

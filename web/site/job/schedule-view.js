@@ -61,7 +61,7 @@ export function startSchedule(state, $, form) {
   }
 
   state.addEventListener('change', (event) => {
-    if (/** @type {CustomEvent<import('./records.js').Change>} */ (event).detail.openings)
+    if (/** @type {CustomEvent<import('./records.js').Change>} */ (event).detail.openings && state.job)
       show();
   });
   onLanguageChange(() => {

@@ -2,7 +2,7 @@
 // The fit search: a measured opening typed in, the offered sizes that fit it
 // listed nearest first, and what a screen reader hears of the answer.
 import { defaultUnit, onLanguageChange, strings } from '../language.js';
-import { dataCell, dataRow, el } from '../lib/dom.js';
+import { dataCell, dataRow, el, within } from '../lib/dom.js';
 import { gapText } from '../lib/gaps.js';
 import { keep, kept } from '../lib/local-storage.js';
 
@@ -20,7 +20,7 @@ const rememberedUnit = () => (kept(unitKey) === 'inches' ? 'in' : kept(unitKey))
 
 /** @param {Catalogue} catalogue */
 export function startFitForm(catalogue) {
-  const $ = (/** @type {string} */ id) => /** @type {any} */ (document.getElementById(id));
+  const $ = within(document);
   const measured = $('measured');
   const unit = $('unit');
   const tolerance = $('tolerance');

@@ -3,7 +3,7 @@
 // what the catalogue shows for them (the rough opening in feet-and-inches
 // and in millimetres, the type photograph, the size drawing, the notes).
 import { onLanguageChange, strings } from '../language.js';
-import { el, fillBox } from '../lib/dom.js';
+import { el, fillBox, within } from '../lib/dom.js';
 
 /** @typedef {import('../quorvel-web.js').Catalogue} Catalogue */
 /** @typedef {import('../quorvel-web.js').LookupState} LookupState */
@@ -11,7 +11,7 @@ import { el, fillBox } from '../lib/dom.js';
 
 /** @param {Catalogue} catalogue */
 export function startLookup(catalogue) {
-  const $ = (/** @type {string} */ id) => /** @type {any} */ (document.getElementById(id));
+  const $ = within(document);
   const company = $('company');
   const type = $('type');
   const size = $('size');
