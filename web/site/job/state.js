@@ -248,10 +248,7 @@ export class JobState extends EventTarget {
 
   // Saves an edited opening: only the fields changed since before (as it
   // was when the edit began), so that another tab's edits to the others stay.
-  /**
-   * @param {OpeningRecord} before
-   * @param {Omit<OpeningRecord, 'id' | 'jobId' | 'position'>} opening
-   */
+  /** @param {OpeningRecord} before @param {Omit<OpeningRecord, 'id' | 'jobId' | 'position'>} opening */
   async saveOpening(before, opening) {
     /** @type {Record<string, unknown>} */
     const changes = {};
