@@ -21,7 +21,8 @@ catalogue::MessageId IdOf(const val &number)
     if (!number.isNumber())
         return catalogue::MessageId::None;
     const double id = number.as<double>();
-    if (!(id >= 0 && id < static_cast<double>(catalogue::MessageId::Count)) || id != static_cast<int>(id))
+    if (!(id >= 0 && id < static_cast<double>(catalogue::MessageId::Count)) ||
+        id != static_cast<int>(id))
         return catalogue::MessageId::None;
     return static_cast<catalogue::MessageId>(static_cast<int>(id));
 }
