@@ -165,17 +165,19 @@ export class JobState extends EventTarget {
     await this.openJob(this.jobs.find((j) => j.id === openId) ?? this.jobs.at(-1) ?? null);
   }
 
+  // The job's own fields are shown at once, its openings once they are read.
   /** @param {JobRecord | null} job */
   async openJob(job) {
     const switched = job?.id !== this.job?.id;
     this.job = job;
+    this.changed({ job: true });
     if (job) {
       keep(openJobKey, job.id);
       this.openings = await /** @type {import('./records.js').Store} */ (this.store).openings(job.id);
     } else {
       this.openings = [];
     }
-    this.changed({ job: true, openings: true, switched });
+    this.changed({ openings: true, switched });
   }
 
   async newJob() {
@@ -323,7 +325,8 @@ export class JobState extends EventTarget {
       return;
     }
     this.job = job;
+    this.changed({ job: true });
     this.openings = await this.store.openings(job.id);
-    this.changed({ job: true, openings: true, proposeMark: true, otherTab: true });
+    this.changed({ openings: true, proposeMark: true, otherTab: true });
   }
 }
