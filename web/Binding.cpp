@@ -1,8 +1,10 @@
 // The page's way into the catalogue: the same cascade, lookups and fit search
 // as the window and the chart, handed to JavaScript as plain objects. Nothing
 // here decides anything; it only copies the page's choices in and the
-// catalogue's answers out.
+// catalogue's answers out. What each function takes and answers is written
+// once, in quorvel-web.d.ts, which the page's scripts are checked against.
 #include "catalogue/Fit.h"
+#include "catalogue/Job.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/vendor.h"
 #include "web/PageLanguage.h"
@@ -128,28 +130,24 @@ val Match(const catalogue::FitMatch &match)
     row.set("totalGapMm", match.totalGapMm());
     // The size's two stored figures disagree: the builder must ask.
     row.set("warning", match.disagreementMm
-                           ? web::Said(catalogue::DisagreementWarning(*match.disagreementMm))
+                           ? web::MessageData(catalogue::DisagreementWarning(*match.disagreementMm))
                            : val::null());
     return row;
 }
 
-// {error} for input the parsers refuse, otherwise {matches}, nearest first,
-// with measuresNote (which of several measures was used, or "") and, when
-// nothing fits but width and height swapped would, swappedHint.
-// unit is "mm" for millimetres; anything else reads inches.
+// A unit the page does not name reads inches, as the job rules read it.
 val FindSizes(const std::string &measured, const std::string &unit, const std::string &tolerance)
 {
     val answer = val::object();
-    const catalogue::OpeningParse opening =
-        catalogue::ParseOpening(measured, unit == "mm" ? catalogue::MeasureUnit::Millimetres
-                                                       : catalogue::MeasureUnit::Inches);
+    const catalogue::OpeningParse opening = catalogue::ParseOpening(
+        measured, catalogue::ParseUnit(unit).value_or(catalogue::MeasureUnit::Inches));
     if (!opening.opening) {
-        answer.set("error", web::Said(opening.error));
+        answer.set("error", web::MessageData(opening.error));
         return answer;
     }
     const catalogue::ToleranceParse toleranceMm = catalogue::ParseTolerance(tolerance);
     if (!toleranceMm.toleranceMm) {
-        answer.set("error", web::Said(toleranceMm.error));
+        answer.set("error", web::MessageData(toleranceMm.error));
         return answer;
     }
     catalogue::FitQuery query;
@@ -160,8 +158,8 @@ val FindSizes(const std::string &measured, const std::string &unit, const std::s
     for (const catalogue::FitMatch &match : fit.matches)
         matches.call<void>("push", Match(match));
     answer.set("matches", matches);
-    answer.set("measuresNote", web::Said(opening.measuresNote));
-    answer.set("swappedHint", web::Said(fit.swappedHint));
+    answer.set("measuresNote", web::MessageData(opening.measuresNote));
+    answer.set("swappedHint", web::MessageData(fit.swappedHint));
     return answer;
 }
 
@@ -175,21 +173,25 @@ val NoPictureNote()
     return Text(vendor::NoPictureNote);
 }
 
-// "ko" or "en" (or a longer tag such as "ko-KR"): every message the module
-// gives from now on is in that language. Returns the code of the language
-// taken, English for one the catalogue has no wording for.
+// "ko" or "en" (or a longer tag such as "ko-KR"): the language say() words
+// messages in from now on. Returns the code of the language taken, English
+// for one the catalogue has no wording for.
 std::string SetLanguage(const std::string &code)
 {
     web::PageLanguage() = catalogue::LanguageOf(code).value_or(catalogue::Language::English);
     return std::string(catalogue::LanguageCode(web::PageLanguage()));
 }
 
-// "mm" or "inches": what a builder who speaks the page's language measures in.
+// What a builder who speaks the page's language measures in.
 std::string DefaultUnit()
 {
-    return catalogue::DefaultUnit(web::PageLanguage()) == catalogue::MeasureUnit::Millimetres
-               ? "mm"
-               : "inches";
+    return std::string(catalogue::UnitText(catalogue::DefaultUnit(web::PageLanguage())));
+}
+
+// A message the module answered, worded in the page's language now.
+std::string Say(const val &message)
+{
+    return catalogue::Say(web::MessageOf(message), web::PageLanguage());
 }
 
 // Every text the catalogue itself may put on the page, each once: product
@@ -244,4 +246,5 @@ EMSCRIPTEN_BINDINGS(quorvel)
     emscripten::function("setLanguage", &SetLanguage);
     emscripten::function("catalogueTexts", &CatalogueTexts);
     emscripten::function("defaultUnit", &DefaultUnit);
+    emscripten::function("say", &Say);
 }

@@ -1,24 +1,9 @@
 // The page's way into the job rules: checking and deriving an opening, marks,
 // the order summary and the job file, handed to JavaScript as plain objects.
-// The page stores and shows; every rule is decided by the catalogue.
-//
-// Shapes used below:
-//
-//   Opening  {mark: string, location: string, measured: string,
-//             unit: "in" | "mm",     // checkOpening refuses any other; the rest read it as "in"
-//             quantity: number | string,
-//             line: string, type: string, size: string,   // all "" while no size is chosen
-//             note: string}
-//   Job      {name: string, site: string, openings: Opening[]}   // openings in the builder's order
-//   Problem  {field: string, message: string}
-//            field is the job file's column name ("Mark", "Measured opening",
-//            "Quantity", "Product line", "Type", "Size", "Job", ...); message is
-//            a short plain text such as "is empty".
-//
-// Every message is in the language the page chose with setLanguage().
-//
-// Missing members of an Opening or Job read as "" (quantity as "", which is
-// refused). The functions never throw for bad input: they say what is wrong.
+// The page stores and shows; every rule is decided by the catalogue. What
+// each function takes and answers is written once, in quorvel-web.d.ts;
+// missing members of an opening or a job read as "" (a quantity as "", which
+// is refused), and no function throws for bad input: each says what is wrong.
 #include "catalogue/Job.h"
 #include "catalogue/JobFile.h"
 #include "web/PageLanguage.h"
@@ -102,7 +87,7 @@ val Problems(const std::vector<catalogue::FieldProblem> &problems)
     for (const catalogue::FieldProblem &problem : problems) {
         val item = val::object();
         item.set("field", std::string(catalogue::JobFieldName(problem.field)));
-        item.set("message", web::Said(problem.message));
+        item.set("message", web::MessageData(problem.message));
         array.call<void>("push", item);
     }
     return array;
@@ -113,19 +98,6 @@ val OptionalNumber(bool present, double value)
     return present ? val(value) : val::null();
 }
 
-// checkOpening(opening: Opening) ->
-//   {problems: Problem[],          // [] when the opening can be stored
-//    markKey: string,              // see markKey()
-//    measured: {widthMm: number, heightMm: number} | null,   // null when unreadable
-//    measuresNote: string,         // "Smallest of 3 widths used: 36 3/8." or ""
-//    feetInches: string,           // the chosen size's stored texts, exactly;
-//    millimetres: string,          //   "" with no size or no listed rough opening
-//    widthGapMm: number | null,    // measured - rough opening; null when unknown
-//    heightGapMm: number | null,
-//    widthGap: string,             // the gaps as the job file writes them ("12", "-3.5"; "" when
-//    unknown) heightGap: string, warnings: string[],           // short sentences, in a fixed
-//    order; [] for none warning: string}              // the warnings as the job file's Warning
-//    column holds them
 // Marks are checked against the rest of the job with markKey (the page's
 // unique index), not here.
 val CheckOpening(const val &object)
@@ -143,7 +115,7 @@ val CheckOpening(const val &object)
     } else {
         answer.set("measured", val::null());
     }
-    answer.set("measuresNote", web::Said(derived.measuresNote));
+    answer.set("measuresNote", web::MessageData(derived.measuresNote));
     answer.set("feetInches", std::string(derived.feetInches()));
     answer.set("millimetres", std::string(derived.millimetres()));
     const bool gaps = derived.gaps.has_value();
@@ -151,26 +123,20 @@ val CheckOpening(const val &object)
     answer.set("heightGapMm", OptionalNumber(gaps, gaps ? derived.gaps->heightGapMm : 0));
     answer.set("widthGap", gaps ? catalogue::GapText(derived.gaps->widthGapMm) : std::string());
     answer.set("heightGap", gaps ? catalogue::GapText(derived.gaps->heightGapMm) : std::string());
-    answer.set("warnings", web::Said(derived.warnings));
-    answer.set("warning", catalogue::WarningText(derived.warnings, web::PageLanguage()));
+    answer.set("warnings", web::MessageData(derived.warnings));
     return answer;
 }
 
-// checkJobFields(name: string, site: string) -> Problem[]   ([] when both can be stored)
 val CheckJobFields(const std::string &name, const std::string &site)
 {
     return Problems(catalogue::CheckJobFields(name, site));
 }
 
-// markKey(mark: string) -> string: the form marks are compared in; two
-// openings of one job may not share it (put it in a unique index).
 std::string MarkKey(const std::string &mark)
 {
     return catalogue::MarkKey(mark);
 }
 
-// nextMark(marks: string[]) -> string: the mark to propose for a new opening,
-// given the job's marks in the builder's order ("W1" for an empty job).
 std::string NextMark(const val &marks)
 {
     std::vector<std::string> texts;
@@ -182,10 +148,6 @@ std::string NextMark(const val &marks)
     return catalogue::NextMark(texts);
 }
 
-// orderSummary(openings: Opening[]) ->
-//   {lines: [{line: string, type: string, size: string, quantity: number}],  // catalogue order
-//    unsizedOpenings: number,   // openings with no size chosen yet
-//    unsizedQuantity: number}   // their windows
 // Openings whose size the catalogue does not list count as unsized.
 val OrderSummary(const val &openings)
 {
@@ -208,17 +170,13 @@ val OrderSummary(const val &openings)
     return answer;
 }
 
-// writeJobFile(job: Job) ->
-//   {bytes: Uint8Array, fileName: string}   // the file (UTF-8, byte-order mark first) and a name
-//   for it | {problems: string[]}                  // why it cannot be written (e.g. a job without
-//   openings)
 val WriteJobFile(const val &object)
 {
     const catalogue::Job job = ToJob(object);
     const catalogue::JobFileWrite written = catalogue::WriteJobFile(job, web::PageLanguage());
     val answer = val::object();
     if (!written.bytes) {
-        answer.set("problems", web::Said(written.problems));
+        answer.set("problems", web::MessageData(written.problems));
         return answer;
     }
     const std::string &bytes = *written.bytes;
@@ -242,21 +200,14 @@ val ReadAnswer(const catalogue::JobFileRead &read)
         job.set("openings", openings);
         answer.set("job", job);
     } else {
-        answer.set("problems", web::Said(read.problems));
+        answer.set("problems", web::MessageData(read.problems));
     }
-    answer.set("warnings", web::Said(read.warnings));
-    answer.set("notice", web::Said(read.notice));
+    answer.set("warnings", web::MessageData(read.warnings));
+    answer.set("notice", web::MessageData(read.notice));
     answer.set("notUtf8", read.notUtf8);
     return answer;
 }
 
-// readJobFile(bytes: Uint8Array) ->
-//   {job: Job, warnings: string[], notice: "", notUtf8: false}
-//   | {problems: string[], warnings: string[], notice: "", notUtf8: boolean}
-// problems and warnings read "line N, column NAME: what is wrong". The job's
-// openings carry quantity as a number. When notUtf8 is true the page may try
-// new TextDecoder('euc-kr', {fatal: true}) and, if that decodes, call
-// readConvertedJobFile with the text; otherwise it shows the problems.
 val ReadJobFile(const val &bytes)
 {
     const std::vector<unsigned char> data =
@@ -265,15 +216,11 @@ val ReadJobFile(const val &bytes)
         std::string_view(reinterpret_cast<const char *>(data.data()), data.size())));
 }
 
-// readConvertedJobFile(text: string) -> the same as readJobFile; text is the
-// file decoded from CP949 (Korean Windows "CSV"), and notice says that it was
-// converted.
 val ReadConvertedJobFile(const std::string &text)
 {
     return ReadAnswer(catalogue::ReadConvertedJobFile(text));
 }
 
-// jobLimits() -> {minQuantity: 1, maxQuantity: 999, maxOpenings: 2000, maxFileBytes: number}
 val JobLimits()
 {
     val limits = val::object();

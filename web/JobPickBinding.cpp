@@ -1,6 +1,7 @@
 // What the Job view asks of the catalogue beside the job rules: the types
 // and sizes of a line for picking a size from the lists (without moving the
-// lookup's own boxes), and a free name for a new or imported job.
+// lookup's own boxes), and a free name for a new or imported job (see
+// quorvel-web.d.ts).
 #include "catalogue/catalogue.h"
 
 #include <emscripten/bind.h>
@@ -14,8 +15,6 @@ using emscripten::val;
 
 namespace {
 
-// typesOf(line: string) -> string[]: the line's types in the lists' order;
-// [] for a line the catalogue does not list.
 val TypesOf(const std::string &line)
 {
     val types = val::array();
@@ -26,7 +25,6 @@ val TypesOf(const std::string &line)
     return types;
 }
 
-// sizesOf(line: string, type: string) -> string[]: the type's sizes as offered.
 val SizesOf(const std::string &line, const std::string &type)
 {
     val sizes = val::array();
@@ -38,9 +36,6 @@ val SizesOf(const std::string &line, const std::string &type)
     return sizes;
 }
 
-// uniqueJobName(name: string, taken: string[]) -> string: name itself when no
-// job has it, else the first of "name (2)", "name (3)", ... that is free, so
-// that an import never takes the place of a job already kept.
 std::string UniqueJobName(const std::string &name, const val &taken)
 {
     std::vector<std::string> names;

@@ -1,5 +1,7 @@
 // The language the page shows the catalogue's messages in, chosen by the page
-// (setLanguage) and used by every function of the binding that says one.
+// (setLanguage), and the messages themselves as the page holds them: data (a
+// code and its values), worded only when shown (say), so that a switch of
+// language words again what is on screen without asking the rules again.
 #pragma once
 
 #include "catalogue/Message.h"
@@ -12,9 +14,11 @@ namespace web {
 
 catalogue::Language &PageLanguage();
 
-// The message in the page's language; "" for none.
-emscripten::val Said(const catalogue::Message &message);
-// An array of the messages in the page's language.
-emscripten::val Said(const std::vector<catalogue::Message> &messages);
+// {id, values, hint} (see quorvel-web.d.ts); null for no message.
+emscripten::val MessageData(const catalogue::Message &message);
+// An array of the messages as data.
+emscripten::val MessageData(const std::vector<catalogue::Message> &messages);
+// The message a page hands back; none for anything that is not one.
+catalogue::Message MessageOf(const emscripten::val &data);
 
 } // namespace web

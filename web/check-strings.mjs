@@ -115,7 +115,9 @@ for (const tag of html.matchAll(/<([a-z][a-z0-9]*)\b([^>]*)>/g)) {
 }
 
 // The scripts: every strings.key they name.
-for (const file of readdirSync(folder).filter((f) => f.endsWith('.js'))) {
+const scripts = readdirSync(folder, { recursive: true })
+  .filter((f) => f.endsWith('.js') && !f.startsWith(`lang${path.sep}`));
+for (const file of scripts) {
   const source = readFileSync(path.join(folder, file), 'utf8');
   for (const [, chain] of source.matchAll(/\bstrings((?:\.[A-Za-z_$][\w$]*)+)/g)) {
     let table = english;

@@ -1,14 +1,18 @@
+// @ts-check
 // Which language the page speaks, and its texts. The page opens in the
 // language the builder last chose on it, or else the first of the browser's
 // languages the page has (English when it has none of them). `strings` is
 // the language's text table (lang/CODE.js); modules that import it see a
 // switch at once, and onLanguageChange tells them to show it.
+import { keep, kept } from './lib/local-storage.js';
+
 export const Languages = ['ko', 'en'];
 
 
 const languageKey = 'quorvel.language';
 
 export let language = 'en';
+/** @type {any} the language's table, lang/CODE.js */
 export let strings = null;
 
 const listeners = [];
@@ -16,9 +20,9 @@ const listeners = [];
 // The code the page opens in: the builder's choice, kept in this browser,
 // or the browser's languages in order of preference.
 export function preferredLanguage() {
-  const kept = storedLanguage();
-  if (Languages.includes(kept))
-    return kept;
+  const chosen = kept(languageKey);
+  if (chosen !== null && Languages.includes(chosen))
+    return chosen;
   for (const tag of navigator.languages ?? [navigator.language]) {
     const code = String(tag).toLowerCase().split('-')[0];
     if (Languages.includes(code))
@@ -29,16 +33,18 @@ export function preferredLanguage() {
 
 // The catalogue module, once it is loaded: it says the messages in the
 // page's language and knows which unit its builders measure in.
+/** @type {import('./quorvel-web.js').Catalogue | null} */
 let catalogue = null;
 
+/** @param {import('./quorvel-web.js').Catalogue} module */
 export function speakWith(module) {
   catalogue = module;
   catalogue.setLanguage(language);
 }
 
-// "mm" or "inches", the fit search's unit values.
+/** @returns {import('./quorvel-web.js').Unit} */
 export function defaultUnit() {
-  return catalogue.defaultUnit();
+  return /** @type {import('./quorvel-web.js').Catalogue} */ (catalogue).defaultUnit();
 }
 
 // The browser's own locale for dates in the page's language: the first of
@@ -53,13 +59,8 @@ export function locale() {
 let asked = 0;
 export async function useLanguage(code, { remember = false } = {}) {
   // Kept at once: a reload right after the choice opens in it.
-  if (remember) {
-    try {
-      localStorage.setItem(languageKey, code);
-    } catch {
-      // Not remembered: the browser's languages choose again next time.
-    }
-  }
+  if (remember)
+    keep(languageKey, code);
   const ticket = ++asked;
   const table = (await import(`./lang/${code}.js`)).strings;
   if (ticket !== asked)
@@ -89,13 +90,5 @@ export function showStrings(root) {
       else if (name.startsWith('data-s-'))
         element.setAttribute(name.slice('data-s-'.length), strings[value]);
     }
-  }
-}
-
-function storedLanguage() {
-  try {
-    return localStorage.getItem(languageKey);
-  } catch {
-    return null;
   }
 }

@@ -429,7 +429,7 @@ describe('nothing entered is lost', () => {
 
       // A new build: a second schema step (an index and a field on every
       // opening) and a worker with a new cache name.
-      const store = path.join(copy, 'job-store.js');
+      const store = path.join(copy, 'job', 'store.js');
       writeFileSync(store, `${readFileSync(store, 'utf8')}
 migrations.push(function secondSchema(db, tx) {
   const openings = tx.objectStore('openings');
@@ -644,5 +644,99 @@ describe('the page\'s policy', () => {
     assert.doesNotMatch(policy, /'unsafe-eval'|'unsafe-inline'/);
     // The module's glue has no eval of its own to need it.
     assert.doesNotMatch(readFileSync(path.join(site, 'quorvel-web.js'), 'utf8'), /new Function|\beval\(/);
+  });
+});
+
+describe('jobs stored by an earlier page', () => {
+  // A database written by the page before its scripts were laid out anew
+  // (see capture-stored-jobs.mjs): its schema, records and local storage, and
+  // what that page showed of each job.
+  const fixture = JSON.parse(readFileSync(new URL('./fixtures/stored-jobs.json', import.meta.url), 'utf8'));
+
+  // Puts the fixture in the browser as the earlier page left it, from a
+  // document of the page's origin that runs none of its scripts.
+  async function restore(page) {
+    await page.goto(new URL('manifest.webmanifest', served.url).href);
+    await page.evaluate(({ database, localStorage: kept }) => new Promise((resolve, reject) => {
+      for (const [key, value] of Object.entries(kept))
+        localStorage.setItem(key, value);
+      const request = indexedDB.open(database.name, database.version);
+      request.onupgradeneeded = () => {
+        for (const [name, store] of Object.entries(database.stores)) {
+          const made = request.result.createObjectStore(name,
+            { keyPath: store.keyPath, autoIncrement: store.autoIncrement });
+          for (const index of store.indexes)
+            made.createIndex(index.name, index.keyPath, { unique: index.unique, multiEntry: index.multiEntry });
+        }
+      };
+      request.onerror = () => reject(request.error);
+      request.onsuccess = () => {
+        const db = request.result;
+        const tx = db.transaction(Object.keys(database.stores), 'readwrite');
+        for (const [name, store] of Object.entries(database.stores))
+          for (const record of store.records)
+            tx.objectStore(name).add(record);
+        tx.oncomplete = () => {
+          db.close();
+          resolve();
+        };
+        tx.onerror = () => reject(tx.error);
+      };
+    }), fixture);
+  }
+
+  const records = (page) => page.evaluate((name) => new Promise((resolve) => {
+    indexedDB.open(name).onsuccess = (event) => {
+      const db = event.target.result;
+      const tx = db.transaction([...db.objectStoreNames]);
+      const all = Object.fromEntries([...db.objectStoreNames].map((store) => [store, tx.objectStore(store).getAll()]));
+      tx.oncomplete = () => {
+        db.close();
+        resolve(Object.fromEntries(Object.entries(all).map(([store, request]) => [store, request.result])));
+      };
+    };
+  }), fixture.database.name);
+
+  test('every job opens and shows as it did, nothing rewritten, and the unit chosen then is still chosen', async () => {
+    const browser = await launch();
+    try {
+      const page = browser.context.pages()[0];
+      await restore(page);
+      assert.ok(fixture.shown.length >= 3 && fixture.shown.some((job) => job.schedule.length > 0));
+      const view = await openJobView(page, served.url);
+      assert.deepEqual(await view.locator('#job-pick option').evaluateAll((options) => options.map((o) => o.value)),
+        fixture.shown.map((job) => job.id));
+      for (const job of fixture.shown) {
+        await field(view, 'Open job').selectOption(job.id);
+        await page.waitForFunction((name) => document.getElementById('job-name').value === name, job.name);
+        assert.deepEqual(await page.evaluate(() => {
+          const rows = (id) => [...document.querySelectorAll(`#${id} tr`)].map((row) =>
+            [...row.cells].map((cell) => (cell.classList.contains('warnings')
+              ? [...cell.children].map((span) => span.textContent) : cell.textContent)));
+          return {
+            id: document.querySelector('#job-pick').value,
+            name: document.getElementById('job-name').value,
+            site: document.getElementById('job-site').value,
+            schedule: rows('schedule-rows').map((cells) => cells.slice(0, -1)),
+            summary: rows('summary-rows'),
+            unsized: document.getElementById('summary-unsized').textContent,
+          };
+        }), job, job.name);
+      }
+      // Opening them changed no record.
+      const byId = (list) => [...list].sort((a, b) => a.id.localeCompare(b.id));
+      const stored = await records(page);
+      for (const [name, store] of Object.entries(fixture.database.stores))
+        assert.deepEqual(byId(stored[name]), byId(store.records), name);
+
+      // Inches, kept then, still win over the millimetres of a Korean page.
+      await page.evaluate(() => localStorage.setItem('quorvel.language', 'ko'));
+      await page.goto(served.url);
+      await page.waitForSelector('body[data-ready="true"]');
+      assert.equal(await page.locator('#unit').inputValue(), 'in');
+      assert.deepEqual(browser.errors, []);
+    } finally {
+      await browser.close();
+    }
   });
 });

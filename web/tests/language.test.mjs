@@ -173,11 +173,11 @@ const steps = [
     await page.locator('#fit-rows td:nth-child(7):not(:empty)').first().waitFor();
   }],
   ['sizes that fit the smallest of several measures', async (page, s, typed) => {
-    await ask(page, s, typed, { measured: '36 1/2 / 36 3/8 / 36 5/8 x 48 1/4 / 48 1/8', unit: 'inches' });
+    await ask(page, s, typed, { measured: '36 1/2 / 36 3/8 / 36 5/8 x 48 1/4 / 48 1/8', unit: 'in' });
     await page.locator('#fit-rows tr').first().waitFor();
   }],
   ['no size fits, but width and height swapped would', async (page, s, typed) => {
-    await ask(page, s, typed, { measured: '4\'-0 1/4" x 2\'-6 1/2"', unit: 'inches' });
+    await ask(page, s, typed, { measured: '4\'-0 1/4" x 2\'-6 1/2"', unit: 'in' });
     await page.locator('#fit-message p').waitFor();
   }],
   ['no size fits', async (page, s, typed) => {
@@ -343,6 +343,29 @@ function fieldValues(page) {
   }));
 }
 
+// Counts the page's calls of the module's functions that check, derive, read
+// and write: put in the page before its scripts run, it wraps each such
+// function as the module defines it.
+const Asked = ['checkOpening', 'orderSummary', 'findSizes', 'writeJobFile', 'readJobFile', 'readConvertedJobFile'];
+function countModuleCalls(names) {
+  window.moduleCalls = Object.fromEntries(names.map((name) => [name, 0]));
+  for (const name of names) {
+    const counted = (f) => function (...args) {
+      ++window.moduleCalls[name];
+      return f.apply(this, args);
+    };
+    Object.defineProperty(Object.prototype, name, {
+      configurable: true,
+      set(f) {
+        let wrapped = counted(f);
+        Object.defineProperty(this, name, { configurable: true, enumerable: true,
+          get: () => wrapped, set: (g) => { wrapped = counted(g); } });
+      },
+    });
+  }
+}
+const moduleCalls = (page) => page.evaluate(() => ({ ...window.moduleCalls }));
+
 async function openPage(context, url) {
   const page = context.pages()[0] ?? await context.newPage();
   await page.goto(url);
@@ -402,6 +425,7 @@ describe('every screen in one language', () => {
     async () => {
       const browser = await launch({ languages: ['en-US'] });
       try {
+        await browser.context.addInitScript(countModuleCalls, Asked);
         const page = await openPage(browser.context, served.url);
         const catalogue = await catalogueTexts(page);
         const typed = new Typed();
@@ -410,6 +434,8 @@ describe('every screen in one language', () => {
           const english = await assertOneLanguage(page, 'en', catalogue, typed, step);
           const fields = await fieldValues(page);
           const stored = await storedJobs(page);
+          // The switch words again what is shown: it checks, reads and writes nothing again.
+          const calls = await moduleCalls(page);
 
           await chooseLanguage(page, '한국어');
           await assertOneLanguage(page, 'ko', catalogue, typed, `${step}, switched`);
@@ -421,7 +447,9 @@ describe('every screen in one language', () => {
           assert.deepEqual(await shownTexts(page), english, `${step}, back`);
           assert.deepEqual(await fieldValues(page), fields, step);
           assert.deepEqual(await storedJobs(page), stored, step);
+          assert.deepEqual(await moduleCalls(page), calls, `${step}: asked of the module again`);
         }
+        assert.ok(Object.values(await moduleCalls(page)).every((count) => count > 0), 'every counted call was seen');
         assert.deepEqual(browser.errors, []);
       } finally {
         await browser.close();
@@ -436,7 +464,7 @@ describe('the module\'s messages', () => {
       const page = await openPage(browser.context, served.url);
       const typed = new Typed();
       for (const c of [{ measured: 'wide x high', unit: 'mm' }, { measured: '927', unit: 'mm' },
-        { measured: '20000 x 1219', unit: 'mm' }, { measured: '927 x 1219', unit: 'inches' },
+        { measured: '20000 x 1219', unit: 'mm' }, { measured: '927 x 1219', unit: 'in' },
         { measured: '0 x 1219', unit: 'mm' }]) {
         await ask(page, S.ko, typed, c);
         await page.locator('#fit-message p').waitFor();
@@ -459,11 +487,11 @@ describe('choosing the language', () => {
   const cases = [
     { languages: ['ko-KR'], code: 'ko', unit: 'mm' },
     { languages: ['ko'], code: 'ko', unit: 'mm' },
-    { languages: ['en-US'], code: 'en', unit: 'inches' },
-    { languages: ['en-GB', 'ko-KR'], code: 'en', unit: 'inches' },
+    { languages: ['en-US'], code: 'en', unit: 'in' },
+    { languages: ['en-GB', 'ko-KR'], code: 'en', unit: 'in' },
     { languages: ['fr-FR', 'ko-KR', 'en-US'], code: 'ko', unit: 'mm' },
-    { languages: ['de-DE', 'en-US', 'ko-KR'], code: 'en', unit: 'inches' },
-    { languages: ['fr-FR', 'de-DE'], code: 'en', unit: 'inches' },
+    { languages: ['de-DE', 'en-US', 'ko-KR'], code: 'en', unit: 'in' },
+    { languages: ['fr-FR', 'de-DE'], code: 'en', unit: 'in' },
   ];
   for (const c of cases) {
     test(`browser languages ${c.languages.join(', ')}: ${c.code}, unit ${c.unit}`, async () => {
@@ -496,7 +524,7 @@ describe('choosing the language', () => {
   }
 
   test('a unit the builder chose wins over the language\'s, across a reload and a switch', async () => {
-    for (const [languages, s, chosen, other] of [[['ko-KR'], S.ko, 'inches', S.en], [['en-US'], S.en, 'mm', S.ko]]) {
+    for (const [languages, s, chosen, other] of [[['ko-KR'], S.ko, 'in', S.en], [['en-US'], S.en, 'mm', S.ko]]) {
       const browser = await launch({ languages });
       try {
         const page = await openPage(browser.context, served.url);
@@ -519,7 +547,7 @@ describe('choosing the language', () => {
     const browser = await launch({ languages: ['en-US'] });
     try {
       const page = await openPage(browser.context, served.url);
-      assert.equal(await box(page, S.en.unit).inputValue(), 'inches');
+      assert.equal(await box(page, S.en.unit).inputValue(), 'in');
       await chooseLanguage(page, '한국어');
       assert.equal(await box(page, S.ko.unit).inputValue(), 'mm');
       await box(page, S.ko.measuredOpening).fill('609 x 457');
@@ -591,8 +619,8 @@ describe('the languages\' texts are checked when the page is built', () => {
       says: /data-s="noOpenings2" names no text/ },
     { name: 'markup whose English differs', file: 'index.html', from: />Which sizes fit\?</, to: '>Which sizes fit<',
       says: /shows "Which sizes fit", lang\/en\.js "Which sizes fit\?"/ },
-    { name: 'a script naming no text', file: 'app.js', from: /strings\.sizesFit/, to: 'strings.sizesFitted',
-      says: /app\.js: strings\.sizesFitted is not in lang\/en\.js/ },
+    { name: 'a script naming no text', file: 'sizes/fit-form.js', from: /strings\.sizesFit/, to: 'strings.sizesFitted',
+      says: /fit-form\.js: strings\.sizesFitted is not in lang\/en\.js/ },
     { name: 'a manifest that differs in more than its language', file: 'manifest.ko.webmanifest',
       from: /"display": "standalone"/, to: '"display": "browser"', says: /manifest\.ko\.webmanifest: differs/ },
   ];

@@ -515,12 +515,12 @@ describe('which sizes fit', () => {
   });
 
   test('the unit last chosen is the one the page opens with', async () => {
-    for (const unit of ['mm', 'inches', 'mm']) {
+    for (const [unit, value] of [['mm', 'mm'], ['inches', 'in'], ['mm', 'mm']]) {
       const page = await openPage(browser.context, served.url);
       await page.getByLabel('Unit', { exact: true }).selectOption({ label: unit });
       await page.reload();
       await page.waitForSelector('body[data-ready="true"]');
-      assert.equal(await page.getByLabel('Unit', { exact: true }).inputValue(), unit);
+      assert.equal(await page.getByLabel('Unit', { exact: true }).inputValue(), value);
     }
     // And a measure typed then is read in it: in inches this one fits nothing.
     const page = await openPage(browser.context, served.url);

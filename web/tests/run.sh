@@ -15,16 +15,20 @@ repo=$(cd "$here/../.." && pwd)
 
 # Builds the page into WORK_DIR/build/site and installs the driver beside a
 # copy of the tests in WORK_DIR/tests, from the lockfile only, and again only
-# when the lockfile changes. It downloads no browser.
+# when the lockfile changes (it downloads no browser); then checks the
+# page's scripts against the module's contract.
 prepare() {
     local work=$1 tests=$1/tests
     "$repo/tools/build-web.sh" "$work/build" >/dev/null
     mkdir -p "$tests"
     cp "$here"/*.test.mjs "$here/browser.mjs" "$tests/"
+    cp -r "$here/fixtures" "$tests/"
     if ! cmp -s "$here/package-lock.json" "$tests/package-lock.json" || [ ! -d "$tests/node_modules" ]; then
         cp "$here/package.json" "$here/package-lock.json" "$tests/"
         (cd "$tests" && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
     fi
+    # The page's scripts against the catalogue module's contract (quorvel-web.d.ts).
+    "$tests/node_modules/.bin/tsc" -p "$repo/web/tsconfig.json"
 }
 
 if [ "${1:-}" = --prepare ]; then
@@ -45,7 +49,7 @@ for f in "$site/sw.js" "$tests/node_modules"; do
 done
 
 export QUORVEL_SERVE_SCRIPT="$repo/web/serve.py"
-# Every file runs, even when one fails, so that one run shows every fault.
+# Every check runs, even when one fails, so that one run shows every fault.
 status=0
 for name in "${files[@]}"; do
     case $name in

@@ -3,20 +3,35 @@
 // break never parts its figures from its note and warnings: the figures in
 // one row, then the note and the warnings across the paper's whole width,
 // where a long note reads as it was typed instead of a letter at a time.
-import { strings } from './language.js';
+// @ts-check
+import { strings } from '../language.js';
+import { el } from '../lib/dom.js';
 
 const Columns = ['mark', 'location', 'measured', 'quantity', 'size', 'feetInches', 'millimetres', 'gaps'];
 
-// rows: per opening, its texts in Columns' order, its note and its warnings.
+/**
+ * @typedef {{ texts: string[], note: string, warnings: string[] }} PrintedRow
+ *   an opening's texts in Columns' order, its note and its worded warnings
+ */
+
+/**
+ * @param {string} tag
+ * @param {string} text
+ * @param {string} [className]
+ */
+function cell(tag, text, className) {
+  const element = el(tag, text);
+  if (className)
+    element.className = className;
+  return element;
+}
+
+/**
+ * @param {HTMLTableElement} table
+ * @param {PrintedRow[]} rows
+ */
 export function showPrintedSchedule(table, rows) {
-  const cell = (tag, text, className) => {
-    const element = document.createElement(tag);
-    element.textContent = text;
-    if (className)
-      element.className = className;
-    return element;
-  };
-  const head = table.tHead.rows[0];
+  const head = /** @type {HTMLTableSectionElement} */ (table.tHead).rows[0];
   head.replaceChildren(...Columns.map((key) => cell('th', strings.columns[key], key)));
   for (const body of [...table.tBodies])
     body.remove();

@@ -1,9 +1,19 @@
 // Where the browser will not let the page store anything: the same answers
 // as JobStore, kept only for as long as the page is open, so that a job can
 // still be entered and exported.
-import { GoneError, MarkTakenError } from './job-store.js';
+import { GoneError, JobStore, MarkTakenError } from './store.js';
 
 const copy = (record) => structuredClone(record);
+
+// The database, or where the browser refuses storage, a store in the page:
+// the jobs live only while it is open, and export still works.
+export async function openStore(handlers) {
+  try {
+    return await JobStore.open(handlers);
+  } catch {
+    return new MemoryStore();
+  }
+}
 
 export class MemoryStore {
   constructor() {

@@ -11,6 +11,7 @@
 
 export const DatabaseName = 'quorvel-jobs';
 
+/** @type {((db: IDBDatabase, tx: IDBTransaction | null) => void)[]} */
 export const migrations = [
   function firstSchema(db) {
     db.createObjectStore('jobs', { keyPath: 'id' });
@@ -234,7 +235,7 @@ export class JobStore {
     try {
       await promised(store[method](record));
     } catch (error) {
-      if (error?.name === 'ConstraintError')
+      if (/** @type {any} */ (error)?.name === 'ConstraintError')
         throw new MarkTakenError(record.mark);
       throw error;
     }

@@ -1,0 +1,97 @@
+// @ts-check
+// The window schedule: a row for each opening of the open job, with what
+// the catalogue derives of it (both rough-opening texts, the gaps, the
+// warnings) and the buttons that edit, move and delete it.
+import { onLanguageChange, strings } from '../language.js';
+import { dataCell, dataRow, el, showHeaders } from '../lib/dom.js';
+import { showPrintedSchedule } from './printed-schedule.js';
+
+/** @typedef {import('./records.js').OpeningRecord} OpeningRecord */
+
+/**
+ * @param {import('./state.js').JobState} state
+ * @param {(id: string) => any} $
+ * @param {import('./opening-form.js').OpeningForm} form
+ */
+export function startSchedule(state, $, form) {
+  const catalogue = state.catalogue;
+
+  function show() {
+    const headers = ['mark', 'location', 'measured', 'quantity', 'size', 'feetInches', 'millimetres', 'gaps',
+      'note', 'warnings', 'actions'].map((key) => strings.columns[key]);
+    showHeaders($('schedule-head'), headers);
+    $('schedule-empty').textContent = strings.noOpenings;
+    $('schedule-empty').hidden = state.openings.length > 0;
+    $('schedule').hidden = state.openings.length === 0;
+    /** @type {import('./printed-schedule.js').PrintedRow[]} */
+    const printed = [];
+    $('schedule-rows').replaceChildren(...state.openings.map((opening, index) => {
+      const derived = state.derived(opening);
+      const size = opening.line ? strings.listedSize(opening.line, opening.type, opening.size) : strings.noSize;
+      const gaps = derived.widthGap === '' ? '' : strings.gapsText(derived.widthGap, derived.heightGap);
+      const measured = strings.measuredIn(opening.measured, strings.unitNames[opening.unit] ?? opening.unit);
+      const worded = derived.warnings.map((warning) => catalogue.say(warning));
+      printed.push({ texts: [opening.mark, opening.location, measured, String(opening.quantity), size,
+        derived.feetInches, derived.millimetres, gaps], note: opening.note, warnings: worded });
+      const warnings = dataCell('', headers[9]);
+      warnings.className = 'warnings';
+      warnings.append(...worded.map((warning) => el('span', warning)));
+      const actions = dataCell('', headers[10]);
+      actions.className = 'actions';
+      actions.append(
+        actionButton(strings.editText, strings.edit(opening.mark), () => form.edit(opening)),
+        actionButton(strings.upText, strings.moveUp(opening.mark), () => move(opening, -1), index === 0, -1),
+        actionButton(strings.downText, strings.moveDown(opening.mark), () => move(opening, 1),
+          index === state.openings.length - 1, 1),
+        actionButton(strings.removeText, strings.remove(opening.mark), () => state.deleteOpening(opening)));
+      const row = dataRow([opening.mark, opening.location, measured, String(opening.quantity),
+        size, derived.feetInches, derived.millimetres, gaps, opening.note, warnings, actions], headers);
+      row.dataset.id = opening.id;
+      if (derived.warnings.length > 0)
+        row.classList.add('warned');
+      return row;
+    }));
+    showPrintedSchedule($('printed-schedule'), printed);
+  }
+
+  // Focus stays on the moved opening's button, or its first one at an end.
+  /**
+   * @param {OpeningRecord} opening
+   * @param {-1 | 1} step
+   */
+  async function move(opening, step) {
+    if (!(await state.moveOpening(opening, step)))
+      return;
+    const rows = $('schedule-rows');
+    const button = rows.querySelector(`[data-id="${opening.id}"] [data-move="${step}"]`);
+    (button && !button.disabled ? button : rows.querySelector(`[data-id="${opening.id}"] button`))?.focus();
+  }
+
+  state.addEventListener('change', (event) => {
+    if (/** @type {CustomEvent<import('./records.js').Change>} */ (event).detail.openings && state.job)
+      show();
+  });
+  onLanguageChange(() => {
+    if (state.job)
+      show();
+  });
+}
+
+/**
+ * @param {string} text
+ * @param {string} name
+ * @param {() => void} action
+ * @param {boolean} [disabled]
+ * @param {number} [move] which way the button moves its opening
+ */
+function actionButton(text, name, action, disabled = false, move = 0) {
+  const button = el('button', text);
+  button.type = 'button';
+  button.className = 'inline';
+  button.setAttribute('aria-label', name);
+  button.disabled = disabled;
+  if (move)
+    button.dataset.move = String(move);
+  button.addEventListener('click', action);
+  return button;
+}

@@ -1,0 +1,332 @@
+// @ts-check
+// The job's state: the builder's jobs, the open one and its openings, what
+// the view says about them, and the one undo. Each edit is one call here:
+// it writes to the store (one transaction, at once), tells the page's other
+// tabs, updates what is held, and fires one `change` event, whose detail
+// says what changed, for the views to show it.
+import { strings } from '../language.js';
+import { keep, kept } from '../lib/local-storage.js';
+import { openStore } from './memory-store.js';
+import { GoneError, MarkTakenError } from './store.js';
+
+/** @typedef {import('./records.js').JobRecord} JobRecord */
+/** @typedef {import('./records.js').OpeningRecord} OpeningRecord */
+/** @typedef {import('./records.js').Change} Change */
+
+// Which job was open, kept per browser: the next visit opens it again.
+const openJobKey = 'quorvel-open-job';
+
+const OpeningFields = /** @type {const} */ (['mark', 'location', 'measured', 'unit', 'quantity', 'note', 'line', 'type', 'size']);
+
+export class JobState extends EventTarget {
+  /** @param {import('../quorvel-web.js').Catalogue} catalogue */
+  constructor(catalogue) {
+    super();
+    this.catalogue = catalogue;
+    /** @type {import('./records.js').Store | null} null once a newer page has the database */
+    this.store = null;
+    /** @type {boolean | undefined} whether the browser keeps the jobs for good, once it has said */
+    this.persistGranted = undefined;
+    /** @type {JobRecord[]} oldest first */
+    this.jobs = [];
+    /** @type {JobRecord | null} */
+    this.job = null;
+    /** @type {OpeningRecord[]} in the builder's order; a new array at each change */
+    this.openings = [];
+    // What the view says, each a function that words it in the page's
+    // language of the moment, so that a switch words it again. An alert's
+    // entries are a paragraph's text or a list's texts.
+    this.notice = () => '';
+    /** @type {() => (string | string[])[]} */
+    this.alert = () => [];
+    this.status = () => '';
+    /** @type {(() => Promise<void>) | null} what the status line's Undo does */
+    this.undoAction = null;
+    this.writing = 0;
+    /** @type {WeakMap<object, import('../quorvel-web.js').DerivedOpening>} each stored record's derivation */
+    this.derivations = new WeakMap();
+    // The page's tabs keep in step: after each write a tab says what it wrote
+    // (which job, whether the list of jobs changed), and the others read
+    // that back from the store.
+    this.channel = 'BroadcastChannel' in window ? new BroadcastChannel('quorvel-jobs') : null;
+    if (this.channel)
+      this.channel.onmessage = (event) => this.onOtherTab(event.data);
+  }
+
+  /** @param {Change} detail */
+  changed(detail) {
+    this.dispatchEvent(new CustomEvent('change', { detail }));
+  }
+
+  post(message) {
+    this.channel?.postMessage(message);
+  }
+
+  setNotice(text) {
+    this.notice = text;
+    this.changed({ said: true });
+  }
+
+  setAlert(lines) {
+    this.alert = lines;
+    this.changed({ said: true });
+  }
+
+  /** @param {(() => Promise<void>) | null} [undo] */
+  say(text, undo = null) {
+    this.status = text;
+    this.undoAction = undo;
+    this.changed({ said: true });
+  }
+
+  undo() {
+    const undo = this.undoAction;
+    this.say(() => '');
+    undo?.().catch(() => {});
+  }
+
+  async openStore() {
+    const store = await openStore({
+      onBlocked: () => this.setNotice(() => strings.waitingForTabs),
+      onVersionChange: () => this.closedForNewVersion(),
+    });
+    this.store = store;
+    if (store.persistent) {
+      this.setNotice(() => ''); // no longer waiting for other tabs
+      this.askToPersist();
+    } else {
+      this.setAlert(() => [strings.storageUnavailable]);
+    }
+  }
+
+  async askToPersist() {
+    const granted = await navigator.storage?.persisted?.() || await navigator.storage?.persist?.().catch(() => false);
+    this.persistGranted = Boolean(granted);
+    this.changed({ said: true });
+  }
+
+  closedForNewVersion() {
+    this.store = null;
+    this.setAlert(() => [strings.newerVersion]);
+    this.changed({ closed: true });
+  }
+
+  // Runs a store call; a refused write is said, never silent.
+  /**
+   * @template T
+   * @param {(store: import('./records.js').Store) => Promise<T>} action
+   * @returns {Promise<T | undefined>}
+   */
+  async write(action) {
+    if (!this.store)
+      return undefined;
+    ++this.writing;
+    this.changed({ writing: true });
+    try {
+      const answer = await action(this.store);
+      this.setAlert(() => []);
+      return answer;
+    } catch (error) {
+      if (error instanceof MarkTakenError)
+        this.setAlert(() => [strings.markTaken(error.mark)]);
+      else if (error instanceof GoneError)
+        this.setAlert(() => [strings.openingGone]);
+      else
+        this.setAlert(() => [strings.storageFailed(/** @type {any} */ (error)?.message ?? String(error))]);
+      throw error;
+    } finally {
+      --this.writing;
+      this.changed({ writing: true });
+    }
+  }
+
+  /** What the catalogue derives of a stored opening, asked for once per record. */
+  derived(opening) {
+    let derived = this.derivations.get(opening);
+    if (!derived) {
+      derived = this.catalogue.checkOpening(opening);
+      this.derivations.set(opening, derived);
+    }
+    return derived;
+  }
+
+  // The stored jobs, opening the one open on the last visit.
+  load() {
+    return this.reloadJobs(kept(openJobKey));
+  }
+
+  // The jobs as stored, and the job to open: openId's, else the last.
+  /** @param {string | null} [openId] */
+  async reloadJobs(openId = this.job?.id) {
+    if (!this.store)
+      return;
+    this.jobs = (await this.store.jobs()).sort((a, b) => a.created - b.created);
+    this.changed({ jobs: true });
+    await this.openJob(this.jobs.find((j) => j.id === openId) ?? this.jobs.at(-1) ?? null);
+  }
+
+  // The job's own fields are shown at once, its openings once they are read.
+  /** @param {JobRecord | null} job */
+  async openJob(job) {
+    const switched = job?.id !== this.job?.id;
+    this.job = job;
+    this.changed({ job: true });
+    if (job) {
+      keep(openJobKey, job.id);
+      this.openings = await /** @type {import('./records.js').Store} */ (this.store).openings(job.id);
+    } else {
+      this.openings = [];
+    }
+    this.changed({ openings: true, switched });
+  }
+
+  async newJob() {
+    const name = this.catalogue.uniqueJobName(strings.newJobName, this.jobs.map((j) => j.name));
+    const job = { id: crypto.randomUUID(), name, site: '', created: Date.now(), exported: 0 };
+    await this.write((store) => store.addJob(job));
+    this.post({ jobs: true });
+    await this.reloadJobs(job.id);
+    this.say(() => strings.jobCreated(name));
+  }
+
+  /** @param {'name' | 'site' | 'exported'} field */
+  async setJobField(field, value) {
+    const id = /** @type {JobRecord} */ (this.job).id;
+    const job = await this.write((store) => store.setJobField(id, field, value));
+    if (job && this.job?.id === id) {
+      this.job = job;
+      this.jobs = this.jobs.map((j) => (j.id === id ? job : j));
+      this.changed({ job: true });
+    }
+    this.post({ jobs: field === 'name', jobId: id });
+  }
+
+  async deleteJob() {
+    const deleted = await this.write((store) => store.deleteJob(/** @type {JobRecord} */ (this.job).id));
+    if (!deleted)
+      return;
+    this.post({ jobs: true, jobId: deleted.job.id });
+    await this.reloadJobs(null);
+    this.say(() => strings.jobDeleted(deleted.job.name), async () => {
+      await this.write((store) => store.restoreJob(deleted));
+      this.post({ jobs: true, jobId: deleted.job.id });
+      await this.reloadJobs(deleted.job.id);
+      this.say(() => strings.jobRestored(deleted.job.name));
+    });
+  }
+
+  // Adds a job read from a file, whole or not at all, under a name no other
+  // job has; answers the job as stored, or null when it was refused.
+  /** @param {import('../quorvel-web.js').Job} read */
+  async importJob(read) {
+    const id = crypto.randomUUID();
+    const openings = read.openings.map((opening, index) => ({ ...opening, id: crypto.randomUUID(), jobId: id,
+      markKey: this.catalogue.markKey(opening.mark), position: index + 1 }));
+    const job = { id, name: read.name, site: read.site, created: Date.now(), exported: 0 };
+    const added = await this.write((store) => store.addWholeJob(job, openings,
+      (/** @type {string[]} */ taken) => this.catalogue.uniqueJobName(read.name, taken))).catch(() => null);
+    if (!added)
+      return null;
+    this.post({ jobs: true });
+    await this.reloadJobs(added.id);
+    return added;
+  }
+
+  // Adds an opening at the end of the open job; answers it as stored, or
+  // null when the store refused it (and said why).
+  /** @param {Omit<OpeningRecord, 'id' | 'jobId' | 'position'>} opening */
+  async addOpening(opening) {
+    const jobId = /** @type {JobRecord} */ (this.job).id;
+    const added = await this.write((store) => store.addOpening({ id: crypto.randomUUID(), jobId, ...opening }))
+      .catch(() => null);
+    if (!added)
+      return null;
+    this.openings = [...this.openings, added];
+    this.post({ jobId: added.jobId, openingId: added.id });
+    this.changed({ openings: true });
+    this.say(() => strings.openingAdded(added.mark));
+    return added;
+  }
+
+  // Saves an edited opening: only the fields changed since before (as it
+  // was when the edit began), so that another tab's edits to the others stay.
+  /** @param {OpeningRecord} before @param {Omit<OpeningRecord, 'id' | 'jobId' | 'position'>} opening */
+  async saveOpening(before, opening) {
+    /** @type {Record<string, unknown>} */
+    const changes = {};
+    for (const field of OpeningFields) {
+      if (opening[field] !== before[field])
+        changes[field] = opening[field];
+    }
+    if ('mark' in changes)
+      changes.markKey = opening.markKey;
+    const saved = await this.write((store) => store.updateOpening(before.id, changes)).catch(() => null);
+    if (!saved)
+      return null;
+    this.openings = this.openings.map((o) => (o.id === saved.id ? saved : o));
+    this.post({ jobId: saved.jobId, openingId: saved.id });
+    this.changed({ openings: true });
+    this.say(() => strings.openingSaved(saved.mark));
+    return saved;
+  }
+
+  // Moves an opening one place up (-1) or down (1); answers whether it moved.
+  /** @param {OpeningRecord} opening */
+  async moveOpening(opening, step) {
+    const index = this.openings.findIndex((o) => o.id === opening.id);
+    const other = this.openings[index + step];
+    if (!other)
+      return false;
+    const swapped = await this.write((store) => store.swapOpenings(opening.id, other.id)).catch(() => null);
+    if (!swapped)
+      return false;
+    this.openings = this.openings.map((o) => swapped.find((record) => record.id === o.id) ?? o)
+      .sort((a, b) => a.position - b.position);
+    this.post({ jobId: opening.jobId });
+    this.changed({ openings: true });
+    const count = this.openings.length;
+    this.say(() => strings.openingMoved(opening.mark, index + step + 1, count));
+    return true;
+  }
+
+  /** @param {OpeningRecord} opening */
+  async deleteOpening(opening) {
+    const deleted = await this.write((store) => store.deleteOpening(opening.id)).catch(() => null);
+    if (!deleted)
+      return;
+    this.openings = this.openings.filter((o) => o.id !== opening.id);
+    this.post({ jobId: opening.jobId });
+    this.changed({ openings: true, proposeMark: true, deleted: opening.id });
+    this.say(() => strings.openingDeleted(deleted.mark), async () => {
+      const restored = await this.write((store) => store.restoreOpening(deleted)).catch(() => null);
+      if (!restored)
+        return;
+      this.post({ jobId: restored.jobId });
+      if (this.store && this.job?.id === restored.jobId) {
+        this.openings = await this.store.openings(restored.jobId);
+        this.changed({ openings: true, proposeMark: true });
+      }
+      this.say(() => strings.openingRestored(restored.mark));
+    });
+  }
+
+  async onOtherTab(message) {
+    if (!this.store)
+      return;
+    if (message.jobs) {
+      await this.reloadJobs();
+      return;
+    }
+    if (!message.jobId || message.jobId !== this.job?.id)
+      return;
+    const job = await this.store.job(message.jobId);
+    if (!job) {
+      await this.reloadJobs();
+      return;
+    }
+    this.job = job;
+    this.changed({ job: true });
+    this.openings = await this.store.openings(job.id);
+    this.changed({ openings: true, proposeMark: true, otherTab: true });
+  }
+}

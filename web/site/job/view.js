@@ -1,0 +1,75 @@
+// @ts-check
+// The Job view: a builder's jobs, each a window schedule of measured
+// openings with the size chosen for each. The job's state (state.js) holds
+// and stores them; the parts of the view below show it and call it, and
+// each shows itself again when the page's language changes.
+import { onLanguageChange, showStrings } from '../language.js';
+import { within } from '../lib/dom.js';
+import { startJobBar } from './job-bar.js';
+import { startStatus } from './status-view.js';
+import { OpeningForm } from './opening-form.js';
+import { startSchedule } from './schedule-view.js';
+import { startOrderSummary } from './order-view.js';
+import { startFiles } from './files.js';
+import { startPrinting } from './print.js';
+import { JobState } from './state.js';
+
+/** @typedef {import('../quorvel-web.js').Catalogue} Catalogue */
+
+export class JobView {
+  // The view's texts and styles, ready to be shown before the jobs are read.
+  /** @param {Catalogue} catalogue */
+  static async load(catalogue) {
+    // The view's content comes from a template, so it is never in the
+    // document before this runs; the page's router puts it in and takes it out.
+    const template = /** @type {HTMLTemplateElement} */ (document.getElementById('job-template'));
+    const content = /** @type {HTMLElement} */ (template.content.firstElementChild);
+    showStrings(content);
+    await new Promise((resolve) => {
+      const sheet = document.createElement('link');
+      sheet.rel = 'stylesheet';
+      sheet.href = 'job.css';
+      sheet.onload = sheet.onerror = resolve;
+      document.head.append(sheet);
+    });
+    return new JobView(catalogue, content);
+  }
+
+  /**
+   * @param {Catalogue} catalogue
+   * @param {HTMLElement} content
+   */
+  constructor(catalogue, content) {
+    this.content = content;
+    this.section = /** @type {HTMLElement} */ (document.getElementById('job-view'));
+    const $ = within(content);
+    // The markup's texts first: the parts then write their own over them.
+    onLanguageChange(() => showStrings(content));
+    const state = new JobState(catalogue);
+    this.state = state;
+    startStatus(state, $, this.section);
+    startJobBar(state, $);
+    const form = new OpeningForm(state, $);
+    startSchedule(state, $, form);
+    startOrderSummary(state, $);
+    startFiles(state, $, this.section);
+    startPrinting(state, $);
+    // A newer page has the database: nothing here can be stored any more.
+    state.addEventListener('change', (event) => {
+      if (/** @type {CustomEvent} */ (event).detail.closed) {
+        for (const control of content.querySelectorAll('input, select, button'))
+          /** @type {HTMLInputElement} */ (control).disabled = true;
+      }
+    });
+  }
+
+  // Opens the store and the job open on the last visit.
+  async open() {
+    await this.state.openStore();
+    const $ = within(this.content);
+    for (const control of [$('job-pick'), $('job-new'), $('job-import')])
+      control.disabled = false;
+    await this.state.load();
+    this.section.dataset.ready = 'true';
+  }
+}
