@@ -1,11 +1,11 @@
 // The page's behaviour: shows what the catalogue module answers. Every list,
 // text, picture and rule comes from the module; this file only moves the
 // user's choices in and the answers onto the page.
-import createQuorvel from './quorvel-web.js';
+import { loadCatalogue } from './first-paint.js';
 import { defaultUnit, language, onLanguageChange, preferredLanguage, speakWith, strings, useLanguage } from './language.js';
 
 // The texts are shown as soon as they arrive, while the module still loads.
-const [catalogue] = await Promise.all([createQuorvel(), useLanguage(preferredLanguage())]);
+const [catalogue] = await Promise.all([loadCatalogue(), useLanguage(preferredLanguage())]);
 speakWith(catalogue);
 
 const $ = (id) => document.getElementById(id);
