@@ -33,12 +33,11 @@ function(run_picture_list out)
   set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
-# The pictures the page opens with are in its markup, asked for ahead of
-# the script and the module and shown as soon as they arrive: the photograph
-# is the largest thing on the first screen, and a phone shows it long before
-# the module could name it. The script later sets the same files again.
+# The pictures the page opens with are in its markup, so the browser asks
+# for them first and shows them as soon as they arrive: the photograph is
+# the largest thing on the first screen, and a phone shows it long before the
+# module could name it. The script later sets the same files again.
 run_picture_list(first --first)
-set(FIRST_PICTURES "")
 set(TYPE_PICTURE "")
 set(SIZE_PICTURE "")
 foreach(entry IN LISTS first)
@@ -46,8 +45,6 @@ foreach(entry IN LISTS first)
   list(GET entry 0 element)
   list(GET entry 1 file)
   list(GET entry 2 file2x)
-  string(APPEND FIRST_PICTURES
-    "<link rel=\"preload\" as=\"image\" fetchpriority=\"high\" href=\"${file}\" imagesrcset=\"${file} 1x, ${file2x} 2x\">\n")
   if(element STREQUAL "type-picture")
     set(TYPE_PICTURE " src=\"${file}\" srcset=\"${file2x} 2x\"")
   elseif(element STREQUAL "size-picture")

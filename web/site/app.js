@@ -1,8 +1,21 @@
 // The page's behaviour: shows what the catalogue module answers. Every list,
 // text, picture and rule comes from the module; this file only moves the
 // user's choices in and the answers onto the page.
-import { loadCatalogue } from './first-paint.js';
 import { defaultUnit, language, onLanguageChange, preferredLanguage, speakWith, strings, useLanguage } from './language.js';
+
+// The module is asked for once the markup's opening photograph is painted (or
+// two seconds on): on a weak signal the two would share the line, and the
+// lists, which wait for the module either way, get it no sooner for that.
+async function loadCatalogue() {
+  const photo = document.getElementById('type-picture');
+  await Promise.race([photo.decode().catch(() => {}), new Promise((go) => setTimeout(go, 2000))]);
+  await new Promise((go) => requestAnimationFrame(() => setTimeout(go)));
+  // The compiled module travels beside its loader, which then finds it on its way.
+  const preload = Object.assign(document.createElement('link'),
+    { rel: 'preload', href: 'quorvel-web.wasm', as: 'fetch', type: 'application/wasm', crossOrigin: 'anonymous' });
+  document.head.append(preload);
+  return (await import('./quorvel-web.js')).default();
+}
 
 // The texts are shown as soon as they arrive, while the module still loads.
 const [catalogue] = await Promise.all([loadCatalogue(), useLanguage(preferredLanguage())]);
