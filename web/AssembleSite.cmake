@@ -33,16 +33,25 @@ function(run_picture_list out)
   set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
-# The pictures the page opens with are asked for by the page itself, so the
-# browser fetches them while the script and the module are still loading.
+# The pictures the page opens with are in its markup, so the browser asks
+# for them first and shows them as soon as they arrive: the photograph is
+# the largest thing on the first screen, and a phone shows it long before the
+# module could name it. The script later sets the same files again.
 run_picture_list(first --first)
-set(FIRST_PICTURES "")
-foreach(pair IN LISTS first)
-  string(REPLACE " " ";" pair "${pair}")
-  list(GET pair 0 file)
-  list(GET pair 1 file2x)
-  string(APPEND FIRST_PICTURES
-    "<link rel=\"preload\" as=\"image\" fetchpriority=\"high\" href=\"${file}\" imagesrcset=\"${file} 1x, ${file2x} 2x\">\n")
+set(TYPE_PICTURE "")
+set(SIZE_PICTURE "")
+foreach(entry IN LISTS first)
+  string(REPLACE " " ";" entry "${entry}")
+  list(GET entry 0 element)
+  list(GET entry 1 file)
+  list(GET entry 2 file2x)
+  if(element STREQUAL "type-picture")
+    set(TYPE_PICTURE " src=\"${file}\" srcset=\"${file2x} 2x\"")
+  elseif(element STREQUAL "size-picture")
+    set(SIZE_PICTURE " src=\"${file}\" srcset=\"${file2x} 2x\"")
+  else()
+    message(FATAL_ERROR "${PICTURE_LIST} --first names no picture of the page: ${element}")
+  endif()
 endforeach()
 
 file(GLOB page_files RELATIVE ${PAGE} ${PAGE}/*)

@@ -5,8 +5,9 @@
 // page cannot show costs a phone nothing.
 //
 // picture-list --first: the pictures the page shows when it opens, as the
-// cascade leaves them after choosing the first line, one "file file@2x" line
-// each, so that the page can ask for them before its script has run.
+// cascade leaves them after choosing the first line, one "IMG file file@2x"
+// line each, IMG being the page's element that shows it, so that the page
+// shows them before its script and the module have loaded.
 #include "catalogue/catalogue.h"
 #include "web/PicturePath.h"
 
@@ -24,10 +25,10 @@ int PrintFirstPictures()
     view.brandText = catalogue::Brands().front().brand;
     catalogue::SelectBrand(view);
     if (const auto *photograph = std::get_if<catalogue::PictureRef>(&view.typePicture))
-        std::printf("%s %s\n", web::PhotographFile(*photograph, 1).c_str(),
+        std::printf("type-picture %s %s\n", web::PhotographFile(*photograph, 1).c_str(),
                     web::PhotographFile(*photograph, 2).c_str());
     if (const auto *drawing = std::get_if<catalogue::PictureRef>(&view.sizePicture))
-        std::printf("%s %s\n", web::DrawingFile(*drawing, 1).c_str(),
+        std::printf("size-picture %s %s\n", web::DrawingFile(*drawing, 1).c_str(),
                     web::DrawingFile(*drawing, 2).c_str());
     return 0;
 }

@@ -4,13 +4,26 @@
 // the two views (Sizes, and the Job view at #job). Every list, text, picture
 // and rule comes from the module; the scripts only move the builder's
 // choices in and the answers onto the page.
-import createQuorvel from './quorvel-web.js';
 import { language, onLanguageChange, preferredLanguage, speakWith, useLanguage } from './language.js';
 import { startLookup } from './sizes/lookup.js';
 import { startFitForm } from './sizes/fit-form.js';
 
+// The module is asked for once the markup's opening photograph is painted (or
+// two seconds on): on a weak signal the two would share the line, and the
+// lists, which wait for the module either way, get it no sooner for that.
+async function loadCatalogue() {
+  const photo = /** @type {HTMLImageElement} */ (document.getElementById('type-picture'));
+  await Promise.race([photo.decode().catch(() => {}), new Promise((go) => setTimeout(go, 2000))]);
+  await new Promise((go) => requestAnimationFrame(() => setTimeout(go)));
+  // The compiled module travels beside its loader, which then finds it on its way.
+  const preload = Object.assign(document.createElement('link'),
+    { rel: 'preload', href: 'quorvel-web.wasm', as: 'fetch', type: 'application/wasm', crossOrigin: 'anonymous' });
+  document.head.append(preload);
+  return (await import('./quorvel-web.js')).default();
+}
+
 // The texts are shown as soon as they arrive, while the module still loads.
-const [catalogue] = await Promise.all([createQuorvel(), useLanguage(preferredLanguage())]);
+const [catalogue] = await Promise.all([loadCatalogue(), useLanguage(preferredLanguage())]);
 speakWith(catalogue);
 
 startLookup(catalogue);

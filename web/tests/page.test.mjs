@@ -203,6 +203,34 @@ describe('the catalogue through the page\'s lists', () => {
     }
   });
 
+  test('the opening pictures are on the screen before the module arrives, and are the ones it then shows', async () => {
+    const shown = (page) => page.evaluate(() => ['type-picture', 'size-picture'].map((id) => {
+      const img = document.getElementById(id);
+      return { id, painted: !img.hidden && img.complete && img.naturalWidth > 0, src: img.currentSrc };
+    }));
+    // The module held back, on a first visit (a service worker would answer
+    // past the hold): what the markup alone shows.
+    const fresh = await launch();
+    const early = fresh.context.pages()[0];
+    let held;
+    const arrived = new Promise((resolve) => { held = resolve; });
+    await early.route('**/quorvel-web.js', async (route) => { await arrived; await route.continue(); });
+    try {
+      await early.goto(served.url);
+      await early.waitForFunction(() => ['type-picture', 'size-picture'].every((id) =>
+        document.getElementById(id).complete && document.getElementById(id).naturalWidth > 0));
+      assert.equal(await box(early, 'COMPANY').isDisabled(), true);
+      const before = await shown(early);
+      held();
+      await early.waitForSelector('body[data-ready="true"]');
+      assert.deepEqual(await shown(early), before);
+      assert.ok(before.every((picture) => picture.painted && /@2x\./.test(picture.src)), JSON.stringify(before));
+    } finally {
+      held();
+      await fresh.close();
+    }
+  });
+
   test('every size of every type shows both stored texts, or says it has none', async () => {
     const page = await openPage(browser.context, served.url);
     await watchLists(page);
