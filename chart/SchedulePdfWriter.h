@@ -5,7 +5,7 @@
 // row reads across in one line; A4 or US Letter.
 #pragma once
 
-#include "catalogue/Job.h"
+#include "job/Job.h"
 #include "chart/PdfCanvas.h"
 #include "chart/PdfChartWriter.h"
 

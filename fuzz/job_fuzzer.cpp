@@ -5,7 +5,7 @@
 // bytes.
 #include "FuzzSupport.h"
 
-#include "catalogue/JobFile.h"
+#include "job/JobFile.h"
 
 #include <string>
 

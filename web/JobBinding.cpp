@@ -19,8 +19,8 @@
 //
 // Missing members of an Opening or Job read as "" (quantity as "", which is
 // refused). The functions never throw for bad input: they say what is wrong.
-#include "catalogue/Job.h"
-#include "catalogue/JobFile.h"
+#include "job/Job.h"
+#include "job/JobFile.h"
 #include "web/PageLanguage.h"
 
 #include <emscripten/bind.h>

@@ -2,9 +2,9 @@
 // measure's terms: millimetres, inches with fractions, feet and inches as the
 // catalogue writes them. Every refusal says what was expected; nothing is
 // guessed, so a text either means one opening or none.
-#include "catalogue/ExactLength.h"
-#include "catalogue/Fit.h"
-#include "catalogue/Utf8.h"
+#include "measure/ExactLength.h"
+#include "measure/Fit.h"
+#include "support/Utf8.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,7 +1,7 @@
 // Messages as an English reader gets them, for the tests that check wording.
 #pragma once
 
-#include "catalogue/Message.h"
+#include "messages/Message.h"
 
 #include <ostream>
 #include <string>

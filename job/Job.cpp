@@ -1,8 +1,8 @@
 // The job's rules: what an opening may hold, what the catalogue derives from
 // it, marks, and the order summary.
-#include "catalogue/Job.h"
+#include "job/Job.h"
 
-#include "catalogue/JobMessages.h"
+#include "job/JobMessages.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 // The fit search against the whole catalogue: every row found again from its
 // own figures, the edges of the tolerance, the order of the answer, the
 // filters, and the sizes that have no rough opening.
-#include "catalogue/Fit.h"
+#include "measure/Fit.h"
 
 #include "Said.h"
 

@@ -7,8 +7,8 @@
 // Standard C++ only, like the rest of the catalogue.
 #pragma once
 
-#include "catalogue/Fit.h"
-#include "catalogue/Message.h"
+#include "measure/Fit.h"
+#include "messages/Message.h"
 #include "catalogue/catalogue.h"
 
 #include <optional>

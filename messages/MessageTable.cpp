@@ -1,7 +1,7 @@
 // The wording of every message, English and Korean side by side. Values go in
 // braces; "{name:이/가}" puts the particle that fits the value after it.
 // Korean follows the glossary in translations/glossary.md.
-#include "catalogue/Message.h"
+#include "messages/Message.h"
 
 #include <array>
 

@@ -13,7 +13,7 @@
 // Standard C++ only, like the rest of the catalogue.
 #pragma once
 
-#include "catalogue/Message.h"
+#include "messages/Message.h"
 #include "catalogue/catalogue.h"
 
 #include <cstddef>

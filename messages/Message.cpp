@@ -1,6 +1,6 @@
-#include "catalogue/Message.h"
+#include "messages/Message.h"
 
-#include "catalogue/Utf8.h"
+#include "support/Utf8.h"
 
 #include <array>
 #include <string>

@@ -1,10 +1,10 @@
 // Writing and reading the job file. Reading checks the whole file before it
 // hands anything out: a job comes back complete or not at all.
-#include "catalogue/JobFile.h"
-#include "catalogue/Utf8.h"
+#include "job/JobFile.h"
+#include "support/Utf8.h"
 
-#include "catalogue/Csv.h"
-#include "catalogue/JobMessages.h"
+#include "support/Csv.h"
+#include "job/JobMessages.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "catalogue/JobMessages.h"
+#include "job/JobMessages.h"
 
 namespace catalogue::jobmessages {
 namespace {

@@ -1,4 +1,4 @@
-#include "catalogue/Csv.h"
+#include "support/Csv.h"
 
 namespace catalogue::csv {
 

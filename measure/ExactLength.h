@@ -5,7 +5,7 @@
 // sixteenth of an inch away or makes an exact fit miss by a last binary digit.
 #pragma once
 
-#include "catalogue/Fit.h"
+#include "measure/Fit.h"
 
 #include <optional>
 #include <string_view>

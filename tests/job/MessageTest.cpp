@@ -1,6 +1,6 @@
-#include "catalogue/Message.h"
-#include "catalogue/Fit.h"
-#include "catalogue/JobFile.h"
+#include "messages/Message.h"
+#include "measure/Fit.h"
+#include "job/JobFile.h"
 
 #include "Said.h"
 

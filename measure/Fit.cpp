@@ -1,7 +1,7 @@
 // The fit search: every offered size, in catalogue order, held against the
 // measured opening by the figure published in the unit it was measured in.
-#include "catalogue/Fit.h"
-#include "catalogue/ExactLength.h"
+#include "measure/Fit.h"
+#include "measure/ExactLength.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 // written again is the same byte for byte.
 #pragma once
 
-#include "catalogue/Job.h"
+#include "job/Job.h"
 
 #include <cstddef>
 #include <optional>

@@ -2,7 +2,7 @@
 // its values; the wording is in the message table.
 #pragma once
 
-#include "catalogue/Message.h"
+#include "messages/Message.h"
 
 #include <cstddef>
 #include <string>

@@ -2,7 +2,7 @@
 // spreadsheet or a text editor may leave) and files that do not (every
 // problem with its line and column), and the round trip write -> read ->
 // write, which must give the same bytes.
-#include "catalogue/JobFile.h"
+#include "job/JobFile.h"
 
 #include "Said.h"
 

@@ -1,7 +1,7 @@
 // The job's rules on their own: quantities and units as typed, marks and the
 // next mark, what an opening may hold, what the catalogue derives from it,
 // and the order summary's order.
-#include "catalogue/Job.h"
+#include "job/Job.h"
 
 #include "Said.h"
 
