@@ -3,6 +3,7 @@
 #include "job/Job.h"
 
 #include "job/JobMessages.h"
+#include "support/Text.h"
 
 #include <algorithm>
 #include <array>
@@ -16,6 +17,7 @@ namespace catalogue {
 namespace {
 
 namespace msg = jobmessages;
+using support::Trimmed;
 
 constexpr std::array<std::string_view, JobFieldCount> FieldNames = {
     "Job",
@@ -35,20 +37,6 @@ constexpr std::array<std::string_view, JobFieldCount> FieldNames = {
     "Height gap (mm)",
     "Warning",
 };
-
-bool IsBlank(char c)
-{
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 enum class Lines { One, Many };
 
@@ -154,13 +142,9 @@ std::string_view UnitText(MeasureUnit unit)
 std::optional<MeasureUnit> ParseUnit(std::string_view text)
 {
     text = Trimmed(text);
-    if (text.size() != 2)
-        return std::nullopt;
-    const char a = static_cast<char>(text[0] | 0x20);
-    const char b = static_cast<char>(text[1] | 0x20);
-    if (a == 'i' && b == 'n')
+    if (support::EqualsIgnoringCase(text, "in"))
         return MeasureUnit::Inches;
-    if (a == 'm' && b == 'm')
+    if (support::EqualsIgnoringCase(text, "mm"))
         return MeasureUnit::Millimetres;
     return std::nullopt;
 }
@@ -183,12 +167,22 @@ std::optional<int> ParseQuantity(std::string_view text)
 
 std::string MarkKey(std::string_view mark)
 {
-    std::string key(Trimmed(mark));
-    for (char &c : key) {
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    }
-    return key;
+    return support::Lowered(Trimmed(mark));
+}
+
+JobOpening OpeningFromCells(const std::function<std::string(JobField)> &cell)
+{
+    JobOpening opening;
+    opening.mark = cell(JobField::Mark);
+    opening.location = cell(JobField::Location);
+    opening.measured = cell(JobField::MeasuredOpening);
+    opening.unit = ParseUnit(cell(JobField::Unit)).value_or(MeasureUnit::Inches);
+    opening.quantity = ParseQuantity(cell(JobField::Quantity)).value_or(0);
+    ChosenSize size{cell(JobField::ProductLine), cell(JobField::Type), cell(JobField::Size)};
+    if (!size.line.empty() || !size.type.empty() || !size.size.empty())
+        opening.size = std::move(size);
+    opening.note = cell(JobField::Note);
+    return opening;
 }
 
 std::vector<FieldProblem> CheckOpening(const JobOpening &opening)
@@ -345,7 +339,7 @@ std::string NextMark(const std::vector<std::string> &marks)
         if (last.empty())
             continue;
         std::size_t digits = last.size();
-        while (digits > 0 && last[digits - 1] >= '0' && last[digits - 1] <= '9')
+        while (digits > 0 && support::IsDigit(last[digits - 1]))
             --digits;
         prefix = std::string(last.substr(0, digits));
         // A mark without a number was the first of its kind.

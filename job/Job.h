@@ -4,13 +4,14 @@
 // an opening (its rough-opening texts, gaps and warnings) is derived here,
 // fresh, every time it is asked for, and never stored by hand.
 //
-// Standard C++ only, like the rest of the catalogue.
+// Standard C++ only, like the rest of the core.
 #pragma once
 
 #include "measure/Fit.h"
 #include "messages/Message.h"
 #include "catalogue/catalogue.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +93,13 @@ std::optional<int> ParseQuantity(std::string_view text);
 // The form a mark is compared in: "w1" for "W1", " w1 " and "w1". Two marks
 // with the same key cannot be in one job.
 std::string MarkKey(std::string_view mark);
+
+// An opening from the texts of its entered fields as typed (a file's row, a
+// page's form), each asked for by its field: a unit other than "in" or "mm"
+// is kept as inches and a quantity outside 1-999 as 0, for CheckOpening with
+// the unit's text to report; a size is chosen when any of its three fields
+// is filled.
+JobOpening OpeningFromCells(const std::function<std::string(JobField)> &cell);
 
 // Everything wrong with an opening taken on its own, field by field: an
 // empty or multi-line mark, a measurement the fit parser cannot read, a

@@ -1,10 +1,11 @@
 // Writing and reading the job file. Reading checks the whole file before it
 // hands anything out: a job comes back complete or not at all.
 #include "job/JobFile.h"
-#include "support/Utf8.h"
 
-#include "support/Csv.h"
 #include "job/JobMessages.h"
+#include "support/Csv.h"
+#include "support/Text.h"
+#include "support/Utf8.h"
 
 #include <algorithm>
 
@@ -12,11 +13,10 @@ namespace catalogue {
 namespace {
 
 namespace msg = jobmessages;
+namespace csv = support::csv;
+namespace utf8 = support::utf8;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::string_view Header =
-    "Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,"
-    "Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap (mm),Warning";
 // The columns up to Note are what a person entered; the rest is derived and
 // may be left out.
 constexpr std::size_t EnteredColumns = static_cast<std::size_t>(JobField::Note) + 1;
@@ -48,9 +48,9 @@ std::string_view Unneutralised(std::string_view text)
 
 // The cells of one opening's row, in the header's order, the warnings in the
 // language given.
-std::vector<std::string> RowCells(const Job &job, const JobOpening &opening, Language language)
+std::vector<std::string> RowCells(const Job &job, const JobOpening &opening,
+                                  const DerivedOpening &derived, Language language)
 {
-    const DerivedOpening derived = Derive(opening);
     return {
         job.name,
         job.site,
@@ -135,167 +135,207 @@ private:
     std::vector<Item> m_items;
 };
 
-// The header row; false when rows cannot be read by it.
-bool CheckHeader(const csv::Record &header, Findings &problems)
-{
-    bool good = true;
-    const std::size_t found = header.fields.size();
-    for (std::size_t i = 0; i < std::min<std::size_t>(found, JobFieldCount); ++i) {
-        if (header.fields[i].text != ColumnName(i)) {
-            problems.cell(header.fields[i].line, i,
-                          msg::HeaderCell(ColumnName(i), header.fields[i].text));
-            good = false;
-        }
-    }
-    if (found < EnteredColumns) {
-        problems.line(header.line, msg::HeaderMissing(ColumnName(found)));
-        good = false;
-    } else if (found > JobFieldCount) {
-        problems.line(header.line, msg::HeaderTooLong(found, JobFieldCount));
-        good = false;
-    }
-    return good;
-}
-
 bool IsBlank(const csv::Record &record)
 {
     return std::all_of(record.fields.begin(), record.fields.end(),
                        [](const csv::Field &field) { return field.text.empty(); });
 }
 
-JobFileRead Read(std::string_view bytes, Message notice)
+// Reading, step by step: the bytes, their UTF-8, the CSV records, the
+// header, each row as an opening with its checks and its derived cells, and
+// the marks across rows. Problems and warnings are gathered as they are
+// found; the job is handed out only when there is no problem at all.
+class Reader
 {
-    JobFileRead result;
-    result.notice = std::move(notice);
-    if (bytes.size() > MaxJobFileBytes) {
-        result.problems.push_back(msg::FileTooLarge(MaxJobFileBytes));
-        return result;
-    }
-    std::string_view text = bytes;
-    if (text.starts_with(ByteOrderMark))
-        text.remove_prefix(ByteOrderMark.size());
-    if (const std::size_t bad = utf8::FirstInvalid(text); bad != std::string_view::npos) {
-        result.problems.push_back(msg::AtLine(LineAt(text, bad), msg::NotUtf8()));
-        result.notUtf8 = true;
-        return result;
-    }
+public:
+    explicit Reader(Message notice) { m_result.notice = std::move(notice); }
 
-    const csv::Parse parse = csv::Read(text);
-    Findings problems, warnings;
-    if (parse.error)
-        problems.cell(parse.error->line, parse.error->field, SyntaxMessage(parse.error->kind));
-    if (parse.records.empty()) {
-        if (!parse.error)
-            problems.line(1, msg::EmptyFile());
-        result.problems = problems.messages();
-        return result;
-    }
-    const csv::Record &header = parse.records.front();
-    if (!CheckHeader(header, problems)) {
-        result.problems = problems.messages();
-        return result;
-    }
-
-    Job job;
-    std::size_t firstLine = 0;             // the first opening's line
-    std::vector<std::size_t> markLines;    // each opening's Mark cell
-    std::vector<std::size_t> openingLines; // each opening's first line
-    for (std::size_t r = 1; r < parse.records.size(); ++r) {
-        const csv::Record &record = parse.records[r];
-        if (IsBlank(record))
-            continue;
-        if (job.openings.size() == MaxJobOpenings) {
-            problems.line(record.line, msg::TooManyOpenings(MaxJobOpenings));
-            break;
+    JobFileRead read(std::string_view bytes)
+    {
+        const std::optional<std::string_view> text = utf8Text(bytes);
+        if (!text)
+            return std::move(m_result);
+        const csv::Parse parse = csv::Read(*text);
+        if (parse.error)
+            m_problems.cell(parse.error->line, parse.error->field,
+                            SyntaxMessage(parse.error->kind));
+        if (parse.records.empty()) {
+            if (!parse.error)
+                m_problems.line(1, msg::EmptyFile());
+            return finished();
         }
-        const std::size_t count = record.fields.size();
-        if (count < EnteredColumns || count > header.fields.size()) {
-            problems.line(record.line,
-                          msg::FieldCount(count, header.fields.size(), EnteredColumns));
-            continue;
+        const csv::Record &header = parse.records.front();
+        if (!headerReads(header))
+            return finished();
+        for (std::size_t r = 1; r < parse.records.size(); ++r) {
+            const csv::Record &record = parse.records[r];
+            if (IsBlank(record))
+                continue;
+            if (m_job.openings.size() == MaxJobOpenings) {
+                m_problems.line(record.line, msg::TooManyOpenings(MaxJobOpenings));
+                break;
+            }
+            row(record, header.fields.size());
         }
-        const auto cell = [&](JobField field) {
-            return Unneutralised(record.fields[static_cast<std::size_t>(field)].text);
-        };
-        const auto lineOf = [&](JobField field) {
-            return record.fields[static_cast<std::size_t>(field)].line;
-        };
+        duplicateMarks();
+        if (m_job.openings.empty() && m_problems.empty())
+            m_problems.line(header.line + 1, msg::NoOpenings());
+        return finished();
+    }
 
-        bool rowGood = true;
-        const auto report = [&](JobField field, const Message &what) {
-            problems.cell(lineOf(field), static_cast<std::size_t>(field), what);
-            rowGood = false;
-        };
-        if (job.openings.empty() && firstLine == 0) {
-            firstLine = record.line;
-            job.name = cell(JobField::Job);
-            job.site = cell(JobField::Site);
-            for (const FieldProblem &problem : CheckJobFields(job.name, job.site))
-                report(problem.field, problem.message);
-        } else {
-            if (cell(JobField::Job) != job.name)
-                report(JobField::Job, msg::RowDisagrees(cell(JobField::Job), job.name, firstLine));
-            if (cell(JobField::Site) != job.site)
-                report(JobField::Site,
-                       msg::RowDisagrees(cell(JobField::Site), job.site, firstLine));
+private:
+    // Within the size limit, the byte-order mark taken off, and UTF-8.
+    std::optional<std::string_view> utf8Text(std::string_view bytes)
+    {
+        if (bytes.size() > MaxJobFileBytes) {
+            m_result.problems.push_back(msg::FileTooLarge(MaxJobFileBytes));
+            return std::nullopt;
         }
+        std::string_view text = bytes;
+        if (text.starts_with(ByteOrderMark))
+            text.remove_prefix(ByteOrderMark.size());
+        if (const std::size_t bad = utf8::FirstInvalid(text); bad != std::string_view::npos) {
+            m_result.problems.push_back(msg::AtLine(LineAt(text, bad), msg::NotUtf8()));
+            m_result.notUtf8 = true;
+            return std::nullopt;
+        }
+        return text;
+    }
 
-        JobOpening opening;
-        opening.mark = cell(JobField::Mark);
-        opening.location = cell(JobField::Location);
-        opening.measured = cell(JobField::MeasuredOpening);
-        opening.unit = ParseUnit(cell(JobField::Unit)).value_or(MeasureUnit::Inches);
-        opening.quantity = ParseQuantity(cell(JobField::Quantity)).value_or(0);
-        ChosenSize size{std::string(cell(JobField::ProductLine)), std::string(cell(JobField::Type)),
-                        std::string(cell(JobField::Size))};
-        if (!size.line.empty() || !size.type.empty() || !size.size.empty())
-            opening.size = std::move(size);
-        opening.note = cell(JobField::Note);
-        for (const FieldProblem &problem : CheckOpening(opening, cell(JobField::Unit)))
-            report(problem.field, problem.message);
-
-        if (rowGood) {
-            // The warnings may have been written in either language.
-            const std::vector<std::string> fresh = RowCells(job, opening, Language::English);
-            const std::string freshKorean = WarningText(Derive(opening).warnings, Language::Korean);
-            constexpr auto WarningColumn = static_cast<std::size_t>(JobField::Warning);
-            for (std::size_t i = EnteredColumns; i < count; ++i) {
-                const std::string_view found = Unneutralised(record.fields[i].text);
-                if (found.empty() || found == fresh[i] ||
-                    (i == WarningColumn && found == freshKorean))
-                    continue;
-                warnings.cell(record.fields[i].line, i,
-                              i == WarningColumn
-                                  ? msg::DerivedDiffers(found, Derive(opening).warnings)
-                                  : msg::DerivedDiffers(found, fresh[i]));
+    // The header row; false when rows cannot be read by it.
+    bool headerReads(const csv::Record &header)
+    {
+        bool good = true;
+        const std::size_t found = header.fields.size();
+        for (std::size_t i = 0; i < std::min<std::size_t>(found, JobFieldCount); ++i) {
+            if (header.fields[i].text != ColumnName(i)) {
+                m_problems.cell(header.fields[i].line, i,
+                                msg::HeaderCell(ColumnName(i), header.fields[i].text));
+                good = false;
             }
         }
-        markLines.push_back(lineOf(JobField::Mark));
-        openingLines.push_back(record.line);
-        job.openings.push_back(std::move(opening));
+        if (found < EnteredColumns) {
+            m_problems.line(header.line, msg::HeaderMissing(ColumnName(found)));
+            good = false;
+        } else if (found > JobFieldCount) {
+            m_problems.line(header.line, msg::HeaderTooLong(found, JobFieldCount));
+            good = false;
+        }
+        return good;
     }
-    for (const DuplicateMark &duplicate : FindDuplicateMarks(job.openings)) {
-        problems.cell(markLines[duplicate.duplicate], static_cast<std::size_t>(JobField::Mark),
-                      msg::DuplicateMark(job.openings[duplicate.duplicate].mark,
-                                         openingLines[duplicate.first]));
-    }
-    if (job.openings.empty() && problems.empty())
-        problems.line(header.line + 1, msg::NoOpenings());
 
-    result.warnings = warnings.messages();
-    if (!problems.empty()) {
-        result.problems = problems.messages();
-        return result;
+    // One row: the job's fields, the opening it holds, its checks and, when
+    // those pass, its derived cells held against the catalogue.
+    void row(const csv::Record &record, std::size_t columns)
+    {
+        const std::size_t count = record.fields.size();
+        if (count < EnteredColumns || count > columns) {
+            m_problems.line(record.line, msg::FieldCount(count, columns, EnteredColumns));
+            return;
+        }
+        const auto cell = [&record](JobField field) {
+            return Unneutralised(record.fields[static_cast<std::size_t>(field)].text);
+        };
+        const auto lineOf = [&record](JobField field) {
+            return record.fields[static_cast<std::size_t>(field)].line;
+        };
+        bool rowGood = true;
+        const auto report = [&](JobField field, const Message &what) {
+            m_problems.cell(lineOf(field), static_cast<std::size_t>(field), what);
+            rowGood = false;
+        };
+
+        if (m_job.openings.empty() && m_firstLine == 0) {
+            m_firstLine = record.line;
+            m_job.name = cell(JobField::Job);
+            m_job.site = cell(JobField::Site);
+            for (const FieldProblem &problem : CheckJobFields(m_job.name, m_job.site))
+                report(problem.field, problem.message);
+        } else {
+            if (cell(JobField::Job) != m_job.name)
+                report(JobField::Job,
+                       msg::RowDisagrees(cell(JobField::Job), m_job.name, m_firstLine));
+            if (cell(JobField::Site) != m_job.site)
+                report(JobField::Site,
+                       msg::RowDisagrees(cell(JobField::Site), m_job.site, m_firstLine));
+        }
+
+        JobOpening opening =
+            OpeningFromCells([&cell](JobField field) { return std::string(cell(field)); });
+        for (const FieldProblem &problem : CheckOpening(opening, cell(JobField::Unit)))
+            report(problem.field, problem.message);
+        if (rowGood)
+            derivedCells(record, opening);
+        m_markLines.push_back(lineOf(JobField::Mark));
+        m_openingLines.push_back(record.line);
+        m_job.openings.push_back(std::move(opening));
     }
-    result.job = std::move(job);
-    return result;
-}
+
+    // A derived cell that is filled and differs from what the catalogue
+    // derives is a warning. The warnings may have been written in either
+    // language.
+    void derivedCells(const csv::Record &record, const JobOpening &opening)
+    {
+        const DerivedOpening derived = Derive(opening);
+        const std::vector<std::string> fresh =
+            RowCells(m_job, opening, derived, Language::English);
+        const std::string freshKorean = WarningText(derived.warnings, Language::Korean);
+        constexpr auto WarningColumn = static_cast<std::size_t>(JobField::Warning);
+        for (std::size_t i = EnteredColumns; i < record.fields.size(); ++i) {
+            const std::string_view found = Unneutralised(record.fields[i].text);
+            if (found.empty() || found == fresh[i] ||
+                (i == WarningColumn && found == freshKorean))
+                continue;
+            m_warnings.cell(record.fields[i].line, i,
+                            i == WarningColumn ? msg::DerivedDiffers(found, derived.warnings)
+                                               : msg::DerivedDiffers(found, fresh[i]));
+        }
+    }
+
+    void duplicateMarks()
+    {
+        for (const DuplicateMark &duplicate : FindDuplicateMarks(m_job.openings)) {
+            m_problems.cell(m_markLines[duplicate.duplicate],
+                            static_cast<std::size_t>(JobField::Mark),
+                            msg::DuplicateMark(m_job.openings[duplicate.duplicate].mark,
+                                               m_openingLines[duplicate.first]));
+        }
+    }
+
+    JobFileRead finished()
+    {
+        m_result.warnings = m_warnings.messages();
+        if (!m_problems.empty())
+            m_result.problems = m_problems.messages();
+        else
+            m_result.job = std::move(m_job);
+        return std::move(m_result);
+    }
+
+    JobFileRead m_result;
+    Findings m_problems;
+    Findings m_warnings;
+    Job m_job;
+    std::size_t m_firstLine = 0;             // the first opening's line
+    std::vector<std::size_t> m_markLines;    // each opening's Mark cell
+    std::vector<std::size_t> m_openingLines; // each opening's first line
+};
 
 } // namespace
 
+// The columns are the job's fields, named as JobFieldName names them.
 std::string_view JobFileHeader()
 {
-    return Header;
+    static const std::string header = [] {
+        std::string row;
+        for (std::size_t i = 0; i < JobFieldCount; ++i) {
+            if (i > 0)
+                row += ',';
+            csv::AppendField(row, ColumnName(i));
+        }
+        return row;
+    }();
+    return header;
 }
 
 JobFileWrite WriteJobFile(const Job &job, Language language)
@@ -321,11 +361,11 @@ JobFileWrite WriteJobFile(const Job &job, Language language)
         return result;
 
     std::string out(ByteOrderMark);
-    out += Header;
+    out += JobFileHeader();
     out += "\r\n";
     for (const JobOpening &opening : job.openings) {
         bool first = true;
-        for (const std::string &cell : RowCells(job, opening, language)) {
+        for (const std::string &cell : RowCells(job, opening, Derive(opening), language)) {
             if (!first)
                 out += ',';
             first = false;
@@ -352,10 +392,7 @@ std::string JobFileName(std::string_view jobName)
                     : c;
     }
     // Windows refuses names that end in a dot or a blank.
-    while (!name.empty() && (name.front() == ' ' || name.front() == '.'))
-        name.erase(name.begin());
-    while (!name.empty() && (name.back() == ' ' || name.back() == '.'))
-        name.pop_back();
+    name = std::string(support::Trimmed(name, " ."));
     // File systems take 255 bytes; cut at a character's start.
     constexpr std::size_t MaxStem = 200;
     if (name.size() > MaxStem) {
@@ -369,12 +406,12 @@ std::string JobFileName(std::string_view jobName)
 
 JobFileRead ReadJobFile(std::string_view bytes)
 {
-    return Read(bytes, {});
+    return Reader({}).read(bytes);
 }
 
 JobFileRead ReadConvertedJobFile(std::string_view utf8Text)
 {
-    return Read(utf8Text, msg::ConvertedFromCp949());
+    return Reader(msg::ConvertedFromCp949()).read(utf8Text);
 }
 
 } // namespace catalogue

@@ -1,13 +1,71 @@
-// Every message the job rules give a person, each built in one function with
-// its values; the wording is in the message table.
+// Every message the job rules give a person: its codes, worded in
+// JobMessageTable.cpp, and each message built in one function with its
+// values.
 #pragma once
 
 #include "messages/Message.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace catalogue {
+
+enum class JobMessage : std::uint16_t {
+    // The fields of a job and its openings.
+    FieldEmpty,
+    FieldControlCharacter,
+    FieldNotOneLine,
+    QuantityOutOfRange,
+    UnknownUnit,
+    UnknownLine,
+    UnknownType,
+    UnknownSize,
+    SizeIncomplete,
+    DuplicateMarkOfLine,
+    DuplicateMarkInJob,
+
+    // Warnings about an opening of a job.
+    NoSizeChosen,
+    NoRoughOpeningListed,
+    SizeWider,
+    SizeHigher,
+    WidthGapOverTolerance,
+    HeightGapOverTolerance,
+
+    // Reading and writing a job file.
+    FileTooLarge,
+    FileNotUtf8,
+    FileEmpty,
+    HeaderCellDiffers,
+    HeaderEndsEarly,
+    HeaderTooLong,
+    QuoteInsideField,
+    TextAfterQuote,
+    QuoteNeverClosed,
+    FieldCount,
+    RowDisagrees,
+    NoOpenings,
+    TooManyOpenings,
+    DerivedDiffers,
+    ConvertedFromCp949,
+    NothingToExport,
+    TooManyToExport,
+    ExportTooLarge,
+    AtLine,
+    AtCell,
+    InColumn,
+    AtOpening,
+};
+
+const Wording &WordingOf(JobMessage id);
+// Every code's wording, in code order, for the tables' tests.
+std::span<const Wording> JobWordings();
+
+} // namespace catalogue
 
 namespace catalogue::jobmessages {
 

@@ -10,11 +10,17 @@
 // text. The published millimetre figures are rounded, so comparing an inch
 // measurement with them would make some sizes "wider than their own opening".
 //
-// Standard C++ only, like the rest of the catalogue.
+// The lengths are in Length.h, the reader of typed openings in
+// OpeningParser.h (included here, since every caller of the search reads
+// what was typed first).
+//
+// Standard C++ only, like the rest of the core.
 #pragma once
 
-#include "messages/Message.h"
 #include "catalogue/catalogue.h"
+#include "measure/Length.h"
+#include "measure/OpeningParser.h"
+#include "messages/Message.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,88 +30,6 @@
 #include <vector>
 
 namespace catalogue {
-
-enum class MeasureUnit { Inches, Millimetres }; // the caller's unit where the text does not say it
-
-// One direction of a measured opening, exactly as it was typed: the unit it
-// was measured in (feet and inches count as inches; centimetres and metres as
-// millimetres) and its length as the fraction numerator / denominator of that
-// unit, so "36 1/2" is 73/2 inches and "1219.25" is 4877/4 millimetres.
-struct MeasuredLength
-{
-    MeasureUnit unit = MeasureUnit::Millimetres;
-    std::int64_t numerator = 0;
-    std::int64_t denominator = 0; // 0: not typed; the length is its millimetres alone
-    std::string text;             // as typed, for messages: "3'-0 1/2\"", "927", "48 in"
-};
-
-struct Opening
-{
-    double widthMm = 0; // the nearest double to the exact length
-    double heightMm = 0;
-    // Filled in by the parser. An opening built from millimetres alone is
-    // read as millimetres, to the micrometre.
-    MeasuredLength width = {};
-    MeasuredLength height = {};
-};
-
-// Limits of what the parsers accept.
-inline constexpr double MaxOpeningMm = 10000.0;    // 10 m: anything longer is a typing slip
-inline constexpr double MaxToleranceMm = 1000.0;   // 1 m
-inline constexpr std::size_t MaxInputLength = 100; // bytes of UTF-8, surrounding blanks not counted
-inline constexpr int MaxMeasures = 3;              // of each direction, separated by " / "
-inline constexpr int MaxDecimals = 6;              // digits after a decimal point
-inline constexpr int MaxDenominator = 1000;        // of a fraction of an inch
-
-// What a person typed: "927 x 1219", "927x1,219", "36 1/2 x 48", "36½ by 48",
-// "3'-0 1/2\" x 4'-0\"", "900*1200", "W900 H1200" ... Either an opening, or a
-// clear message saying what was expected (never both, never a guess).
-//
-// - Width first, then height, with "x", "X", "×", "*", "by" or "ㅌ" (the x key
-//   in Hangul input mode) between them, or marked "W" and "H".
-// - A size says its unit with feet and inch marks (' and ", also ′ ″ and the
-//   curly quotes phone keyboards put in), or with a word after it: ft, feet,
-//   in, inch, inches, mm, cm, m.
-// - A size without a unit takes the unit of the other measures when they say
-//   one ("36 1/2 x 48 in"), and the caller's unit when none does. Beside
-//   feet and inches a bare number is refused: "5'- 4\" x 4" may mean 4 feet
-//   or 4 inches.
-// - Numbers: whole ("1219", "1,219" with groups of three), decimal ("36.5")
-//   or with a fraction ("36 1/2", "36-1/2", "1/2", "36½").
-// - Builders measure each direction in up to three places and order by the
-//   smallest: "36 1/2 / 36 3/8 x 48 / 47 7/8" gives 36 3/8 x 47 7/8.
-struct OpeningParse
-{
-    std::optional<Opening> opening;
-    Message error; // none when opening is set
-    // How many measures each direction had, and which one (from 0) is the
-    // smallest, the one used.
-    int widthMeasures = 0;
-    int widthUsed = 0;
-    int heightMeasures = 0;
-    int heightUsed = 0;
-    // "Smallest of 3 widths used: 36 3/8." for more than one measure, else none.
-    Message measuresNote;
-};
-OpeningParse ParseOpening(std::string_view text, MeasureUnit unit);
-
-// Same rules for the tolerance field ("25", "12.5", "25 mm"): millimetres,
-// from 0 up to MaxToleranceMm.
-struct ToleranceParse
-{
-    std::optional<double> toleranceMm;
-    Message error; // none when toleranceMm is set
-};
-ToleranceParse ParseTolerance(std::string_view text);
-
-inline constexpr double DefaultToleranceMm = 25.0;
-
-// The unit a builder who speaks the language measures in, for a length that
-// does not say its own: Korean tapes are metric.
-constexpr MeasureUnit DefaultUnit(Language language)
-{
-    return language == Language::Korean ? MeasureUnit::Millimetres : MeasureUnit::Inches;
-}
 
 struct FitQuery
 {

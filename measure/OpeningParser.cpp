@@ -1,9 +1,13 @@
 // Reading a measured opening and a tolerance as people type them, on a tape
 // measure's terms: millimetres, inches with fractions, feet and inches as the
 // catalogue writes them. Every refusal says what was expected; nothing is
-// guessed, so a text either means one opening or none.
-#include "measure/ExactLength.h"
-#include "measure/Fit.h"
+// guessed, so a text either means one opening or none. Each step gives back
+// its value or the message that refuses it (Result), nothing else.
+#include "measure/OpeningParser.h"
+
+#include "measure/MeasureMessages.h"
+#include "messages/Result.h"
+#include "support/Text.h"
 #include "support/Utf8.h"
 
 #include <cstdint>
@@ -12,58 +16,24 @@
 namespace catalogue {
 namespace {
 
+using support::IsDigit;
+using support::IsLetter;
+using support::Lower;
+using support::Quoted;
+using support::Trimmed;
+
 // The hint that follows a message about the form of what was typed.
-constexpr MessageId Expected = MessageId::HowToTypeOpening;
-constexpr MessageId ExpectedTolerance = MessageId::HowToTypeTolerance;
-
-std::string Quoted(std::string_view text)
-{
-    return "\u201c" + std::string(text) + "\u201d";
-}
-
-bool IsDigit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool IsLetter(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-char Lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (Lower(a[i]) != Lower(b[i]))
-            return false;
-    }
-    return true;
-}
-
-std::string_view Trimmed(std::string_view text)
-{
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
+constexpr MeasureMessage Expected = MeasureMessage::HowToTypeOpening;
+constexpr MeasureMessage ExpectedTolerance = MeasureMessage::HowToTypeTolerance;
 
 // Decodes UTF-8 strictly and rewrites the few non-ASCII characters a phone keyboard puts
 // into a measurement as their ASCII forms: curly quotes and primes as the
 // feet and inch marks, "×", "*" and "ㅌ" as "x", dashes as "-", the fraction
 // slash as "/", vulgar fractions ("½") as "1/2", non-breaking spaces as spaces. Tabs and line ends
 // count as spaces. Any other character is refused here, so the readers below see printable ASCII.
-bool Normalise(std::string_view text, MessageId expected, std::string &out, Message &error)
+Result<std::string> Normalise(std::string_view text, MeasureMessage expected)
 {
-    out.clear();
+    std::string out;
     std::size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -73,23 +43,20 @@ bool Normalise(std::string_view text, MessageId expected, std::string &out, Mess
             } else if (lead == '*') { // 900*1200
                 out += 'x';
             } else if (lead < 0x20 || lead == 0x7f) {
-                error = Message(MessageId::ControlCharacterInText, expected);
-                return false;
+                return Message(MeasureMessage::ControlCharacterInText, expected);
             } else {
                 out += static_cast<char>(lead);
             }
             ++i;
             continue;
         }
-        const std::optional<utf8::Character> character = utf8::DecodeAt(text, i);
-        if (!character) {
-            error = Message(MessageId::TextNotUtf8, expected);
-            return false;
-        }
+        const std::optional<support::utf8::Character> character = support::utf8::DecodeAt(text, i);
+        if (!character)
+            return Message(MeasureMessage::TextNotUtf8, expected);
         const auto [code, length] = *character;
         // A vulgar fraction after a number completes it: "36½" is "36 1/2".
         auto fraction = [&out](std::string_view digits) {
-            if (!out.empty() && IsDigit(out.back()))
+            if (!out.empty() && support::IsDigit(out.back()))
                 out += ' ';
             out += digits;
         };
@@ -144,17 +111,13 @@ bool Normalise(std::string_view text, MessageId expected, std::string &out, Mess
             out += ' ';
             break;
         default:
-            error = Message(MessageId::UnexpectedCharacter, expected)
-                        .with("character", Quoted(text.substr(i, length)));
-            return false;
+            return Message(MeasureMessage::UnexpectedCharacter, expected)
+                .with("character", support::Quoted(text.substr(i, length)));
         }
         i += length;
     }
-    return true;
+    return out;
 }
-
-using detail::Fraction;
-using detail::Wide;
 
 // Digits beyond this are read as this: the length is over 10 m in any unit
 // then, and no arithmetic on it can overflow.
@@ -193,7 +156,7 @@ constexpr UnitWord UnitWords[] = {
 std::optional<Length::Unit> UnitOfWord(std::string_view word)
 {
     for (const UnitWord &unit : UnitWords) {
-        if (EqualsIgnoringCase(word, unit.word))
+        if (support::EqualsIgnoringCase(word, unit.word))
             return unit.unit;
     }
     return std::nullopt;
@@ -206,22 +169,22 @@ class LengthReader
 public:
     // name: the width, the height, the tolerance ...; expected: the hint that
     // ends a message about the form of the text.
-    LengthReader(std::string_view text, MessageId name, MessageId expected)
+    LengthReader(std::string_view text, MeasureMessage name, MeasureMessage expected)
         : m_text(text), m_name(name), m_expected(expected)
     {}
 
-    std::optional<Length> read(Message &error)
+    Result<Length> read()
     {
         Length length;
         length.text = Trimmed(m_text);
         skipSpaces();
         if (atEnd())
-            return fail(error, named(MessageId::LengthMissing, m_expected));
+            return named(MeasureMessage::LengthMissing, m_expected);
         if (peek() == '-')
-            return fail(error, named(MessageId::LengthNegative, m_expected));
-        Fraction value;
-        if (!mixedNumber(value))
-            return fail(error);
+            return named(MeasureMessage::LengthNegative, m_expected);
+        Result<Fraction> value = mixedNumber();
+        if (!value)
+            return std::move(value).refusal();
 
         skipSpaces();
         bool feet = false;
@@ -238,29 +201,31 @@ public:
             const std::string_view word = token();
             const std::optional<Length::Unit> unit = UnitOfWord(word);
             if (!unit)
-                return fail(error, unexpected(word));
+                return unexpected(word);
             m_pos += word.size();
             feet = *unit == Length::Unit::FeetInches;
             length.unit = *unit;
         }
+        length.magnitude = *value;
         if (feet) {
             length.unit = Length::Unit::FeetInches;
-            Fraction inches;
-            if (!inchesAfterFeet(inches))
-                return fail(error);
-            value = detail::Sum(detail::Reduced(value.numerator * 12, value.denominator), inches);
+            const Result<Fraction> inches = inchesAfterFeet();
+            if (!inches)
+                return inches.refusal();
+            length.magnitude = Reduced(length.magnitude.numerator * 12,
+                                       length.magnitude.denominator) +
+                               *inches;
         }
         skipSpaces();
         if (!atEnd())
-            return fail(error, unexpected(token()));
-        length.magnitude = value;
+            return unexpected(token());
         return length;
     }
 
 private:
     // After the feet: nothing, or inches ("-0 1/2\"", " 4\"", "-6", " 6 in"),
     // under a foot, the inch mark optional.
-    bool inchesAfterFeet(Fraction &inches)
+    Result<Fraction> inchesAfterFeet()
     {
         const std::size_t start = m_pos;
         skipSpaces();
@@ -272,13 +237,13 @@ private:
         if (!IsDigit(peek())) {
             if (!dash) {
                 m_pos = start;
-                return true;
+                return Fraction{};
             }
-            m_error = named(MessageId::InchesAfterFeetMissing, m_expected);
-            return false;
+            return named(MeasureMessage::InchesAfterFeetMissing, m_expected);
         }
-        if (!mixedNumber(inches))
-            return false;
+        Result<Fraction> inches = mixedNumber();
+        if (!inches)
+            return inches;
         const std::size_t afterNumber = m_pos;
         skipSpaces();
         if (peek() == '"') {
@@ -290,37 +255,23 @@ private:
         } else {
             m_pos = afterNumber;
         }
-        if (detail::Compare(inches, Fraction{12, 1}) >= 0) {
-            m_error = named(MessageId::InchesAfterFeetTooMany);
-            return false;
-        }
-        return true;
+        if (*inches >= Fraction{12, 1})
+            return named(MeasureMessage::InchesAfterFeetTooMany);
+        return inches;
     }
 
     // "36", "36.5", "1,219", "36 1/2", "36-1/2", "1/2".
-    bool mixedNumber(Fraction &value)
+    Result<Fraction> mixedNumber()
     {
-        if (!IsDigit(peek())) {
-            m_error = unexpected(token());
-            return false;
-        }
-        bool decimal = false;
+        if (!IsDigit(peek()))
+            return unexpected(token());
         const std::size_t start = m_pos;
-        if (!number(value, decimal))
-            return false;
-        if (peek() == '/') {
-            ++m_pos;
-            Wide denominator = 0;
-            if (decimal || !wholeNumber(denominator) || denominator == 0)
-                return badFraction();
-            if (denominator > MaxDenominator)
-                return tooFine();
-            // "36/37" is no tape reading: most likely two measures.
-            if ((denominator & (denominator - 1)) != 0)
-                return notATapeFraction(start);
-            value = detail::Reduced(value.numerator, denominator);
-            return true;
-        }
+        bool decimal = false;
+        Result<Fraction> whole = number(decimal);
+        if (!whole)
+            return whole;
+        if (peek() == '/')
+            return fraction(whole->numerator, decimal, start, FractionStands::Alone);
         // A fraction after a space or a hyphen completes a whole number;
         // anything else after it is left for the caller.
         const std::size_t afterWhole = m_pos;
@@ -330,22 +281,44 @@ private:
             ++m_pos;
         if (m_pos == afterWhole || !startsFraction()) {
             m_pos = afterWhole;
-            return true;
+            return whole;
         }
+        const std::size_t fractionStart = m_pos;
         Wide numerator = 0;
-        Wide denominator = 0;
         wholeNumber(numerator);
+        const Result<Fraction> part =
+            fraction(numerator, decimal, fractionStart, FractionStands::AfterWhole);
+        if (!part)
+            return part;
+        return *whole + *part;
+    }
+
+    // Where a fraction stands decides what it may be. One after a whole
+    // number ("36 1/3") is a part of an inch below 1, whatever its
+    // denominator. A lone a/b is taken only as a fraction a tape shows
+    // (halves, quarters ... 64ths), because a lone "36/37" is far more likely
+    // two measures typed with the "/" that separates them run together than
+    // thirty-six thirty-sevenths: so a lone "1/3" is refused and the message
+    // says how to type several measures.
+    enum class FractionStands { Alone, AfterWhole };
+
+    // The fraction whose numerator has been read and whose "/" is at the
+    // reading position; start is where its text begins, for a message.
+    Result<Fraction> fraction(Wide numerator, bool decimal, std::size_t start,
+                              FractionStands stands)
+    {
         ++m_pos; // '/'
+        Wide denominator = 0;
         if (decimal || !wholeNumber(denominator) || denominator == 0)
-            return badFraction();
+            return named(MeasureMessage::FractionMalformed, m_expected);
         if (denominator > MaxDenominator)
-            return tooFine();
-        if (numerator >= denominator) {
-            m_error = named(MessageId::FractionNotBelowOne);
-            return false;
-        }
-        value = detail::Sum(value, detail::Reduced(numerator, denominator));
-        return true;
+            return named(MeasureMessage::FractionTooFine, m_expected)
+                .with("limit", std::to_string(MaxDenominator));
+        if (stands == FractionStands::Alone && (denominator & (denominator - 1)) != 0)
+            return notATapeFraction(start);
+        if (stands == FractionStands::AfterWhole && numerator >= denominator)
+            return named(MeasureMessage::FractionNotBelowOne);
+        return Reduced(numerator, denominator);
     }
 
     bool startsFraction() const
@@ -356,28 +329,14 @@ private:
         return i > m_pos && i < m_text.size() && m_text[i] == '/';
     }
 
-    bool badFraction()
-    {
-        m_error = named(MessageId::FractionMalformed, m_expected);
-        return false;
-    }
-
-    bool notATapeFraction(std::size_t start)
+    Message notATapeFraction(std::size_t start) const
     {
         const std::string_view typed = m_text.substr(start, m_pos - start);
         const std::size_t slash = typed.find('/');
-        m_error = named(MessageId::FractionNotOnTape)
-                      .with("typed", Quoted(typed))
-                      .with("before", std::string(typed.substr(0, slash)))
-                      .with("after", std::string(typed.substr(slash + 1)));
-        return false;
-    }
-
-    bool tooFine()
-    {
-        m_error = named(MessageId::FractionTooFine, m_expected)
-                      .with("limit", std::to_string(MaxDenominator));
-        return false;
+        return named(MeasureMessage::FractionNotOnTape)
+            .with("typed", Quoted(typed))
+            .with("before", std::string(typed.substr(0, slash)))
+            .with("after", std::string(typed.substr(slash + 1)));
     }
 
     static void addDigit(Wide &value, char digit)
@@ -397,7 +356,7 @@ private:
     }
 
     // Digits with optional thousands commas (groups of three) and decimals.
-    bool number(Fraction &value, bool &decimal)
+    Result<Fraction> number(bool &decimal)
     {
         const std::size_t start = m_pos;
         Wide whole = 0;
@@ -422,10 +381,8 @@ private:
             const std::size_t fractionStart = m_pos;
             while (IsDigit(peek()))
                 ++m_pos;
-            if (m_pos == fractionStart) {
-                m_error = named(MessageId::DecimalPointWithoutDigits, m_expected);
-                return false;
-            }
+            if (m_pos == fractionStart)
+                return named(MeasureMessage::DecimalPointWithoutDigits, m_expected);
             decimal = true;
             decimals = m_text.substr(fractionStart, m_pos - fractionStart);
             misplaced |= peek() == ',';
@@ -433,28 +390,22 @@ private:
         if (misplaced) {
             while (IsDigit(peek()) || peek() == ',' || peek() == '.')
                 ++m_pos;
-            m_error = Message(MessageId::MisplacedComma, m_expected)
-                          .with("typed", Quoted(m_text.substr(start, m_pos - start)));
-            return false;
+            return Message(MeasureMessage::MisplacedComma, m_expected)
+                .with("typed", Quoted(m_text.substr(start, m_pos - start)));
         }
         // Trailing zeros say nothing; more decimals than a tape measure gives
         // are a slip.
         while (!decimals.empty() && decimals.back() == '0')
             decimals.remove_suffix(1);
-        if (decimals.size() > std::size_t(MaxDecimals)) {
-            m_error = named(MessageId::TooManyDecimals, m_expected)
-                          .with("limit", std::to_string(MaxDecimals));
-            return false;
-        }
-        if (whole > Saturation) {
-            value = {whole, 1};
-            return true;
-        }
+        if (decimals.size() > std::size_t(MaxDecimals))
+            return named(MeasureMessage::TooManyDecimals, m_expected)
+                .with("limit", std::to_string(MaxDecimals));
+        if (whole > Saturation)
+            return Fraction{whole, 1};
         Wide digits = whole;
         for (char c : decimals)
             digits = digits * 10 + (c - '0');
-        value = detail::Reduced(digits, PowerOfTen(int(decimals.size())));
-        return true;
+        return Reduced(digits, PowerOfTen(int(decimals.size())));
     }
 
     // What stands at the reading position, for a message: a word, a number,
@@ -472,19 +423,14 @@ private:
 
     Message unexpected(std::string_view what) const
     {
-        return named(MessageId::UnexpectedInLength, m_expected).with("typed", Quoted(what));
+        return named(MeasureMessage::UnexpectedInLength, m_expected).with("typed", Quoted(what));
     }
 
     // A message about this measure: "The width is missing."
-    Message named(MessageId id, MessageId hint = MessageId::None) const
+    Message named(MeasureMessage id) const { return Message(id).with("name", Message(m_name)); }
+    Message named(MeasureMessage id, MeasureMessage hint) const
     {
         return Message(id, hint).with("name", Message(m_name));
-    }
-
-    std::optional<Length> fail(Message &error, Message message = {})
-    {
-        error = message.empty() ? m_error : std::move(message);
-        return std::nullopt;
     }
 
     void skipSpaces()
@@ -499,10 +445,9 @@ private:
     }
 
     std::string_view m_text;
-    MessageId m_name;
-    MessageId m_expected;
+    MeasureMessage m_name;
+    MeasureMessage m_expected;
     std::size_t m_pos = 0;
-    Message m_error;
 };
 
 // The measure in millimetres, read in the given unit.
@@ -511,11 +456,11 @@ Fraction InMillimetres(const Fraction &magnitude, Length::Unit unit)
     switch (unit) {
     case Length::Unit::Inches:
     case Length::Unit::FeetInches:
-        return detail::Reduced(magnitude.numerator * 254, magnitude.denominator * 10);
+        return Reduced(magnitude.numerator * 254, magnitude.denominator * 10);
     case Length::Unit::Centimetres:
-        return detail::Reduced(magnitude.numerator * 10, magnitude.denominator);
+        return Reduced(magnitude.numerator * 10, magnitude.denominator);
     case Length::Unit::Metres:
-        return detail::Reduced(magnitude.numerator * 1000, magnitude.denominator);
+        return Reduced(magnitude.numerator * 1000, magnitude.denominator);
     case Length::Unit::Unstated:
     case Length::Unit::Millimetres:
         break;
@@ -525,20 +470,20 @@ Fraction InMillimetres(const Fraction &magnitude, Length::Unit unit)
 
 bool InRange(const Fraction &mm)
 {
-    return mm.numerator > 0 && detail::Compare(mm, Fraction{Wide(MaxOpeningMm), 1}) <= 0;
+    return mm.numerator > 0 && mm <= Fraction{Wide(MaxOpeningMm), 1};
 }
 
-Message OverTenMetres(const Length &length, Length::Unit unit, MessageId name)
+Message OverTenMetres(const Length &length, Length::Unit unit, MeasureMessage name)
 {
-    MessageId id = MessageId::OverTenMetres;
+    MeasureMessage id = MeasureMessage::OverTenMetres;
     if (length.unit == Length::Unit::Unstated) {
         // A millimetre figure typed with inches chosen: say what it would be.
         // Fractions are an inch measure, so the hint would mislead there.
-        id = unit != Length::Unit::Inches ? MessageId::OverTenMetresAsMillimetres
+        id = unit != Length::Unit::Inches ? MeasureMessage::OverTenMetresAsMillimetres
              : length.text.find('/') == std::string_view::npos &&
                      InRange(InMillimetres(length.magnitude, Length::Unit::Millimetres))
-                 ? MessageId::OverTenMetresMaybeMillimetres
-                 : MessageId::OverTenMetresAsInches;
+                 ? MeasureMessage::OverTenMetresMaybeMillimetres
+                 : MeasureMessage::OverTenMetresAsInches;
     }
     return Message(id)
         .with("name", Message(name))
@@ -548,18 +493,13 @@ Message OverTenMetres(const Length &length, Length::Unit unit, MessageId name)
 
 // The measure as the opening keeps it, or a message when it is none or out
 // of range.
-std::optional<MeasuredLength> Measured(const Length &length, Length::Unit unit, MessageId name,
-                                       Message &error)
+Result<MeasuredLength> Measured(const Length &length, Length::Unit unit, MeasureMessage name)
 {
     const Fraction mm = InMillimetres(length.magnitude, unit);
-    if (mm.numerator <= 0) {
-        error = Message(MessageId::LengthNotPositive).with("name", Message(name));
-        return std::nullopt;
-    }
-    if (!InRange(mm)) {
-        error = OverTenMetres(length, unit, name);
-        return std::nullopt;
-    }
+    if (mm.numerator <= 0)
+        return Message(MeasureMessage::LengthNotPositive).with("name", Message(name));
+    if (!InRange(mm))
+        return OverTenMetres(length, unit, name);
     const bool inches = unit == Length::Unit::Inches || unit == Length::Unit::FeetInches;
     const Fraction own = inches ? length.magnitude : mm;
     return MeasuredLength{inches ? MeasureUnit::Inches : MeasureUnit::Millimetres,
@@ -574,26 +514,16 @@ OpeningParse Failed(Message error)
     return parse;
 }
 
-// Blanks around a text do not count towards its length.
-std::string_view WithoutSurroundingBlanks(std::string_view text)
+Message TooLong(MeasureMessage what, MeasureMessage expected)
 {
-    constexpr std::string_view Blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(Blanks) - first + 1);
-}
-
-Message TooLong(MessageId what, MessageId expected)
-{
-    return Message(MessageId::InputTooLong, expected)
+    return Message(MeasureMessage::InputTooLong, expected)
         .with("name", Message(what))
         .with("limit", std::to_string(MaxInputLength));
 }
 
 Message OneSeparator()
 {
-    return Message(MessageId::OneSeparatorExpected, Expected);
+    return Message(MeasureMessage::OneSeparatorExpected, Expected);
 }
 
 bool IsSeparatorAt(std::string_view text, std::size_t i, std::size_t &length)
@@ -642,15 +572,13 @@ struct Sides
 
 // "W900 H1200", "W 900 x H 1200": the width after W, the height after H,
 // an x or "by" before the H allowed.
-std::optional<Sides> MarkedSides(std::string_view all, Message &error)
+Result<Sides> MarkedSides(std::string_view all)
 {
     std::size_t h = 1;
     while (h < all.size() && !IsMarkAt(all, h, 'h'))
         ++h;
-    if (h == all.size()) {
-        error = Message(MessageId::HeightAfterHExpected, Expected);
-        return std::nullopt;
-    }
+    if (h == all.size())
+        return Message(MeasureMessage::HeightAfterHExpected, Expected);
     Sides sides{Trimmed(all.substr(1, h - 1)), all.substr(h + 1)};
     std::size_t length = 0;
     if (!sides.width.empty() && IsSeparatorAt(sides.width, sides.width.size() - 1, length))
@@ -659,11 +587,29 @@ std::optional<Sides> MarkedSides(std::string_view all, Message &error)
         sides.width.remove_suffix(2);
     std::size_t first = 0;
     if (CountSeparators(sides.width, first, length) + CountSeparators(sides.height, first, length) >
-        0) {
-        error = OneSeparator();
-        return std::nullopt;
-    }
+        0)
+        return OneSeparator();
     return sides;
+}
+
+// The two sides of an opening: marked "W900 H1200", or split at its one x.
+Result<Sides> SidesOf(std::string_view all)
+{
+    if (IsMarkAt(all, 0, 'w'))
+        return MarkedSides(all);
+    std::size_t x = 0;
+    std::size_t length = 0;
+    const int separators = CountSeparators(all, x, length);
+    if (separators == 0) {
+        // Say what is wrong with the one size there is before asking for two.
+        Result<Length> one = LengthReader(all, MeasureMessage::TheOpening, Expected).read();
+        if (!one)
+            return std::move(one).refusal();
+        return Message(MeasureMessage::BothDirectionsExpected, Expected);
+    }
+    if (separators > 1)
+        return OneSeparator();
+    return Sides{all.substr(0, x), all.substr(x + length)};
 }
 
 // The measures of one direction: "36 1/2 / 36 3/8" holds two. A "/" with
@@ -684,28 +630,28 @@ std::vector<std::string_view> Measures(std::string_view side)
     return measures;
 }
 
-Message TooManyMeasures(MessageId name)
+Message TooManyMeasures(MeasureMessage name)
 {
-    return Message(MessageId::TooManyMeasures)
+    return Message(MeasureMessage::TooManyMeasures)
         .with("limit", std::to_string(MaxMeasures))
-        .with("names",
-              Message(name == MessageId::TheWidth ? MessageId::Widths : MessageId::Heights));
+        .with("names", Message(name == MeasureMessage::TheWidth ? MeasureMessage::Widths
+                                                                : MeasureMessage::Heights));
 }
 
 Message MeasuresNote(int widths, std::string_view width, int heights, std::string_view height)
 {
     if (widths > 1 && heights > 1)
-        return Message(MessageId::SmallestWidthAndHeightUsed)
+        return Message(MeasureMessage::SmallestWidthAndHeightUsed)
             .with("widths", std::to_string(widths))
             .with("width", std::string(width))
             .with("heights", std::to_string(heights))
             .with("height", std::string(height));
     if (widths > 1)
-        return Message(MessageId::SmallestWidthUsed)
+        return Message(MeasureMessage::SmallestWidthUsed)
             .with("count", std::to_string(widths))
             .with("width", std::string(width));
     if (heights > 1)
-        return Message(MessageId::SmallestHeightUsed)
+        return Message(MeasureMessage::SmallestHeightUsed)
             .with("count", std::to_string(heights))
             .with("height", std::string(height));
     return {};
@@ -713,7 +659,7 @@ Message MeasuresNote(int widths, std::string_view width, int heights, std::strin
 
 struct Direction
 {
-    MessageId name; // the width or the height
+    MeasureMessage name; // the width or the height
     std::vector<Length> measures;
 };
 
@@ -726,9 +672,15 @@ Length::Unit StatedUnit(const Direction &direction)
     return Length::Unit::Unstated;
 }
 
-// The smallest measure of a direction; sets used to its place.
-std::optional<MeasuredLength> Smallest(const Direction &self, const Direction &other,
-                                       Length::Unit callers, int &used, Message &error)
+// The smallest measure of a direction and its place among them (from 0).
+struct SmallestMeasure
+{
+    MeasuredLength length;
+    int used = 0;
+};
+
+Result<SmallestMeasure> Smallest(const Direction &self, const Direction &other,
+                                 Length::Unit callers)
 {
     // A measure without a unit reads like the other measures of its
     // direction when they say one, else like the other direction's
@@ -736,7 +688,7 @@ std::optional<MeasuredLength> Smallest(const Direction &self, const Direction &o
     // feet and inches it could mean either.
     const Length::Unit own = StatedUnit(self);
     const Length::Unit others = StatedUnit(other);
-    std::optional<MeasuredLength> smallest;
+    std::optional<SmallestMeasure> smallest;
     Fraction smallestMm;
     for (std::size_t i = 0; i < self.measures.size(); ++i) {
         const Length &length = self.measures[i];
@@ -746,126 +698,109 @@ std::optional<MeasuredLength> Smallest(const Direction &self, const Direction &o
                    : others != Length::Unit::Unstated ? others
                                                       : callers;
             if (unit == Length::Unit::FeetInches) {
-                const bool width = self.name == MessageId::TheWidth;
-                const MessageId beside =
+                const bool width = self.name == MeasureMessage::TheWidth;
+                const MeasureMessage beside =
                     own != Length::Unit::Unstated
-                        ? (width ? MessageId::AnotherWidth : MessageId::AnotherHeight)
-                        : (width ? MessageId::AHeight : MessageId::AWidth);
-                error = Message(MessageId::NoUnitBesideFeet)
-                            .with("name", Message(self.name))
-                            .with("typed", Quoted(length.text))
-                            .with("beside", Message(beside));
-                return std::nullopt;
+                        ? (width ? MeasureMessage::AnotherWidth : MeasureMessage::AnotherHeight)
+                        : (width ? MeasureMessage::AHeight : MeasureMessage::AWidth);
+                return Message(MeasureMessage::NoUnitBesideFeet)
+                    .with("name", Message(self.name))
+                    .with("typed", Quoted(length.text))
+                    .with("beside", Message(beside));
             }
         }
-        std::optional<MeasuredLength> measured = Measured(length, unit, self.name, error);
+        Result<MeasuredLength> measured = Measured(length, unit, self.name);
         if (!measured)
-            return std::nullopt;
+            return std::move(measured).refusal();
         const Fraction mm = InMillimetres(length.magnitude, unit);
-        if (!smallest || detail::Compare(mm, smallestMm) < 0) {
-            smallest = std::move(measured);
+        if (!smallest || mm < smallestMm) {
+            smallest = SmallestMeasure{*std::move(measured), int(i)};
             smallestMm = mm;
-            used = int(i);
         }
     }
-    return smallest;
+    return *smallest;
 }
 
-std::optional<Direction> ReadDirection(std::string_view side, MessageId name, Message &error)
+Result<Direction> ReadDirection(std::string_view side, MeasureMessage name)
 {
     const std::vector<std::string_view> texts = Measures(side);
-    if (texts.size() > std::size_t(MaxMeasures)) {
-        error = TooManyMeasures(name);
-        return std::nullopt;
-    }
+    if (texts.size() > std::size_t(MaxMeasures))
+        return TooManyMeasures(name);
     Direction direction{name, {}};
     for (std::string_view text : texts) {
-        std::optional<Length> length = LengthReader(text, name, Expected).read(error);
+        Result<Length> length = LengthReader(text, name, Expected).read();
         if (!length)
-            return std::nullopt;
+            return std::move(length).refusal();
         direction.measures.push_back(*length);
     }
     return direction;
 }
 
-} // namespace
+// What every reader does first: blanks around the text do not count towards
+// its length, and the rest is made plain ASCII.
+Result<std::string> Plain(std::string_view text, MeasureMessage what, MeasureMessage expected)
+{
+    text = Trimmed(text, support::Whitespace);
+    if (text.size() > MaxInputLength)
+        return TooLong(what, expected);
+    return Normalise(text, expected);
+}
 
-namespace detail {
+} // namespace
 
 std::optional<MeasuredLength> ReadMarkedLength(std::string_view text)
 {
-    std::string plain;
-    Message error;
-    if (!Normalise(text, Expected, plain, error))
+    const Result<std::string> plain = Normalise(text, Expected);
+    if (!plain)
         return std::nullopt;
-    const std::optional<Length> length =
-        LengthReader(plain, MessageId::TheWidth, Expected).read(error);
+    const Result<Length> length = LengthReader(*plain, MeasureMessage::TheWidth, Expected).read();
     if (!length || length->unit == Length::Unit::Unstated)
         return std::nullopt;
-    return Measured(*length, length->unit, MessageId::TheWidth, error);
+    Result<MeasuredLength> measured = Measured(*length, length->unit, MeasureMessage::TheWidth);
+    if (!measured)
+        return std::nullopt;
+    return *std::move(measured);
 }
-
-} // namespace detail
 
 OpeningParse ParseOpening(std::string_view text, MeasureUnit unit)
 {
-    text = WithoutSurroundingBlanks(text);
-    if (text.size() > MaxInputLength)
-        return Failed(TooLong(MessageId::TheText, Expected));
-    std::string plain;
-    Message error;
-    if (!Normalise(text, Expected, plain, error))
-        return Failed(error);
-    const std::string_view all = Trimmed(plain);
+    const Result<std::string> plain = Plain(text, MeasureMessage::TheText, Expected);
+    if (!plain)
+        return Failed(plain.refusal());
+    const std::string_view all = Trimmed(*plain);
     if (all.empty())
         return Failed(Message(Expected));
 
-    Sides sides;
-    if (IsMarkAt(all, 0, 'w')) {
-        const std::optional<Sides> marked = MarkedSides(all, error);
-        if (!marked)
-            return Failed(error);
-        sides = *marked;
-    } else {
-        std::size_t x = 0;
-        std::size_t length = 0;
-        const int separators = CountSeparators(all, x, length);
-        if (separators == 0) {
-            // Say what is wrong with the one size there is before asking for two.
-            if (!LengthReader(all, MessageId::TheOpening, Expected).read(error))
-                return Failed(error);
-            return Failed(Message(MessageId::BothDirectionsExpected, Expected));
-        }
-        if (separators > 1)
-            return Failed(OneSeparator());
-        sides = {all.substr(0, x), all.substr(x + length)};
-    }
-
-    const std::optional<Direction> width = ReadDirection(sides.width, MessageId::TheWidth, error);
+    const Result<Sides> sides = SidesOf(all);
+    if (!sides)
+        return Failed(sides.refusal());
+    const Result<Direction> width = ReadDirection(sides->width, MeasureMessage::TheWidth);
     if (!width)
-        return Failed(error);
-    const std::optional<Direction> height =
-        ReadDirection(sides.height, MessageId::TheHeight, error);
+        return Failed(width.refusal());
+    const Result<Direction> height = ReadDirection(sides->height, MeasureMessage::TheHeight);
     if (!height)
-        return Failed(error);
+        return Failed(height.refusal());
 
     const Length::Unit callers =
         unit == MeasureUnit::Inches ? Length::Unit::Inches : Length::Unit::Millimetres;
-    OpeningParse parse;
-    std::optional<MeasuredLength> w = Smallest(*width, *height, callers, parse.widthUsed, error);
+    Result<SmallestMeasure> w = Smallest(*width, *height, callers);
     if (!w)
-        return Failed(error);
-    std::optional<MeasuredLength> h = Smallest(*height, *width, callers, parse.heightUsed, error);
+        return Failed(w.refusal());
+    Result<SmallestMeasure> h = Smallest(*height, *width, callers);
     if (!h)
-        return Failed(error);
+        return Failed(h.refusal());
+    OpeningParse parse;
     parse.widthMeasures = int(width->measures.size());
+    parse.widthUsed = w->used;
     parse.heightMeasures = int(height->measures.size());
-    parse.measuresNote = MeasuresNote(parse.widthMeasures, w->text, parse.heightMeasures, h->text);
+    parse.heightUsed = h->used;
+    parse.measuresNote = MeasuresNote(parse.widthMeasures, w->length.text, parse.heightMeasures,
+                                      h->length.text);
     Opening opening;
-    opening.widthMm = detail::ToDouble(*detail::MillimetresOf(*w, 0));
-    opening.heightMm = detail::ToDouble(*detail::MillimetresOf(*h, 0));
-    opening.width = std::move(*w);
-    opening.height = std::move(*h);
+    opening.width = (*std::move(w)).length;
+    opening.height = (*std::move(h)).length;
+    opening.widthMm = ToDouble(*MillimetresOf(opening.width, 0));
+    opening.heightMm = ToDouble(*MillimetresOf(opening.height, 0));
     parse.opening = std::move(opening);
     return parse;
 }
@@ -873,26 +808,22 @@ OpeningParse ParseOpening(std::string_view text, MeasureUnit unit)
 ToleranceParse ParseTolerance(std::string_view text)
 {
     auto failed = [](Message error) { return ToleranceParse{std::nullopt, std::move(error)}; };
-    text = WithoutSurroundingBlanks(text);
-    if (text.size() > MaxInputLength)
-        return failed(TooLong(MessageId::TheTolerance, ExpectedTolerance));
-    std::string plain;
-    Message error;
-    if (!Normalise(text, ExpectedTolerance, plain, error))
-        return failed(error);
-    const std::string_view all = Trimmed(plain);
+    const Result<std::string> plain = Plain(text, MeasureMessage::TheTolerance, ExpectedTolerance);
+    if (!plain)
+        return failed(plain.refusal());
+    const std::string_view all = Trimmed(*plain);
     if (all.empty())
         return failed(Message(ExpectedTolerance));
     // The reader of one size of an opening, held to millimetres.
-    const std::optional<Length> length =
-        LengthReader(all, MessageId::TheTolerance, ExpectedTolerance).read(error);
+    const Result<Length> length =
+        LengthReader(all, MeasureMessage::TheTolerance, ExpectedTolerance).read();
     if (!length)
-        return failed(error);
+        return failed(length.refusal());
     if (length->unit != Length::Unit::Unstated && length->unit != Length::Unit::Millimetres)
-        return failed(Message(MessageId::ToleranceNotMillimetres, ExpectedTolerance));
-    if (detail::Compare(length->magnitude, Fraction{Wide(MaxToleranceMm), 1}) > 0)
-        return failed(Message(MessageId::ToleranceTooLarge, ExpectedTolerance));
-    return {detail::ToDouble(length->magnitude), {}};
+        return failed(Message(MeasureMessage::ToleranceNotMillimetres, ExpectedTolerance));
+    if (length->magnitude > Fraction{Wide(MaxToleranceMm), 1})
+        return failed(Message(MeasureMessage::ToleranceTooLarge, ExpectedTolerance));
+    return {ToDouble(length->magnitude), {}};
 }
 
 } // namespace catalogue

@@ -1,148 +1,55 @@
-// What the catalogue's rules have to tell a person (a refused measurement, a
+// What the core's rules have to tell a person (a refused measurement, a
 // problem in a job file, a warning about a size) as a code with its values,
-// so that each front end says it in the person's language. The wording lives
-// once per language in one table (MessageTable.cpp); the rules never write a
+// so that each front end says it in the person's language. Each library
+// keeps its own codes and their wording (Wording.h); the rules never write a
 // sentence themselves.
 //
-// Standard C++ only, like the rest of the catalogue.
+// Standard C++ only, like the rest of the core.
 #pragma once
 
-#include <cstdint>
-#include <optional>
+#include "messages/Language.h"
+#include "messages/Wording.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace catalogue {
 
-enum class Language : std::uint8_t { English, Korean };
-
-// "ko", "ko-KR", "ko_KR.UTF-8" -> Korean; "en", "en_GB", "C", "POSIX" ->
-// English; nullopt for a language the catalogue has no wording for.
-std::optional<Language> LanguageOf(std::string_view code);
-std::string_view LanguageCode(Language language); // "en", "ko"
-
-enum class MessageId : std::uint16_t {
-    None,
-
-    // Words that other messages name.
-    TheWidth,
-    TheHeight,
-    TheTolerance,
-    TheOpening,
-    TheText,
-    Widths,
-    Heights,
-    AnotherWidth,
-    AnotherHeight,
-    AWidth,
-    AHeight,
-
-    // Reading a measured opening or a tolerance.
-    HowToTypeOpening,
-    HowToTypeTolerance,
-    ControlCharacterInText,
-    TextNotUtf8,
-    UnexpectedCharacter,
-    LengthMissing,
-    LengthNegative,
-    InchesAfterFeetMissing,
-    InchesAfterFeetTooMany,
-    FractionNotBelowOne,
-    FractionMalformed,
-    FractionNotOnTape,
-    FractionTooFine,
-    DecimalPointWithoutDigits,
-    MisplacedComma,
-    TooManyDecimals,
-    UnexpectedInLength,
-    OverTenMetres,
-    OverTenMetresAsMillimetres,
-    OverTenMetresAsInches,
-    OverTenMetresMaybeMillimetres,
-    LengthNotPositive,
-    InputTooLong,
-    OneSeparatorExpected,
-    HeightAfterHExpected,
-    TooManyMeasures,
-    NoUnitBesideFeet,
-    BothDirectionsExpected,
-    ToleranceNotMillimetres,
-    ToleranceTooLarge,
-    SmallestWidthUsed,
-    SmallestHeightUsed,
-    SmallestWidthAndHeightUsed,
-
-    // Answering which sizes fit.
-    FiguresDisagree,
-    SwappedFitsOne,
-    SwappedFitsMany,
-
-    // The fields of a job and its openings.
-    FieldEmpty,
-    FieldControlCharacter,
-    FieldNotOneLine,
-    QuantityOutOfRange,
-    UnknownUnit,
-    UnknownLine,
-    UnknownType,
-    UnknownSize,
-    SizeIncomplete,
-    DuplicateMarkOfLine,
-    DuplicateMarkInJob,
-
-    // Warnings about an opening of a job.
-    NoSizeChosen,
-    NoRoughOpeningListed,
-    SizeWider,
-    SizeHigher,
-    WidthGapOverTolerance,
-    HeightGapOverTolerance,
-
-    // Reading and writing a job file.
-    FileTooLarge,
-    FileNotUtf8,
-    FileEmpty,
-    HeaderCellDiffers,
-    HeaderEndsEarly,
-    HeaderTooLong,
-    QuoteInsideField,
-    TextAfterQuote,
-    QuoteNeverClosed,
-    FieldCount,
-    RowDisagrees,
-    NoOpenings,
-    TooManyOpenings,
-    DerivedDiffers,
-    ConvertedFromCp949,
-    NothingToExport,
-    TooManyToExport,
-    ExportTooLarge,
-    AtLine,
-    AtCell,
-    InColumn,
-    AtOpening,
-
-    Count // not a message: the number of codes
+// A library's code: an enum with WordingOf(code) beside it, found by the
+// code's own namespace, giving the code's row in the library's table.
+template <class Id>
+concept WordedCode = std::is_enum_v<Id> && requires(Id id) {
+    { WordingOf(id) } -> std::same_as<const Wording &>;
 };
 
-// A message: its code, its values by name (a text shown as it is, or other
-// messages said in the same language) and, for a refused measurement, the hint
-// that follows it as a sentence of its own.
+// A message: its code's wording, its values by name (a text shown as it is,
+// or other messages said in the same language) and, for a refused
+// measurement, the hint that follows it as a sentence of its own.
 struct Message
 {
     struct Value;
 
-    MessageId id = MessageId::None;
+    const Wording *wording = nullptr; // none: no message
     std::vector<Value> values;
-    MessageId hint = MessageId::None;
+    const Wording *hint = nullptr;
 
     Message() = default;
-    Message(MessageId id, MessageId hint = MessageId::None);
+    template <WordedCode Id>
+    Message(Id id) : wording(&WordingOf(id))
+    {}
+    template <WordedCode Id>
+    Message(Id id, Id hint) : wording(&WordingOf(id)), hint(&WordingOf(hint))
+    {}
 
-    bool empty() const { return id == MessageId::None; }
+    bool empty() const { return wording == nullptr; }
+    template <WordedCode Id>
+    bool is(Id id) const
+    {
+        return wording == &WordingOf(id);
+    }
     // Adds a value and returns the message, so that one can be built in one
-    // expression: Message(MessageId::UnknownUnit).with("unit", "cm").
+    // expression: Message(JobMessage::UnknownUnit).with("unit", "cm").
     Message with(std::string_view name, std::string text) &&;
     Message with(std::string_view name, Message message) &&;
 
@@ -167,7 +74,19 @@ std::string Say(const Message &message, Language language);
 // Each message in the language, in order; "" for none.
 std::vector<std::string> Say(const std::vector<Message> &messages, Language language);
 
-// One code's template, for the table's own checks.
-std::string_view Template(MessageId id, Language language);
+// One code's template, for the tables' own checks.
+template <WordedCode Id>
+std::string_view Template(Id id, Language language)
+{
+    return WordingOf(id).in(language);
+}
+
+// A template names a value its message lacks: a fault of the code that built
+// the message. The value is said as nothing; before that, the handler runs.
+// By default it stops a debug build at an assertion and does nothing in a
+// release build, where a person rather reads a sentence with a gap than loses
+// their work; tests install one that fails the test.
+using MissingValueHandler = void (*)(std::string_view pattern, std::string_view name);
+void SetMissingValueHandler(MissingValueHandler handler);
 
 } // namespace catalogue

@@ -1,6 +1,6 @@
 #include "support/Csv.h"
 
-namespace catalogue::csv {
+namespace support::csv {
 
 Parse Read(std::string_view text)
 {
@@ -91,4 +91,4 @@ void AppendField(std::string &out, std::string_view text)
     out += '"';
 }
 
-} // namespace catalogue::csv
+} // namespace support::csv

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace catalogue::csv {
+namespace support::csv {
 
 struct Field
 {
@@ -44,4 +44,4 @@ Parse Read(std::string_view text);
 // Appends one field: quoted when it holds a comma, a quote, CR or LF.
 void AppendField(std::string &out, std::string_view text);
 
-} // namespace catalogue::csv
+} // namespace support::csv

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace catalogue::utf8 {
+namespace support::utf8 {
 
 struct Character
 {
@@ -56,4 +56,4 @@ constexpr std::size_t FirstInvalid(std::string_view text)
     return std::string_view::npos;
 }
 
-} // namespace catalogue::utf8
+} // namespace support::utf8

@@ -2,6 +2,7 @@
 // next mark, what an opening may hold, what the catalogue derives from it,
 // and the order summary's order.
 #include "job/Job.h"
+#include "job/JobMessages.h"
 
 #include "Said.h"
 
@@ -318,7 +319,7 @@ TEST(Derived, OpeningsWithoutAFigureToCompare)
     EXPECT_EQ(unknown.roughOpening, nullptr);
     EXPECT_TRUE(unknown.warnings.empty());
 
-    const std::vector<Message> two = {Message(MessageId::NoSizeChosen), DisagreementWarning(9.2)};
+    const std::vector<Message> two = {Message(JobMessage::NoSizeChosen), DisagreementWarning(9.2)};
     EXPECT_EQ(WarningText(two, Language::English),
               "no size chosen yet; the two catalogue figures for this size differ by 9 mm: confirm "
               "with the distributor");

@@ -471,3 +471,36 @@ TEST(ParseTolerance, RefusesTextsOverTheLengthLimit)
 }
 
 } // namespace
+
+// One fraction reader, two places: after a whole number any denominator up
+// to 1000 is a part of an inch; a lone a/b only one a tape shows, because it
+// may be two measures run together.
+TEST(ParseOpening, ALoneFractionMustBeOnTheTapeOneAfterAWholeNumberNeedNot)
+{
+    const OpeningParse afterWhole = ParseOpening("36 1/3 x 48", MeasureUnit::Inches);
+    ASSERT_TRUE(afterWhole.opening) << English(afterWhole.error);
+    EXPECT_EQ(afterWhole.opening->width.numerator, 109);
+    EXPECT_EQ(afterWhole.opening->width.denominator, 3);
+
+    const OpeningParse lone = ParseOpening("1/3 x 48", MeasureUnit::Inches);
+    EXPECT_FALSE(lone.opening);
+    EXPECT_EQ(English(lone.error),
+              "\u201c1/3\u201d in the width is no fraction of an inch a tape shows (halves, "
+              "quarters ... 64ths); for several measures put blanks around the /, as in 1 / 3.");
+
+    const OpeningParse loneOnTape = ParseOpening("3/4 x 48", MeasureUnit::Inches);
+    ASSERT_TRUE(loneOnTape.opening) << English(loneOnTape.error);
+    EXPECT_EQ(loneOnTape.opening->width.numerator, 3);
+    EXPECT_EQ(loneOnTape.opening->width.denominator, 4);
+
+    // The checks both places share: a denominator of 0, one too fine.
+    for (const char *text : {"1/0 x 48", "36 1/0 x 48"})
+        EXPECT_NE(English(ParseOpening(text, MeasureUnit::Inches).error)
+                      .find("takes whole numbers above and a number other than 0 below"),
+                  std::string::npos)
+            << text;
+    for (const char *text : {"1/1024 x 48", "36 1/1024 x 48"})
+        EXPECT_NE(English(ParseOpening(text, MeasureUnit::Inches).error).find("no finer than"),
+                  std::string::npos)
+            << text;
+}
