@@ -5,7 +5,7 @@
 // counted.
 #pragma once
 
-#include "catalogue/Job.h"
+#include "job/Job.h"
 
 #include <QCoreApplication>
 #include <QDate>

@@ -3,8 +3,8 @@
 // here decides anything; it only copies the page's choices in and the
 // catalogue's answers out. What each function takes and answers is written
 // once, in quorvel-web.d.ts, which the page's scripts are checked against.
-#include "catalogue/Fit.h"
-#include "catalogue/Job.h"
+#include "measure/Fit.h"
+#include "job/Job.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/vendor.h"
 #include "web/PageLanguage.h"

@@ -1,6 +1,11 @@
 #include "web/PageLanguage.h"
 
+#include "job/JobMessages.h"
+#include "measure/MeasureMessages.h"
+
+#include <charconv>
 #include <set>
+#include <span>
 #include <string>
 
 using emscripten::val;
@@ -16,15 +21,47 @@ std::string_view KeptName(const std::string &name)
     return *names.insert(name).first;
 }
 
-catalogue::MessageId IdOf(const val &number)
+// A message's code as the page holds it: its library and its number there,
+// "measure.12" or "job.3", so that the page need know no table.
+struct Library
 {
-    if (!number.isNumber())
-        return catalogue::MessageId::None;
-    const double id = number.as<double>();
-    if (!(id >= 0 && id < static_cast<double>(catalogue::MessageId::Count)) ||
-        id != static_cast<int>(id))
-        return catalogue::MessageId::None;
-    return static_cast<catalogue::MessageId>(static_cast<int>(id));
+    std::string_view prefix;
+    std::span<const catalogue::Wording> (*wordings)();
+};
+constexpr Library Libraries[] = {{"measure.", catalogue::MeasureWordings},
+                                 {"job.", catalogue::JobWordings}};
+
+val CodeData(const catalogue::Wording *wording)
+{
+    if (wording == nullptr)
+        return val::null();
+    for (const Library &library : Libraries) {
+        const std::span<const catalogue::Wording> table = library.wordings();
+        if (wording >= table.data() && wording < table.data() + table.size())
+            return val(std::string(library.prefix) + std::to_string(wording - table.data()));
+    }
+    return val::null();
+}
+
+// The wording a code names; none for anything that is not a code of ours.
+const catalogue::Wording *WordingOfCode(const val &data)
+{
+    if (!data.isString())
+        return nullptr;
+    const std::string code = data.as<std::string>();
+    for (const Library &library : Libraries) {
+        if (!code.starts_with(library.prefix))
+            continue;
+        const std::string_view number = std::string_view(code).substr(library.prefix.size());
+        std::size_t row = 0;
+        const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), row);
+        const std::span<const catalogue::Wording> table = library.wordings();
+        if (error != std::errc() || end != number.data() + number.size() || number.empty() ||
+            row >= table.size())
+            return nullptr;
+        return &table[row];
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -48,9 +85,9 @@ val MessageData(const catalogue::Message &message)
             values.set(name, MessageData(value.message));
     }
     val data = val::object();
-    data.set("id", static_cast<int>(message.id));
+    data.set("id", CodeData(message.wording));
     data.set("values", values);
-    data.set("hint", static_cast<int>(message.hint));
+    data.set("hint", CodeData(message.hint));
     return data;
 }
 
@@ -66,7 +103,9 @@ catalogue::Message MessageOf(const val &data)
 {
     if (data.isUndefined() || data.isNull() || data.typeOf().as<std::string>() != "object")
         return {};
-    catalogue::Message message(IdOf(data["id"]), IdOf(data["hint"]));
+    catalogue::Message message;
+    message.wording = WordingOfCode(data["id"]);
+    message.hint = WordingOfCode(data["hint"]);
     if (message.empty())
         return {};
     const val values = data["values"];

@@ -4,7 +4,7 @@
 // language words again what is on screen without asking the rules again.
 #pragma once
 
-#include "catalogue/Message.h"
+#include "messages/Message.h"
 
 #include <emscripten/val.h>
 

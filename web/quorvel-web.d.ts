@@ -11,11 +11,12 @@ export type Unit = 'in' | 'mm';
  * by say(), in the page's language at that time.
  */
 export interface Message {
-  id: number;
+  /** The library's code, "measure.12" or "job.3": opaque to the page. */
+  id: string;
   /** A value is a text shown as it is, or messages said one after another. */
   values: Record<string, string | Message[]>;
-  /** A sentence of its own after the message (0 for none). */
-  hint: number;
+  /** A sentence of its own after the message, as id; null for none. */
+  hint: string | null;
 }
 
 /** A picture the page shows at two scales; noImage: the catalogue's "no picture" drawing. */
