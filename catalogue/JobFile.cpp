@@ -7,6 +7,7 @@
 #include "catalogue/JobMessages.h"
 
 #include <algorithm>
+#include <array>
 
 namespace catalogue {
 namespace {
@@ -17,9 +18,28 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view Header =
     "Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,"
     "Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap (mm),Warning";
-// The columns up to Note are what a person entered; the rest is derived and
-// may be left out.
+constexpr std::string_view HeaderWithDiagonals =
+    "Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,Diagonals,"
+    "Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap (mm),Warning";
+// The columns up to Note are what every job file holds; Diagonals, when the
+// job has some, follows, and the rest is derived and may be left out.
 constexpr std::size_t EnteredColumns = static_cast<std::size_t>(JobField::Note) + 1;
+
+bool IsDerived(JobField field)
+{
+    return static_cast<int>(field) > static_cast<int>(JobField::Diagonals);
+}
+
+// The fields in the order of a file's columns, with or without Diagonals.
+std::vector<JobField> FileFields(bool diagonals)
+{
+    std::vector<JobField> fields;
+    for (int i = 0; i < JobFieldCount; ++i) {
+        if (diagonals || static_cast<JobField>(i) != JobField::Diagonals)
+            fields.push_back(static_cast<JobField>(i));
+    }
+    return fields;
+}
 
 // Cells a spreadsheet would run as a formula start with one of these.
 bool NeedsNeutralising(std::string_view text)
@@ -46,8 +66,8 @@ std::string_view Unneutralised(std::string_view text)
     return text;
 }
 
-// The cells of one opening's row, in the header's order, the warnings in the
-// language given.
+// The cells of one opening's row, one for each field in JobField's order,
+// the warnings in the language given.
 std::vector<std::string> RowCells(const Job &job, const JobOpening &opening, Language language)
 {
     const DerivedOpening derived = Derive(opening);
@@ -63,6 +83,7 @@ std::vector<std::string> RowCells(const Job &job, const JobOpening &opening, Lan
         opening.size ? opening.size->type : std::string(),
         opening.size ? opening.size->size : std::string(),
         opening.note,
+        opening.diagonals,
         std::string(derived.feetInches()),
         std::string(derived.millimetres()),
         derived.gaps ? GapText(derived.gaps->widthGapMm) : std::string(),
@@ -82,10 +103,6 @@ std::size_t LineAt(std::string_view text, std::size_t offset)
     return line;
 }
 
-std::string_view ColumnName(std::size_t index)
-{
-    return JobFieldName(static_cast<JobField>(index));
-}
 
 Message SyntaxMessage(csv::SyntaxError kind)
 {
@@ -100,15 +117,22 @@ Message SyntaxMessage(csv::SyntaxError kind)
     return msg::QuoteNeverClosed();
 }
 
+std::optional<JobField> FieldNamed(std::string_view name)
+{
+    for (int i = 0; i < JobFieldCount; ++i) {
+        if (JobFieldName(static_cast<JobField>(i)) == name)
+            return static_cast<JobField>(i);
+    }
+    return std::nullopt;
+}
+
 // Problems found on the way, put in line order at the end.
 class Findings
 {
 public:
-    void cell(std::size_t line, std::size_t column, const Message &what)
+    void cell(std::size_t line, JobField column, const Message &what)
     {
-        m_items.push_back({line, column < JobFieldCount
-                                     ? msg::AtCell(line, ColumnName(column), what)
-                                     : msg::AtLine(line, what)});
+        m_items.push_back({line, msg::AtCell(line, JobFieldName(column), what)});
     }
     void line(std::size_t line, const Message &what)
     {
@@ -135,26 +159,70 @@ private:
     std::vector<Item> m_items;
 };
 
-// The header row; false when rows cannot be read by it.
-bool CheckHeader(const csv::Record &header, Findings &problems)
+// Where each field's column is in a file: found by the header's names, so a
+// file with the Diagonals column and one without read alike.
+struct Columns
 {
+    std::array<std::optional<std::size_t>, JobFieldCount> at;
+    std::size_t fewest = 0; // cells a row needs: up to the last entered column
+
+    std::optional<std::size_t> operator[](JobField field) const
+    {
+        return at[static_cast<std::size_t>(field)];
+    }
+};
+
+// The header row's columns; nullopt when rows cannot be read by it. A cell
+// the job file does not name is reported where the usual header has a
+// column that is missing, so a misspelt name says which one it should be.
+std::optional<Columns> ReadHeader(const csv::Record &header, Findings &problems)
+{
+    Columns columns;
     bool good = true;
     const std::size_t found = header.fields.size();
-    for (std::size_t i = 0; i < std::min<std::size_t>(found, JobFieldCount); ++i) {
-        if (header.fields[i].text != ColumnName(i)) {
-            problems.cell(header.fields[i].line, i,
-                          msg::HeaderCell(ColumnName(i), header.fields[i].text));
-            good = false;
+    for (std::size_t i = 0; i < found; ++i) {
+        const std::optional<JobField> field = FieldNamed(header.fields[i].text);
+        if (field && !columns[*field]) {
+            columns.at[static_cast<std::size_t>(*field)] = i;
+            continue;
         }
-    }
-    if (found < EnteredColumns) {
-        problems.line(header.line, msg::HeaderMissing(ColumnName(found)));
         good = false;
-    } else if (found > JobFieldCount) {
-        problems.line(header.line, msg::HeaderTooLong(found, JobFieldCount));
+        if (field)
+            problems.line(header.line, msg::HeaderColumnTwice(JobFieldName(*field)));
+    }
+    const bool diagonals = columns[JobField::Diagonals].has_value();
+    const std::vector<JobField> usual = FileFields(diagonals);
+    bool tooLong = false;
+    for (std::size_t i = 0; i < found; ++i) {
+        const std::optional<JobField> field = FieldNamed(header.fields[i].text);
+        if (field)
+            continue;
+        if (i < usual.size() && !columns[usual[i]])
+            problems.cell(header.fields[i].line, usual[i],
+                          msg::HeaderCell(JobFieldName(usual[i]), header.fields[i].text));
+        else if (found > usual.size() && !tooLong)
+            problems.line(header.line, msg::HeaderTooLong(found, usual.size())), tooLong = true;
+        else if (found <= usual.size())
+            problems.line(header.line, msg::HeaderUnknownColumn(header.fields[i].text));
+    }
+    for (std::size_t i = 0; i < EnteredColumns; ++i) {
+        const auto field = static_cast<JobField>(i);
+        if (columns[field]) {
+            columns.fewest = std::max(columns.fewest, *columns[field] + 1);
+            continue;
+        }
+        // Said once for the cell that took its place.
+        const auto misspelt = std::find(usual.begin(), usual.end(), field) - usual.begin();
+        if (std::size_t(misspelt) < found && !FieldNamed(header.fields[misspelt].text))
+            continue;
+        problems.line(header.line, std::size_t(misspelt) >= found
+                                       ? msg::HeaderMissing(JobFieldName(field))
+                                       : msg::HeaderLacks(JobFieldName(field)));
         good = false;
     }
-    return good;
+    if (!good)
+        return std::nullopt;
+    return columns;
 }
 
 bool IsBlank(const csv::Record &record)
@@ -182,8 +250,20 @@ JobFileRead Read(std::string_view bytes, Message notice)
 
     const csv::Parse parse = csv::Read(text);
     Findings problems, warnings;
-    if (parse.error)
-        problems.cell(parse.error->line, parse.error->field, SyntaxMessage(parse.error->kind));
+    if (parse.error) {
+        // The column is named as the header names it, when there is one.
+        const std::size_t at = parse.error->field;
+        const std::optional<JobField> column =
+            !parse.records.empty() && parse.records.front().line < parse.error->line &&
+                    at < parse.records.front().fields.size()
+                ? FieldNamed(parse.records.front().fields[at].text)
+            : at < EnteredColumns ? std::optional(static_cast<JobField>(at))
+                                  : std::nullopt;
+        if (column)
+            problems.cell(parse.error->line, *column, SyntaxMessage(parse.error->kind));
+        else
+            problems.line(parse.error->line, SyntaxMessage(parse.error->kind));
+    }
     if (parse.records.empty()) {
         if (!parse.error)
             problems.line(1, msg::EmptyFile());
@@ -191,7 +271,8 @@ JobFileRead Read(std::string_view bytes, Message notice)
         return result;
     }
     const csv::Record &header = parse.records.front();
-    if (!CheckHeader(header, problems)) {
+    const std::optional<Columns> columns = ReadHeader(header, problems);
+    if (!columns) {
         result.problems = problems.messages();
         return result;
     }
@@ -209,21 +290,24 @@ JobFileRead Read(std::string_view bytes, Message notice)
             break;
         }
         const std::size_t count = record.fields.size();
-        if (count < EnteredColumns || count > header.fields.size()) {
+        if (count < columns->fewest || count > header.fields.size()) {
             problems.line(record.line,
-                          msg::FieldCount(count, header.fields.size(), EnteredColumns));
+                          msg::FieldCount(count, header.fields.size(), columns->fewest));
             continue;
         }
-        const auto cell = [&](JobField field) {
-            return Unneutralised(record.fields[static_cast<std::size_t>(field)].text);
+        // A cell a row ends before (a derived one, or Diagonals) is empty.
+        const auto cell = [&](JobField field) -> std::string_view {
+            const std::optional<std::size_t> at = (*columns)[field];
+            return at && *at < count ? Unneutralised(record.fields[*at].text) : std::string_view();
         };
         const auto lineOf = [&](JobField field) {
-            return record.fields[static_cast<std::size_t>(field)].line;
+            const std::optional<std::size_t> at = (*columns)[field];
+            return at && *at < count ? record.fields[*at].line : record.line;
         };
 
         bool rowGood = true;
         const auto report = [&](JobField field, const Message &what) {
-            problems.cell(lineOf(field), static_cast<std::size_t>(field), what);
+            problems.cell(lineOf(field), field, what);
             rowGood = false;
         };
         if (job.openings.empty() && firstLine == 0) {
@@ -251,6 +335,7 @@ JobFileRead Read(std::string_view bytes, Message notice)
         if (!size.line.empty() || !size.type.empty() || !size.size.empty())
             opening.size = std::move(size);
         opening.note = cell(JobField::Note);
+        opening.diagonals = cell(JobField::Diagonals);
         for (const FieldProblem &problem : CheckOpening(opening, cell(JobField::Unit)))
             report(problem.field, problem.message);
 
@@ -258,16 +343,18 @@ JobFileRead Read(std::string_view bytes, Message notice)
             // The warnings may have been written in either language.
             const std::vector<std::string> fresh = RowCells(job, opening, Language::English);
             const std::string freshKorean = WarningText(Derive(opening).warnings, Language::Korean);
-            constexpr auto WarningColumn = static_cast<std::size_t>(JobField::Warning);
-            for (std::size_t i = EnteredColumns; i < count; ++i) {
-                const std::string_view found = Unneutralised(record.fields[i].text);
-                if (found.empty() || found == fresh[i] ||
-                    (i == WarningColumn && found == freshKorean))
+            for (int f = 0; f < JobFieldCount; ++f) {
+                const auto field = static_cast<JobField>(f);
+                if (!IsDerived(field))
                     continue;
-                warnings.cell(record.fields[i].line, i,
-                              i == WarningColumn
+                const std::string_view found = cell(field);
+                if (found.empty() || found == fresh[f] ||
+                    (field == JobField::Warning && found == freshKorean))
+                    continue;
+                warnings.cell(lineOf(field), field,
+                              field == JobField::Warning
                                   ? msg::DerivedDiffers(found, Derive(opening).warnings)
-                                  : msg::DerivedDiffers(found, fresh[i]));
+                                  : msg::DerivedDiffers(found, fresh[f]));
             }
         }
         markLines.push_back(lineOf(JobField::Mark));
@@ -275,7 +362,7 @@ JobFileRead Read(std::string_view bytes, Message notice)
         job.openings.push_back(std::move(opening));
     }
     for (const DuplicateMark &duplicate : FindDuplicateMarks(job.openings)) {
-        problems.cell(markLines[duplicate.duplicate], static_cast<std::size_t>(JobField::Mark),
+        problems.cell(markLines[duplicate.duplicate], JobField::Mark,
                       msg::DuplicateMark(job.openings[duplicate.duplicate].mark,
                                          openingLines[duplicate.first]));
     }
@@ -293,9 +380,9 @@ JobFileRead Read(std::string_view bytes, Message notice)
 
 } // namespace
 
-std::string_view JobFileHeader()
+std::string_view JobFileHeader(bool diagonals)
 {
-    return Header;
+    return diagonals ? HeaderWithDiagonals : Header;
 }
 
 JobFileWrite WriteJobFile(const Job &job, Language language)
@@ -320,16 +407,22 @@ JobFileWrite WriteJobFile(const Job &job, Language language)
     if (!result.problems.empty())
         return result;
 
+    // A job without diagonals is written as before they existed, so that a
+    // reader that does not know the column can still read it.
+    const bool diagonals = std::any_of(job.openings.begin(), job.openings.end(),
+                                       [](const JobOpening &o) { return !o.diagonals.empty(); });
+    const std::vector<JobField> fields = FileFields(diagonals);
     std::string out(ByteOrderMark);
-    out += Header;
+    out += JobFileHeader(diagonals);
     out += "\r\n";
     for (const JobOpening &opening : job.openings) {
+        const std::vector<std::string> cells = RowCells(job, opening, language);
         bool first = true;
-        for (const std::string &cell : RowCells(job, opening, language)) {
+        for (const JobField field : fields) {
             if (!first)
                 out += ',';
             first = false;
-            AppendCell(out, cell);
+            AppendCell(out, cells[static_cast<std::size_t>(field)]);
         }
         out += "\r\n";
     }

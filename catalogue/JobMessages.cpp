@@ -166,6 +166,21 @@ Message HeaderTooLong(std::size_t found, std::size_t expected)
         .with("expected", std::to_string(expected));
 }
 
+Message HeaderUnknownColumn(std::string_view found)
+{
+    return Message(MessageId::HeaderUnknownColumn).with("found", Quoted(found));
+}
+
+Message HeaderColumnTwice(std::string_view column)
+{
+    return Message(MessageId::HeaderColumnTwice).with("column", Quoted(column));
+}
+
+Message HeaderLacks(std::string_view expected)
+{
+    return Message(MessageId::HeaderLacksColumn).with("expected", Quoted(expected));
+}
+
 Message QuoteInsideField()
 {
     return Message(MessageId::QuoteInsideField);
@@ -264,6 +279,32 @@ Message AtOpening(std::size_t number, std::string_view column, const Message &wh
         .with("number", std::to_string(number))
         .with("column", std::string(column))
         .with("problem", what);
+}
+
+Message MergeOtherJob(std::string_view found, std::string_view job)
+{
+    return Message(MessageId::MergeOtherJob).with("found", Quoted(found)).with("job", Quoted(job));
+}
+
+Message MergeOtherSite(std::string_view found, std::string_view site)
+{
+    return Message(MessageId::MergeOtherSite)
+        .with("found", Quoted(found))
+        .with("site", Quoted(site));
+}
+
+Message MergeRenamed(std::string_view mark, std::string_view renamed)
+{
+    return Message(MessageId::MergeRenamed)
+        .with("mark", Quoted(mark))
+        .with("renamed", Quoted(renamed));
+}
+
+Message MergeIdentical(std::string_view mark, std::string_view existing)
+{
+    return Message(MessageId::MergeIdentical)
+        .with("mark", Quoted(mark))
+        .with("existing", Quoted(existing));
 }
 
 } // namespace catalogue::jobmessages

@@ -39,6 +39,9 @@ Message EmptyFile();
 Message HeaderCell(std::string_view expected, std::string_view found);
 Message HeaderMissing(std::string_view expected);
 Message HeaderTooLong(std::size_t found, std::size_t expected);
+Message HeaderUnknownColumn(std::string_view found);
+Message HeaderColumnTwice(std::string_view column);
+Message HeaderLacks(std::string_view expected);
 Message QuoteInsideField();
 Message TextAfterQuote();
 Message QuoteNeverClosed();
@@ -60,5 +63,11 @@ Message AtLine(std::size_t line, const Message &what);
 Message AtCell(std::size_t line, std::string_view column, const Message &what);
 Message InColumn(std::string_view column, const Message &what);
 Message AtOpening(std::size_t number, std::string_view column, const Message &what);
+
+// Adding the openings of one job file to a job.
+Message MergeOtherJob(std::string_view found, std::string_view job);
+Message MergeOtherSite(std::string_view found, std::string_view site);
+Message MergeRenamed(std::string_view mark, std::string_view renamed);
+Message MergeIdentical(std::string_view mark, std::string_view existing);
 
 } // namespace catalogue::jobmessages

@@ -37,6 +37,9 @@ enum class MessageId : std::uint16_t {
     AnotherHeight,
     AWidth,
     AHeight,
+    TheDiagonals,
+    FirstDiagonal,
+    SecondDiagonal,
 
     // Reading a measured opening or a tolerance.
     HowToTypeOpening,
@@ -72,6 +75,10 @@ enum class MessageId : std::uint16_t {
     SmallestWidthUsed,
     SmallestHeightUsed,
     SmallestWidthAndHeightUsed,
+    HowToTypeDiagonals,
+    TwoDiagonalsExpected,
+    DiagonalShorterThanSide,
+    DiagonalLongerThanSides,
 
     // Answering which sizes fit.
     FiguresDisagree,
@@ -98,6 +105,7 @@ enum class MessageId : std::uint16_t {
     SizeHigher,
     WidthGapOverTolerance,
     HeightGapOverTolerance,
+    OutOfSquare,
 
     // Reading and writing a job file.
     FileTooLarge,
@@ -106,6 +114,9 @@ enum class MessageId : std::uint16_t {
     HeaderCellDiffers,
     HeaderEndsEarly,
     HeaderTooLong,
+    HeaderUnknownColumn,
+    HeaderColumnTwice,
+    HeaderLacksColumn,
     QuoteInsideField,
     TextAfterQuote,
     QuoteNeverClosed,
@@ -122,6 +133,12 @@ enum class MessageId : std::uint16_t {
     AtCell,
     InColumn,
     AtOpening,
+
+    // Adding the openings of one job file to a job.
+    MergeOtherJob,
+    MergeOtherSite,
+    MergeRenamed,
+    MergeIdentical,
 
     Count // not a message: the number of codes
 };

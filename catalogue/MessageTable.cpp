@@ -29,6 +29,9 @@ constexpr Wording Table[] = {
     {MessageId::AnotherHeight, "another height", "다른 높이"},
     {MessageId::AWidth, "a width", "폭"},
     {MessageId::AHeight, "a height", "높이"},
+    {MessageId::TheDiagonals, "diagonals", "대각선"},
+    {MessageId::FirstDiagonal, "first diagonal", "첫째 대각선"},
+    {MessageId::SecondDiagonal, "second diagonal", "둘째 대각선"},
 
     {MessageId::HowToTypeOpening,
      "Type the opening as width x height, e.g. 36 1/2 x 48, 927 x 1219 mm or 3'-0 1/2\" x 4'-0\".",
@@ -126,6 +129,20 @@ constexpr Wording Table[] = {
      "Smallest of {widths} widths used: {width}; smallest of {heights} heights used: {height}.",
      "폭 {widths}개 중 가장 작은 {width:을/를}, 높이 {heights}개 중 가장 작은 {height:을/를} "
      "썼습니다."},
+    {MessageId::HowToTypeDiagonals,
+     "Type the two diagonals with / between them, e.g. 60 1/4 / 60 1/2 or 1530 / 1542.",
+     "대각선 두 개를 사이에 / 기호를 넣어 적으십시오. 예: 60 1/4 / 60 1/2, 1530 / 1542."},
+    {MessageId::TwoDiagonalsExpected, "Expected exactly two diagonals, found {count}.",
+     "대각선은 꼭 두 개를 적어야 하는데 {count}개를 적었습니다."},
+    {MessageId::DiagonalShorterThanSide,
+     "The {name} ({diagonal}) is shorter than the longer side ({side}): a diagonal is always "
+     "longer, so one of them is mistyped.",
+     "{name}({diagonal})이 긴 변({side})보다 짧습니다. 대각선은 언제나 더 길므로 어느 한 값을 잘못 "
+     "적었습니다."},
+    {MessageId::DiagonalLongerThanSides,
+     "The {name} ({diagonal}) is longer than the width and the height together ({sides}): one of "
+     "them is mistyped.",
+     "{name}({diagonal})이 폭과 높이의 합({sides})보다 깁니다. 어느 한 값을 잘못 적었습니다."},
 
     {MessageId::FiguresDisagree,
      "the two catalogue figures for this size differ by {difference} mm: confirm with the "
@@ -169,6 +186,11 @@ constexpr Wording Table[] = {
     {MessageId::HeightGapOverTolerance,
      "the size leaves a {gap} mm gap in height, more than {tolerance} mm",
      "높이 여유가 {gap} mm로 {tolerance} mm보다 큽니다"},
+    {MessageId::OutOfSquare,
+     "out of square: the diagonals differ by {difference} mm, more than {limit}; have the framing "
+     "corrected before ordering",
+     "직각이 맞지 않습니다. 대각선 차이가 {difference} mm로 {limit}보다 큽니다. 발주 전에 개구부를 "
+     "바로잡으십시오"},
 
     {MessageId::FileTooLarge, "the file is over {size}", "파일이 {size:을/를} 넘습니다"},
     {MessageId::FileNotUtf8, "the text is not UTF-8 (save the file as \"CSV UTF-8\")",
@@ -181,6 +203,12 @@ constexpr Wording Table[] = {
      "머리글 행이 {expected} 앞에서 끝납니다"},
     {MessageId::HeaderTooLong, "the header row has {found} columns, the job file {expected}",
      "머리글 행의 열이 {found}개이지만 현장 파일은 {expected}개입니다"},
+    {MessageId::HeaderUnknownColumn, "the header row names a column {found} the job file has not",
+     "머리글 행의 {found} 열은 현장 파일에 없는 열입니다"},
+    {MessageId::HeaderColumnTwice, "the header row names the column {column} twice",
+     "머리글 행에 {column} 열이 두 번 있습니다"},
+    {MessageId::HeaderLacksColumn, "the header row has no column {expected}",
+     "머리글 행에 {expected} 열이 없습니다"},
     {MessageId::QuoteInsideField, "a quote inside a field that does not start with one",
      "따옴표로 시작하지 않는 필드 안에 따옴표가 있습니다"},
     {MessageId::TextAfterQuote,
@@ -214,6 +242,16 @@ constexpr Wording Table[] = {
     {MessageId::InColumn, "column {column}: {problem}", "{column} 열: {problem}"},
     {MessageId::AtOpening, "opening {number}, column {column}: {problem}",
      "{number}번째 개구부 {column} 열: {problem}"},
+
+    {MessageId::MergeOtherJob, "the file holds the job {found}, not {job}",
+     "이 파일은 현장 {job}의 파일이 아니라 현장 {found}의 파일입니다"},
+    {MessageId::MergeOtherSite, "the file's site {found} differs from the job's site {site}",
+     "파일의 현장 주소({found})가 현장의 주소({site})와 다릅니다"},
+    {MessageId::MergeRenamed, "mark {mark} is already in the job: the opening becomes {renamed}",
+     "부호 {mark}: 현장에 이미 있는 부호여서 새 부호는 {renamed}입니다"},
+    {MessageId::MergeIdentical,
+     "mark {mark} is the same opening as {existing} of the job, every field alike: left out",
+     "부호 {mark}: 현장의 개구부(부호 {existing})와 모든 항목이 같아 넣지 않았습니다"},
 };
 
 static_assert(std::size(Table) == std::size_t(MessageId::Count), "one wording for every code");

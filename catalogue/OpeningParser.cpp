@@ -2,6 +2,7 @@
 // measure's terms: millimetres, inches with fractions, feet and inches as the
 // catalogue writes them. Every refusal says what was expected; nothing is
 // guessed, so a text either means one opening or none.
+#include "catalogue/Diagonals.h"
 #include "catalogue/ExactLength.h"
 #include "catalogue/Fit.h"
 #include "catalogue/Utf8.h"
@@ -15,6 +16,7 @@ namespace {
 // The hint that follows a message about the form of what was typed.
 constexpr MessageId Expected = MessageId::HowToTypeOpening;
 constexpr MessageId ExpectedTolerance = MessageId::HowToTypeTolerance;
+constexpr MessageId ExpectedDiagonals = MessageId::HowToTypeDiagonals;
 
 std::string Quoted(std::string_view text)
 {
@@ -868,6 +870,45 @@ OpeningParse ParseOpening(std::string_view text, MeasureUnit unit)
     opening.height = std::move(*h);
     parse.opening = std::move(opening);
     return parse;
+}
+
+DiagonalsParse ParseDiagonals(std::string_view text, MeasureUnit unit)
+{
+    auto failed = [](Message error) { return DiagonalsParse{std::nullopt, std::move(error)}; };
+    text = WithoutSurroundingBlanks(text);
+    if (text.size() > MaxInputLength)
+        return failed(TooLong(MessageId::TheDiagonals, ExpectedDiagonals));
+    std::string plain;
+    Message error;
+    if (!Normalise(text, ExpectedDiagonals, plain, error))
+        return failed(error);
+    const std::string_view all = Trimmed(plain);
+    if (all.empty())
+        return failed(Message(ExpectedDiagonals));
+    const std::vector<std::string_view> texts = Measures(all);
+    if (texts.size() != 2)
+        return failed(Message(MessageId::TwoDiagonalsExpected, ExpectedDiagonals)
+                          .with("count", std::to_string(texts.size())));
+    const MessageId names[] = {MessageId::FirstDiagonal, MessageId::SecondDiagonal};
+    std::vector<Length> lengths;
+    for (std::size_t i = 0; i < 2; ++i) {
+        std::optional<Length> length =
+            LengthReader(texts[i], names[i], ExpectedDiagonals).read(error);
+        if (!length)
+            return failed(error);
+        lengths.push_back(*length);
+    }
+    const Length::Unit callers =
+        unit == MeasureUnit::Inches ? Length::Unit::Inches : Length::Unit::Millimetres;
+    std::optional<MeasuredLength> measured[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Length &length = lengths[i];
+        measured[i] = Measured(length, length.unit == Length::Unit::Unstated ? callers : length.unit,
+                               names[i], error);
+        if (!measured[i])
+            return failed(error);
+    }
+    return {Diagonals{std::move(*measured[0]), std::move(*measured[1])}, {}};
 }
 
 ToleranceParse ParseTolerance(std::string_view text)
