@@ -8,8 +8,8 @@
 #include "chart/PdfChartWriter.h"
 #include "chart/SchedulePdfWriter.h"
 
-#include "catalogue/Fit.h"
-#include "catalogue/JobFile.h"
+#include "measure/Fit.h"
+#include "job/JobFile.h"
 #include "fonts/Typefaces.h"
 #include "translations/ProgramLanguage.h"
 

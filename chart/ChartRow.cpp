@@ -1,6 +1,6 @@
 #include "chart/ChartRow.h"
 
-#include "catalogue/Fit.h"
+#include "measure/Fit.h"
 
 namespace chart {
 

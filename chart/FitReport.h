@@ -4,7 +4,7 @@
 // Both list the same sizes in the same order.
 #pragma once
 
-#include "catalogue/Fit.h"
+#include "measure/Fit.h"
 
 #include <QByteArray>
 #include <QString>

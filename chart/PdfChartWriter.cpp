@@ -1,6 +1,6 @@
 #include "chart/PdfChartWriter.h"
 
-#include "catalogue/Fit.h"
+#include "measure/Fit.h"
 #include "catalogue/vendor.h"
 #include "chart/ChartStyle.h"
 #include "chart/ListPicture.h"

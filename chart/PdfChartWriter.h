@@ -4,7 +4,7 @@
 // embedded fonts; A4 or US Letter.
 #pragma once
 
-#include "catalogue/Message.h"
+#include "messages/Message.h"
 #include "chart/ChartLayout.h"
 #include "chart/ChartRow.h"
 #include "chart/PageFrame.h"

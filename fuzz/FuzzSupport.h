@@ -4,7 +4,7 @@
 // lookups must agree with.
 #pragma once
 
-#include "catalogue/Message.h"
+#include "messages/Message.h"
 #include "catalogue/catalogue.h"
 
 #include <cstddef>

@@ -5,7 +5,7 @@
 // bytes.
 #include "FuzzSupport.h"
 
-#include "catalogue/JobFile.h"
+#include "job/JobFile.h"
 
 #include <string>
 
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const Message &message : read.problems)
         FUZZ_CHECK(fuzz::SaidWell(message) && SaysWhere(message));
     for (const Message &message : read.warnings)
-        FUZZ_CHECK(fuzz::SaidWell(message) && message.id == MessageId::AtCell);
+        FUZZ_CHECK(fuzz::SaidWell(message) && message.is(JobMessage::AtCell));
 
     const JobFileRead converted = ReadConvertedJobFile(g_input);
     FUZZ_CHECK(converted.job == read.job && converted.problems == read.problems &&

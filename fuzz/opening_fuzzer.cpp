@@ -7,7 +7,7 @@
 // nearest first, each with the gaps and warning the catalogue gives for it.
 #include "FuzzSupport.h"
 
-#include "catalogue/Fit.h"
+#include "measure/Fit.h"
 
 #include <cmath>
 #include <string>

@@ -4,7 +4,7 @@
 // gives a list's actions, a command line's errors ...) from Qt's.
 #pragma once
 
-#include "catalogue/Message.h"
+#include "messages/Message.h"
 
 #include <QLocale>
 #include <QString>

@@ -2,7 +2,7 @@
 // as the window and the chart, handed to JavaScript as plain objects. Nothing
 // here decides anything; it only copies the page's choices in and the
 // catalogue's answers out.
-#include "catalogue/Fit.h"
+#include "measure/Fit.h"
 #include "catalogue/catalogue.h"
 #include "catalogue/vendor.h"
 #include "web/PageLanguage.h"

@@ -19,8 +19,8 @@
 //
 // Missing members of an Opening or Job read as "" (quantity as "", which is
 // refused). The functions never throw for bad input: they say what is wrong.
-#include "catalogue/Job.h"
-#include "catalogue/JobFile.h"
+#include "job/Job.h"
+#include "job/JobFile.h"
 #include "web/PageLanguage.h"
 
 #include <emscripten/bind.h>
@@ -47,23 +47,38 @@ std::string Member(const val &object, const char *name)
     return {};
 }
 
-// The opening as the page holds it. A quantity the rules refuse is kept as 0
-// (outside 1-999), so that CheckOpening reports it.
+// The member of the page's opening that holds a field.
+const char *MemberOf(catalogue::JobField field)
+{
+    switch (field) {
+    case catalogue::JobField::Mark:
+        return "mark";
+    case catalogue::JobField::Location:
+        return "location";
+    case catalogue::JobField::MeasuredOpening:
+        return "measured";
+    case catalogue::JobField::Unit:
+        return "unit";
+    case catalogue::JobField::Quantity:
+        return "quantity";
+    case catalogue::JobField::ProductLine:
+        return "line";
+    case catalogue::JobField::Type:
+        return "type";
+    case catalogue::JobField::Size:
+        return "size";
+    case catalogue::JobField::Note:
+        return "note";
+    default:
+        return "";
+    }
+}
+
+// The opening as the page holds it, read as the job file's cells are.
 catalogue::JobOpening ToOpening(const val &object)
 {
-    catalogue::JobOpening opening;
-    opening.mark = Member(object, "mark");
-    opening.location = Member(object, "location");
-    opening.measured = Member(object, "measured");
-    opening.unit =
-        catalogue::ParseUnit(Member(object, "unit")).value_or(catalogue::MeasureUnit::Inches);
-    opening.quantity = catalogue::ParseQuantity(Member(object, "quantity")).value_or(0);
-    catalogue::ChosenSize size{Member(object, "line"), Member(object, "type"),
-                               Member(object, "size")};
-    if (!size.line.empty() || !size.type.empty() || !size.size.empty())
-        opening.size = std::move(size);
-    opening.note = Member(object, "note");
-    return opening;
+    return catalogue::OpeningFromCells(
+        [&object](catalogue::JobField field) { return Member(object, MemberOf(field)); });
 }
 
 val FromOpening(const catalogue::JobOpening &opening)

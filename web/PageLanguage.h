@@ -2,7 +2,7 @@
 // (setLanguage) and used by every function of the binding that says one.
 #pragma once
 
-#include "catalogue/Message.h"
+#include "messages/Message.h"
 
 #include <emscripten/val.h>
 

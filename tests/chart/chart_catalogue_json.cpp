@@ -2,7 +2,7 @@
 // with notes of their own, and every offered size with its rough opening as
 // JSON, for the chart's read-back tests; a size whose two texts disagree
 // with the catalogue's warning for it.
-#include "catalogue/Fit.h"
+#include "measure/Fit.h"
 #include "catalogue/catalogue.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // quorvel-chart run as a user runs it: options, outputs and every way a
 // write can fail. A failed run must say why, exit non-zero and leave no file
 // (and no temporary file) behind, nor harm an older chart of the same name.
-#include "catalogue/Fit.h"
+#include "measure/Fit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "SizeDrawingTable.h"
 
-#include "catalogue/Fit.h"
+#include "measure/Fit.h"
 #include "catalogue/catalogue.h"
 
 #include <QRegularExpression>

@@ -1,0 +1,68 @@
+// Small text helpers the core uses everywhere, written once: ASCII tests and
+// folding (only ASCII letters fold: a mark, a unit or a language code is
+// compared that way whatever else it holds), trimming, quoting and grouping
+// digits.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace support {
+
+constexpr bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+constexpr bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+constexpr char Lower(char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// The text with its ASCII letters in lower case, every other byte as it is.
+std::string Lowered(std::string_view text);
+
+constexpr bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (Lower(a[i]) != Lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+constexpr bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && EqualsIgnoringCase(text.substr(0, prefix.size()), prefix);
+}
+
+// The blanks of one line, which a field typed on it may carry around its text.
+inline constexpr std::string_view LineBlanks = " \t";
+// Those and line ends, around a text pasted from anywhere.
+inline constexpr std::string_view Whitespace = " \t\r\n";
+
+// The text without the given characters at either end.
+constexpr std::string_view Trimmed(std::string_view text, std::string_view blanks = LineBlanks)
+{
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// A text in the curly quotation marks messages put around what a person
+// typed: “W1”.
+std::string Quoted(std::string_view text);
+
+// "2,000": digits in groups of three, as the catalogue writes its figures.
+std::string Grouped(std::size_t number);
+
+} // namespace support

@@ -1,0 +1,493 @@
+// The job file: the exact bytes written, files that read (every spelling a
+// spreadsheet or a text editor may leave) and files that do not (every
+// problem with its line and column), and the round trip write -> read ->
+// write, which must give the same bytes.
+#include "job/JobFile.h"
+
+#include "Said.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace catalogue;
+
+namespace {
+
+const std::string Bom = "\xEF\xBB\xBF";
+const std::string Header = std::string(JobFileHeader());
+const std::string Row1 = "Lee house,\"12 Elm Rd, Springfield\",W1,Kitchen,609 x 457,mm,2,WEATHER "
+                         "SEAL,AWNING,2016,,\"2'-0\"\" x 1'-6\"\"\",609 x 457,0,0,";
+const std::string Row2 =
+    "Lee house,\"12 Elm Rd, Springfield\",W2,Hall,36 x 48,in,1,,,,'=SUM(A1),,,,,"
+    "no size chosen yet";
+const std::string Canonical = Bom + Header + "\r\n" + Row1 + "\r\n" + Row2 + "\r\n";
+
+Job Sample()
+{
+    Job job{"Lee house", "12 Elm Rd, Springfield", {}};
+    JobOpening w1;
+    w1.mark = "W1";
+    w1.location = "Kitchen";
+    w1.measured = "609 x 457";
+    w1.unit = MeasureUnit::Millimetres;
+    w1.quantity = 2;
+    w1.size = ChosenSize{"WEATHER SEAL", "AWNING", "2016"};
+    JobOpening w2;
+    w2.mark = "W2";
+    w2.location = "Hall";
+    w2.measured = "36 x 48";
+    w2.note = "=SUM(A1)";
+    job.openings = {w1, w2};
+    return job;
+}
+
+// The lines joined with line ends.
+std::string Lines(const std::vector<std::string> &lines, const std::string &end = "\r\n")
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += line + end;
+    return text;
+}
+
+// A problem's place: "line 3, column Mark" of "line 3, column Mark: ...".
+std::vector<std::string> Places(const std::vector<Message> &problems)
+{
+    std::vector<std::string> places;
+    for (const std::string &problem : English(problems))
+        places.push_back(problem.substr(0, problem.find(':')));
+    return places;
+}
+
+std::string Replace(std::string text, const std::string &from, const std::string &to)
+{
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+TEST(JobFileWrite, ExactBytes)
+{
+    const JobFileWrite written = WriteJobFile(Sample());
+    ASSERT_TRUE(written.bytes) << (written.problems.empty() ? "" : English(written.problems[0]));
+    EXPECT_TRUE(written.problems.empty());
+    EXPECT_EQ(*written.bytes, Canonical);
+    EXPECT_EQ(Header,
+              "Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,"
+              "Note,Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap "
+              "(mm),Warning");
+}
+
+TEST(JobFileWrite, RefusesWhatCannotBeReadBack)
+{
+    Job empty = Sample();
+    empty.openings.clear();
+    EXPECT_EQ(English(WriteJobFile(empty).problems),
+              std::vector<std::string>{"a job without openings cannot be exported"});
+
+    Job bad = Sample();
+    bad.name = "";
+    bad.openings[1].mark = "w1";
+    bad.openings[1].quantity = 1000;
+    const JobFileWrite written = WriteJobFile(bad);
+    EXPECT_FALSE(written.bytes);
+    EXPECT_EQ(English(written.problems),
+              (std::vector<std::string>{
+                  "column Job: is empty",
+                  "opening 2, column Quantity: must be a whole number from 1 to 999",
+                  "opening 2, column Mark: \u201cw1\u201d is the mark of another opening too"}));
+
+    Job many = Sample();
+    many.openings.resize(MaxJobOpenings + 1, many.openings[1]);
+    for (std::size_t i = 0; i < many.openings.size(); ++i)
+        many.openings[i].mark = "W" + std::to_string(i + 1);
+    EXPECT_EQ(English(WriteJobFile(many).problems),
+              std::vector<std::string>{"a job of more than 2,000 openings cannot be exported"});
+    many.openings.resize(MaxJobOpenings);
+    EXPECT_TRUE(WriteJobFile(many).bytes);
+
+    // 2,000 openings with long notes would not fit in the file's limit.
+    for (JobOpening &opening : many.openings)
+        opening.note.assign(600, 'n');
+    EXPECT_EQ(English(WriteJobFile(many).problems),
+              std::vector<std::string>{"the job file would be over 1 MB"});
+}
+
+TEST(JobFileWrite, FileNameFromTheJobName)
+{
+    EXPECT_EQ(JobFileName("Lee house, 12 Elm Rd"), "Lee house, 12 Elm Rd.csv");
+    EXPECT_EQ(JobFileName("a/b\\c:d*e?f\"g<h>i|j"), "a-b-c-d-e-f-g-h-i-j.csv");
+    EXPECT_EQ(JobFileName(" .hidden. "), "hidden.csv");
+    EXPECT_EQ(JobFileName(""), "job.csv");
+    EXPECT_EQ(JobFileName("\xea\xb9\x80 \xec\xa3\xbc\xed\x83\x9d"),
+              "\xea\xb9\x80 \xec\xa3\xbc\xed\x83\x9d.csv");
+    const std::string longName = JobFileName(std::string(300, '\xea') + "x");
+    EXPECT_LE(longName.size(), 204u);
+}
+
+TEST(JobFileRead, EverySpellingOfTheSameJob)
+{
+    const std::string entered = Header.substr(0, Header.find(",Rough opening"));
+    const auto cut = [](const std::string &row) { return row.substr(0, row.find(",\"2'-0")); };
+    const struct
+    {
+        const char *what;
+        std::string text;
+    } cases[] = {
+        {"as written", Canonical},
+        {"without a byte-order mark", Canonical.substr(Bom.size())},
+        {"LF line ends", Lines({Header, Row1, Row2}, "\n")},
+        {"CR line ends", Lines({Header, Row1, Row2}, "\r")},
+        {"no line end at the end", Bom + Header + "\r\n" + Row1 + "\r\n" + Row2},
+        {"blank lines and empty rows", Lines({Header, "", Row1, ",,,,,,,,,,,,,,,", Row2, ""})},
+        {"derived columns empty",
+         Lines({Header, cut(Row1) + ",,,,,", Row2.substr(0, Row2.rfind(',') + 1)})},
+        {"derived columns absent",
+         Lines({entered, cut(Row1), Row2.substr(0, Row2.find(",,,,,no size"))})},
+        {"some derived columns absent",
+         Lines({Header.substr(0, Header.find(",Width gap")), cut(Row1) + ",,609 x 457",
+                Row2.substr(0, Row2.find(",,,,,no size")) + ",,"})},
+        {"quoted where it need not be",
+         Lines({Header, Replace(Replace(Row1, "W1,", "\"W1\","), ",2,", ",\"2\","), Row2})},
+        {"unit and quantity as typed",
+         Lines(
+             {Header, Replace(Replace(Row1, ",mm,2,", ",MM, 02 ,"), "Kitchen", "'Kitchen"), Row2})},
+        {"the formula left as a spreadsheet saves it",
+         Lines({Header, Row1, Replace(Row2, "'=", "=")})},
+        // Columns are found by their names.
+        {"columns in another order",
+         Lines({Replace(Header, "Job,Site", "Site,Job"),
+                Replace(Row1, "Lee house,\"12 Elm Rd, Springfield\"",
+                        "\"12 Elm Rd, Springfield\",Lee house"),
+                Replace(Row2, "Lee house,\"12 Elm Rd, Springfield\"",
+                        "\"12 Elm Rd, Springfield\",Lee house")})},
+        {"an empty Diagonals column",
+         Lines({std::string(JobFileHeader(true)), Replace(Row1, ",2016,,", ",2016,,,"),
+                Replace(Row2, "'=SUM(A1),", "'=SUM(A1),,")})},
+        {"a Diagonals column after the derived ones",
+         Lines({Header + ",Diagonals", Row1 + ",", Row2 + ","})},
+    };
+    for (const auto &c : cases) {
+        const JobFileRead read = ReadJobFile(c.text);
+        ASSERT_TRUE(read.job) << c.what << ": "
+                              << (read.problems.empty() ? "" : English(read.problems[0]));
+        EXPECT_EQ(*read.job, Sample()) << c.what;
+        EXPECT_TRUE(read.warnings.empty()) << c.what << ": " << read.warnings[0];
+        EXPECT_TRUE(read.notice.empty()) << c.what;
+        EXPECT_EQ(WriteJobFile(*read.job).bytes.value_or(""), Canonical) << c.what;
+    }
+}
+
+TEST(JobFileRead, BadFilesSayEveryProblemWithItsLineAndColumn)
+{
+    const std::string hangul = "\xea\xb9\x80";  // 김
+    const std::string cp949Hangul = "\xb1\xe8"; // 김 in the Korean Windows code page
+    std::vector<std::string> tooMany = {Header};
+    for (std::size_t i = 1; i <= MaxJobOpenings + 1; ++i)
+        tooMany.push_back(Replace(Row2, "W2", "W" + std::to_string(i)));
+    const struct
+    {
+        const char *what;
+        std::string text;
+        std::vector<std::string> places;
+    } cases[] = {
+        {"empty", "", {"line 1"}},
+        {"only a byte-order mark", Bom, {"line 1"}},
+        {"only the header", Bom + Header + "\r\n", {"line 2"}},
+        {"a header cell misspelt",
+         Lines({Replace(Header, "Mark", "Mk"), Row1}),
+         {"line 1, column Mark"}},
+        {"a column named twice, so another missing",
+         Lines({Replace(Header, "Job,Site", "Job,Job"), Row1}),
+         {"line 1", "line 1"}},
+        {"a column left out in the middle",
+         Lines({Replace(Header, "Location,", ""), Replace(Row1, "Kitchen,", "")}),
+         {"line 1"}},
+        {"a column the job file has not, and one missing",
+         Lines({Replace(Header, ",Note,", ",Remarks,"), Row1}),
+         {"line 1, column Note"}},
+        {"the header short of the entered columns",
+         Lines({Header.substr(0, Header.find(",Note")), Row1}),
+         {"line 1"}},
+        {"the header too long", Lines({Header + ",Extra", Row1}), {"line 1"}},
+        {"unknown line",
+         Lines({Header, Replace(Row1, "WEATHER SEAL", "WEATHERSEAL")}),
+         {"line 2, column Product line"}},
+        {"unknown type",
+         Lines({Header, Replace(Row1, "AWNING", "HOPPER")}),
+         {"line 2, column Type"}},
+        {"unknown size", Lines({Header, Replace(Row1, "2016,", "2017,")}), {"line 2, column Size"}},
+        {"a size without its type",
+         Lines({Header, Replace(Row1, "AWNING", "")}),
+         {"line 2, column Type"}},
+        {"unreadable measurement",
+         Lines({Header, Row1, Replace(Row2, "36 x 48", "36 x wide")}),
+         {"line 3, column Measured opening"}},
+        {"empty measurement",
+         Lines({Header, Row1, Replace(Row2, "36 x 48", "")}),
+         {"line 3, column Measured opening"}},
+        {"quantity 0", Lines({Header, Replace(Row1, ",2,", ",0,")}), {"line 2, column Quantity"}},
+        {"quantity 1000",
+         Lines({Header, Replace(Row1, ",2,", ",1000,")}),
+         {"line 2, column Quantity"}},
+        {"quantity in words",
+         Lines({Header, Replace(Row1, ",2,", ",two,")}),
+         {"line 2, column Quantity"}},
+        {"unit cm", Lines({Header, Replace(Row1, ",mm,", ",cm,")}), {"line 2, column Unit"}},
+        {"unit empty", Lines({Header, Replace(Row1, ",mm,", ",,")}), {"line 2, column Unit"}},
+        {"empty mark", Lines({Header, Replace(Row1, "W1", "")}), {"line 2, column Mark"}},
+        {"duplicate mark",
+         Lines({Header, Row1, Replace(Row2, "W2", "w1")}),
+         {"line 3, column Mark"}},
+        {"empty job name", Lines({Header, Replace(Row1, "Lee house", "")}), {"line 2, column Job"}},
+        {"rows disagree on the job",
+         Lines({Header, Row1, Replace(Row2, "Lee house", "Lee House")}),
+         {"line 3, column Job"}},
+        {"rows disagree on the site",
+         Lines({Header, Row1, Replace(Row2, "Springfield", "Shelbyville")}),
+         {"line 3, column Site"}},
+        {"too few fields", Lines({Header, Row1, "Lee house,Elm,W3,,36 x 48"}), {"line 3"}},
+        {"more fields than the header", Lines({Header, Row1 + ",extra"}), {"line 2"}},
+        {"more derived fields than the header names",
+         Lines({Header.substr(0, Header.find(",Width")), Row1}),
+         {"line 2"}},
+        {"not UTF-8",
+         Lines({Header, Row1,
+                Replace(Row2, "Hall",
+                        "H\xff"
+                        "ll")}),
+         {"line 3"}},
+        {"CP949", Lines({Header, Row1, Replace(Row2, "Hall", cp949Hangul)}), {"line 3"}},
+        {"an overlong form", Lines({Header, Replace(Row1, "Kitchen", "\xc0\xaf")}), {"line 2"}},
+        {"a surrogate", Lines({Header, Replace(Row1, "Kitchen", "\xed\xa0\x80")}), {"line 2"}},
+        {"a quote inside a field",
+         Lines({Header, Replace(Row1, "Kitchen", "Kit\"chen")}),
+         {"line 2, column Location"}},
+        {"text after a closing quote",
+         Lines({Header, Replace(Row1, "Kitchen", "\"Kit\"chen")}),
+         {"line 2, column Location"}},
+        {"a quote never closed",
+         Lines({Header, Row1, Replace(Row2, "'=SUM", "\"=SUM")}),
+         {"line 3, column Note"}},
+        // A quoted field of three lines: what follows it is on the field's last line,
+        // and the next row starts two lines further down.
+        {"a quoted field spanning lines",
+         Lines({Header,
+                Replace(Replace(Row1, "Kitchen", "\"Kitchen\r\nnorth\nwall\""), ",2,", ",0,"),
+                Replace(Row2, "36 x 48", "36 x")}),
+         {"line 4, column Quantity", "line 5, column Measured opening"}},
+        {"a mark spanning lines",
+         Lines({Header, Replace(Row1, "W1", "\"W\r\n1\"")}),
+         {"line 2, column Mark"}},
+        {"a control character",
+         Lines({Header, Replace(Row1, "Kitchen",
+                                "Kit\x01"
+                                "chen")}),
+         {"line 2, column Location"}},
+        {"several problems, in line order",
+         Lines({Header, Replace(Replace(Row1, ",2,", ",0,"), "W1", "W2"), "",
+                Replace(Row2, ",in,", ",ft,"), Replace(Row2, "Hall", "Hall" + hangul)}),
+         {"line 2, column Quantity", "line 4, column Unit", "line 4, column Mark",
+          "line 5, column Mark"}},
+        {"more than 2,000 openings", Lines(tooMany), {"line 2002"}},
+    };
+    for (const auto &c : cases) {
+        const JobFileRead read = ReadJobFile(c.text);
+        EXPECT_FALSE(read.job) << c.what;
+        EXPECT_EQ(Places(read.problems), c.places)
+            << c.what << ": " << (read.problems.empty() ? "" : English(read.problems[0]));
+    }
+}
+
+TEST(JobFileRead, MessagesSayWhatIsWrong)
+{
+    const struct
+    {
+        std::string text;
+        std::string problem;
+    } cases[] = {
+        {Lines({Header, Row1, Replace(Row2, "W2", "w1")}),
+         "line 3, column Mark: \u201cw1\u201d is already the mark of line 2"},
+        {Lines({Header, Row1, Replace(Row2, "Lee house", "Lee House")}),
+         "line 3, column Job: \u201cLee House\u201d differs from \u201cLee house\u201d on line 2: "
+         "a job "
+         "file holds one job"},
+        {Lines({Header, Row1,
+                Replace(Row2, "Hall",
+                        "H\xff"
+                        "ll")}),
+         "line 3: the text is not UTF-8 (save the file as \"CSV UTF-8\")"},
+        {Lines({Replace(Header, "Mark", "Mk"), Row1}),
+         "line 1, column Mark: the header row says \u201cMk\u201d where the job file has "
+         "\u201cMark\u201d"},
+        {Lines({Header, Replace(Row1, "AWNING", "HOPPER")}),
+         "line 2, column Type: \u201cHOPPER\u201d is not a type of WEATHER SEAL"},
+        {Lines({Header, Replace(Row1, ",mm,", ",cm,")}), "line 2, column Unit: \u201c"
+                                                         "cm\u201d is not a unit: use in or mm"},
+        {Lines({Header, Row1, "Lee house,Elm,W3,,36 x 48"}),
+         "line 3: the row has 5 fields, the header 16 (at least 11 are needed)"},
+        {Bom + Header + "\r\n", "line 2: the file holds no openings"},
+        {std::string(MaxJobFileBytes + 1, ' '), "the file is over 1 MB"},
+    };
+    for (const auto &c : cases) {
+        const JobFileRead read = ReadJobFile(c.text);
+        EXPECT_FALSE(read.job);
+        EXPECT_EQ(English(read.problems), std::vector<std::string>{c.problem});
+    }
+}
+
+TEST(JobFileRead, DerivedCellsThatDifferAreWarnings)
+{
+    const std::string text = Lines({Header, Replace(Row1, ",609 x 457,0,0,", ",609 x 458,0,'-3,"),
+                                    Replace(Row2, "no size chosen yet", "ok")});
+    const JobFileRead read = ReadJobFile(text);
+    ASSERT_TRUE(read.job);
+    EXPECT_EQ(*read.job, Sample());
+    EXPECT_EQ(
+        English(read.warnings),
+        (std::vector<std::string>{
+            "line 2, column Rough opening (mm): the file says \u201c"
+            "609 x 458\u201d, the "
+            "catalogue \u201c"
+            "609 x 457\u201d",
+            "line 2, column Height gap (mm): the file says \u201c-3\u201d, the catalogue \u201c"
+            "0\u201d",
+            "line 3, column Warning: the file says \u201cok\u201d, the catalogue \u201cno size "
+            "chosen yet\u201d"}));
+    // Written again, the derived cells are the catalogue's.
+    EXPECT_EQ(WriteJobFile(*read.job).bytes.value_or(""), Canonical);
+}
+
+TEST(JobFileRead, KoreanWindowsTextConvertedByTheCaller)
+{
+    const std::string utf8 =
+        Lines({Header, Row1, Replace(Row2, "Hall", "\xea\xb1\xb0\xec\x8b\xa4")}); // 거실
+    const JobFileRead read = ReadConvertedJobFile(utf8);
+    ASSERT_TRUE(read.job);
+    EXPECT_EQ(read.job->openings[1].location, "\xea\xb1\xb0\xec\x8b\xa4");
+    EXPECT_EQ(English(read.notice),
+              "The file was not UTF-8: it was read as Korean Windows text (CP949) and converted.");
+    EXPECT_FALSE(read.notUtf8);
+
+    const JobFileRead raw =
+        ReadJobFile(Lines({Header, Row1, Replace(Row2, "Hall", "\xb0\xc5\xbd\xc7")}));
+    EXPECT_FALSE(raw.job);
+    EXPECT_TRUE(raw.notUtf8);
+    EXPECT_TRUE(raw.notice.empty());
+    EXPECT_FALSE(ReadJobFile(Canonical).notUtf8);
+}
+
+TEST(JobFileRoundTrip, WriteReadWriteIsByteIdentical)
+{
+    Job job;
+    job.name = "\xea\xb9\x80 \xec\xa3\xbc\xed\x83\x9d"; // 김 주택
+    job.site = "\xec\x84\x9c\xec\x9a\xb8\xec\x8b\x9c \xea\xb0\x95\xeb\x82\xa8\xea\xb5\xac, "
+               "1-2\r\n2nd line";
+    const char *texts[] = {
+        "'=x",
+        "=x",
+        "+1",
+        "-",
+        "@home",
+        "\tindent",
+        "\rreturn",
+        "''",
+        "'",
+        "a \"quoted\" word",
+        "comma, inside",
+        "line\r\nbreak",
+        "lone\nLF",
+        "\xea\xb1\xb0\xec\x8b\xa4 (living room)",
+        " leading blank",
+        "trailing blank ",
+        "",
+    };
+    int n = 0;
+    for (const char *text : texts) {
+        JobOpening opening;
+        opening.mark = "\xec\xb0\xbd" + std::to_string(++n); // 창1 ...
+        opening.location = text;
+        opening.note = text;
+        opening.measured = n % 2 ? "3'-0 1/2\" x 4'-0\"" : "927 x 1,219 mm";
+        opening.unit = n % 3 ? MeasureUnit::Inches : MeasureUnit::Millimetres;
+        opening.quantity = n * 58;
+        if (n % 4)
+            opening.size = ChosenSize{"INTEGRITY", "TRANSOM", "ISFDG7216"};
+        job.openings.push_back(opening);
+    }
+    job.openings[0].mark = "'=x"; // a user's own quote survives in a mark too
+    job.openings[1].mark = "-1";
+
+    const JobFileWrite first = WriteJobFile(job);
+    ASSERT_TRUE(first.bytes) << first.problems[0];
+    EXPECT_TRUE(first.bytes->starts_with(Bom + Header + "\r\n"));
+    EXPECT_NE(first.bytes->find(",''=x,"), std::string::npos);
+    const JobFileRead read = ReadJobFile(*first.bytes);
+    ASSERT_TRUE(read.job) << read.problems[0];
+    EXPECT_TRUE(read.warnings.empty());
+    EXPECT_EQ(*read.job, job);
+    const JobFileWrite second = WriteJobFile(*read.job);
+    ASSERT_TRUE(second.bytes);
+    EXPECT_EQ(*second.bytes, *first.bytes);
+}
+
+} // namespace
+
+namespace {
+
+TEST(JobFileDiagonals, WrittenAfterNoteOnlyWhenSomeOpeningHasThem)
+{
+    Job job = Sample();
+    job.openings[0].diagonals = "760 / 770";
+    const std::string row1 =
+        "Lee house,\"12 Elm Rd, Springfield\",W1,Kitchen,609 x 457,mm,2,WEATHER "
+        "SEAL,AWNING,2016,,760 / 770,\"2'-0\"\" x 1'-6\"\"\",609 x 457,0,0,\"out of square: the "
+        "diagonals differ by 10 mm, more than 6 mm; have the framing corrected before ordering\"";
+    const std::string row2 = "Lee house,\"12 Elm Rd, Springfield\",W2,Hall,36 x 48,in,1,,,,'=SUM(A1),,"
+                             ",,,,no size chosen yet";
+    const std::string expected =
+        Bom + std::string(JobFileHeader(true)) + "\r\n" + row1 + "\r\n" + row2 + "\r\n";
+    EXPECT_EQ(JobFileHeader(true),
+              "Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,"
+              "Diagonals,Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap "
+              "(mm),Warning");
+    const JobFileWrite written = WriteJobFile(job);
+    ASSERT_TRUE(written.bytes);
+    EXPECT_EQ(*written.bytes, expected);
+    const JobFileRead read = ReadJobFile(*written.bytes);
+    ASSERT_TRUE(read.job) << read.problems[0];
+    EXPECT_TRUE(read.warnings.empty()) << read.warnings[0];
+    EXPECT_EQ(*read.job, job);
+    EXPECT_EQ(WriteJobFile(*read.job).bytes.value_or(""), expected);
+
+    // In Korean the warning is the catalogue's too, and reads back.
+    const JobFileWrite korean = WriteJobFile(job, Language::Korean);
+    ASSERT_TRUE(korean.bytes);
+    const JobFileRead readKorean = ReadJobFile(*korean.bytes);
+    ASSERT_TRUE(readKorean.job);
+    EXPECT_TRUE(readKorean.warnings.empty());
+
+    // Without diagonals again, the job writes today's bytes.
+    job.openings[0].diagonals.clear();
+    EXPECT_EQ(WriteJobFile(job).bytes.value_or(""), Canonical);
+}
+
+TEST(JobFileDiagonals, ImpossibleDiagonalsInAFileAreRefusedAtTheirCell)
+{
+    const std::string text =
+        Lines({std::string(JobFileHeader(true)), Replace(Row1, ",2016,,", ",2016,,400 / 770,"),
+               Replace(Row2, "'=SUM(A1),", "'=SUM(A1),60 1/4,")});
+    const JobFileRead read = ReadJobFile(text);
+    EXPECT_FALSE(read.job);
+    EXPECT_EQ(English(read.problems),
+              (std::vector<std::string>{
+                  "line 2, column Diagonals: The first diagonal (\u201c400\u201d) is shorter than "
+                  "the longer side (\u201c609\u201d): a diagonal is always longer, so one of them "
+                  "is mistyped.",
+                  "line 3, column Diagonals: Expected exactly two diagonals, found 1. Type the two "
+                  "diagonals with / between them, e.g. 60 1/4 / 60 1/2 or 1530 / 1542."}));
+}
+
+} // namespace
