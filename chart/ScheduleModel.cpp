@@ -120,7 +120,10 @@ ScheduleModel ScheduleModel::orderOf(const std::vector<catalogue::Job> &jobs, QD
         covered.push_back(line);
         all.insert(all.end(), job.openings.begin(), job.openings.end());
     }
-    model.documentName = tr("Order \u00b7 %1").arg(model.date);
+    QStringList names;
+    for (const catalogue::Job &job : jobs)
+        names.push_back(QString::fromStdString(job.name));
+    model.documentName = tr("Order \u00b7 %1").arg(names.join(QStringLiteral(", ")));
     model.site = tr("Covers: %1").arg(covered.join(QStringLiteral("; ")));
     model.summarise(all);
     model.overview = QStringLiteral("%1 \u00b7 %2 \u00b7 %3")
