@@ -6,6 +6,7 @@
 #include "FuzzSupport.h"
 
 #include "job/JobFile.h"
+#include "job/JobMessages.h"
 
 #include <string>
 

@@ -10,8 +10,10 @@
 #include "messages/Language.h"
 #include "messages/Wording.h"
 
+#include <concepts>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace catalogue {

@@ -1,7 +1,7 @@
 // What people type into the measured-opening and tolerance fields: every
 // accepted form with the lengths it must give, and every refusal with the
 // part of its message that says what was wrong.
-#include "measure/Fit.h"
+#include "measure/OpeningParser.h"
 
 #include "Said.h"
 
