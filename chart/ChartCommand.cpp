@@ -10,6 +10,8 @@
 
 #include "measure/Fit.h"
 #include "job/JobFile.h"
+#include "job/JobMerge.h"
+#include "support/Csv.h"
 #include "fonts/Typefaces.h"
 #include "translations/ProgramLanguage.h"
 
@@ -209,12 +211,84 @@ std::optional<catalogue::Job> readJob(const QString &path, catalogue::Language l
     return std::move(read.job);
 }
 
-// The window schedule of a job file as PDF and/or the checked job file
+// Every job file at paths, each read whole and told about; nullopt when any
+// cannot be used, after all of them have been told.
+std::optional<std::vector<catalogue::Job>> readJobs(const QStringList &paths,
+                                                     catalogue::Language language)
+{
+    std::vector<catalogue::Job> jobs;
+    bool good = true;
+    for (const QString &path : paths) {
+        std::optional<catalogue::Job> job = readJob(path, language);
+        good = good && job.has_value();
+        if (job)
+            jobs.push_back(std::move(*job));
+    }
+    if (!good)
+        return std::nullopt;
+    return jobs;
+}
+
+// The files of one job, a crew's, as one: each file's openings after the
+// ones before, a mark already taken renamed by the job's rule and an opening
+// already there, every field alike, left out; each said on standard error.
+// nullopt when a file is of another job.
+std::optional<catalogue::Job> mergeCrew(const QStringList &paths,
+                                        const std::vector<catalogue::Job> &jobs,
+                                        catalogue::Language language)
+{
+    catalogue::Job merged = jobs.front();
+    for (std::size_t i = 1; i < jobs.size(); ++i) {
+        const catalogue::MergePlan plan = catalogue::PlanMerge(merged, jobs[i]);
+        const auto tell = [&](const catalogue::Message &message) {
+            report(QStringLiteral("%1: %2").arg(paths[qsizetype(i)], said(message, language)));
+        };
+        for (const catalogue::Message &refusal : plan.refusals)
+            tell(refusal);
+        if (!plan.refusals.empty())
+            return std::nullopt;
+        for (const catalogue::Message &step : catalogue::MergeReport(merged, jobs[i], plan))
+            tell(step);
+        merged = *catalogue::ApplyMerge(merged, jobs[i], plan);
+    }
+    return merged;
+}
+
+bool writeSchedulePdf(const QString &pdfPath, Paper paper, const ScheduleModel &model)
+{
+    if (const QString why = fonts::registerFiles(fonts::ChartFontFiles); !why.isEmpty()) {
+        report(why);
+        return false;
+    }
+    OutputFile out(pdfPath);
+    if (!out.open()) {
+        report(out.errorString());
+        return false;
+    }
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    if (!SchedulePdfWriter(paper).write(pdf, model)) {
+        report(QCoreApplication::translate("quorvel-chart",
+                                           "cannot write %1: the PDF could not be started")
+                   .arg(pdfPath));
+        return false;
+    }
+    if (!out.save(pdf.data())) {
+        report(out.errorString());
+        return false;
+    }
+    return true;
+}
+
+// The window schedule of a job's files as PDF and/or the checked job file
 // again, as this program writes it. A file with any problem writes nothing.
-int writeSchedule(const QString &jobPath, const QString &pdfPath, const QString &csvPath,
+int writeSchedule(const QStringList &jobPaths, const QString &pdfPath, const QString &csvPath,
                   Paper paper, catalogue::Language language)
 {
-    const std::optional<catalogue::Job> job = readJob(jobPath, language);
+    const std::optional<std::vector<catalogue::Job>> jobs = readJobs(jobPaths, language);
+    if (!jobs)
+        return ChartCommand::UsageError;
+    const std::optional<catalogue::Job> job = mergeCrew(jobPaths, *jobs, language);
     if (!job)
         return ChartCommand::UsageError;
 
@@ -228,31 +302,65 @@ int writeSchedule(const QString &jobPath, const QString &pdfPath, const QString 
         if (!save(csvPath, QByteArray::fromStdString(*written.bytes)))
             return ChartCommand::WriteFailed;
     }
-    if (pdfPath.isEmpty())
-        return ChartCommand::Success;
+    if (!pdfPath.isEmpty() &&
+        !writeSchedulePdf(pdfPath, paper, ScheduleModel::of(*job, QDate::currentDate(), language)))
+        return ChartCommand::WriteFailed;
+    return ChartCommand::Success;
+}
 
-    if (const QString why = fonts::registerFiles(fonts::ChartFontFiles); !why.isEmpty()) {
-        report(why);
-        return ChartCommand::WriteFailed;
+
+// One order across jobs for the distributor: the files of each job merged
+// as a crew's are, then every size's windows summed, in catalogue order.
+int writeOrder(const QStringList &jobPaths, const QString &pdfPath, const QString &csvPath,
+               Paper paper, catalogue::Language language)
+{
+    const std::optional<std::vector<catalogue::Job>> read = readJobs(jobPaths, language);
+    if (!read)
+        return ChartCommand::UsageError;
+    // Grouped by job, in the order each job first comes.
+    std::vector<QStringList> groupPaths;
+    std::vector<std::vector<catalogue::Job>> groups;
+    for (std::size_t i = 0; i < read->size(); ++i) {
+        const catalogue::Job &job = (*read)[i];
+        std::size_t g = 0;
+        while (g < groups.size() &&
+               (groups[g].front().name != job.name || groups[g].front().site != job.site))
+            ++g;
+        if (g == groups.size()) {
+            groups.emplace_back();
+            groupPaths.emplace_back();
+        }
+        groups[g].push_back(job);
+        groupPaths[g].push_back(jobPaths[qsizetype(i)]);
     }
-    OutputFile out(pdfPath);
-    if (!out.open()) {
-        report(out.errorString());
-        return ChartCommand::WriteFailed;
+    std::vector<catalogue::Job> jobs;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        std::optional<catalogue::Job> job = mergeCrew(groupPaths[g], groups[g], language);
+        if (!job)
+            return ChartCommand::UsageError;
+        jobs.push_back(std::move(*job));
     }
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    if (!SchedulePdfWriter(paper).write(pdf,
-                                        ScheduleModel::of(*job, QDate::currentDate(), language))) {
-        report(QCoreApplication::translate("quorvel-chart",
-                                           "cannot write %1: the PDF could not be started")
-                   .arg(pdfPath));
-        return ChartCommand::WriteFailed;
+    const ScheduleModel order = ScheduleModel::orderOf(jobs, QDate::currentDate(), language);
+    if (!order.unsized.isEmpty())
+        report(order.unsized);
+    if (!csvPath.isEmpty()) {
+        std::vector<catalogue::JobOpening> all;
+        for (const catalogue::Job &job : jobs)
+            all.insert(all.end(), job.openings.begin(), job.openings.end());
+        std::string csv = "Product line,Type,Size,Quantity\r\n";
+        for (const catalogue::OrderLine &line : catalogue::SummariseOrder(all).lines) {
+            support::csv::AppendField(csv, line.line->brand);
+            csv += ',';
+            support::csv::AppendField(csv, line.type->windowType);
+            csv += ',';
+            support::csv::AppendField(csv, line.size);
+            csv += ',' + std::to_string(line.quantity) + "\r\n";
+        }
+        if (!save(csvPath, QByteArray::fromStdString(csv)))
+            return ChartCommand::WriteFailed;
     }
-    if (!out.save(pdf.data())) {
-        report(out.errorString());
+    if (!pdfPath.isEmpty() && !writeSchedulePdf(pdfPath, paper, order))
         return ChartCommand::WriteFailed;
-    }
     return ChartCommand::Success;
 }
 
@@ -370,9 +478,22 @@ int ChartCommand::run(const QStringList &arguments)
             "Instead of the chart, read the job file <job.csv> (as the job-site page "
             "exports it) and write its window schedule with --pdf, and the checked "
             "job file with --csv. A file with problems is refused with every problem "
-            "and its line, exit status 2, and nothing is written."),
+            "and its line, exit status 2, and nothing is written. More files of the "
+            "same job may follow (a crew's, a floor each): their openings are added "
+            "in turn, a mark already taken gets the next free one and an opening "
+            "already there, every field alike, is left out, each said on standard "
+            "error; a file of another job is refused with status 2."),
         QStringLiteral("job.csv"));
-    parser.addOptions({pdf, csv, paper, fit, unit, tolerance, schedule, lang});
+    const QCommandLineOption order(
+        QStringLiteral("order"),
+        QCoreApplication::translate(
+            "quorvel-chart",
+            "Instead of the chart, read the job files <job.csv> and the files after "
+            "it, of one job or several, and write one order: the windows of each "
+            "size summed, in catalogue order, as CSV (Product line,Type,Size,Quantity) "
+            "with --csv, and as a PDF listing the jobs it covers with --pdf."),
+        QStringLiteral("job.csv"));
+    parser.addOptions({pdf, csv, paper, fit, unit, tolerance, schedule, order, lang});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -390,7 +511,7 @@ int ChartCommand::run(const QStringList &arguments)
         return usageError(
             QCoreApplication::translate("quorvel-chart", "unknown language '%1' (use ko or en)")
                 .arg(langName));
-    if (!parser.positionalArguments().isEmpty())
+    if (!parser.positionalArguments().isEmpty() && !parser.isSet(schedule) && !parser.isSet(order))
         return usageError(QCoreApplication::translate("quorvel-chart", "unexpected argument '%1'")
                               .arg(parser.positionalArguments().constFirst()));
     if (!parser.isSet(pdf) && !parser.isSet(csv) && !parser.isSet(fit))
@@ -398,7 +519,7 @@ int ChartCommand::run(const QStringList &arguments)
             "quorvel-chart",
             "nothing to write: give --pdf FILE, --csv FILE or both, or --fit OPENING"));
     for (const QCommandLineOption &option :
-         {pdf, csv, paper, fit, unit, tolerance, schedule, lang}) {
+         {pdf, csv, paper, fit, unit, tolerance, schedule, order, lang}) {
         if (parser.values(option).size() > 1)
             return usageError(
                 QCoreApplication::translate("quorvel-chart", "--%1 given more than once")
@@ -406,7 +527,7 @@ int ChartCommand::run(const QStringList &arguments)
     }
     // An empty opening or tolerance is left to their parser, which says
     // what it expected.
-    for (const QCommandLineOption &option : {pdf, csv, paper, unit, schedule, lang}) {
+    for (const QCommandLineOption &option : {pdf, csv, paper, unit, schedule, order, lang}) {
         if (parser.isSet(option) && parser.value(option).isEmpty())
             return usageError(QCoreApplication::translate("quorvel-chart", "--%1 needs a value")
                                   .arg(option.names().constFirst()));
@@ -414,6 +535,9 @@ int ChartCommand::run(const QStringList &arguments)
     if (parser.isSet(fit) && parser.isSet(schedule))
         return usageError(QCoreApplication::translate("quorvel-chart",
                                                       "--fit and --schedule do not go together"));
+    if (parser.isSet(order) && (parser.isSet(schedule) || parser.isSet(fit)))
+        return usageError(QCoreApplication::translate(
+            "quorvel-chart", "--order goes with neither --schedule nor --fit"));
     if (parser.isSet(fit)) {
         if (parser.isSet(pdf))
             return usageError(QCoreApplication::translate(
@@ -446,9 +570,14 @@ int ChartCommand::run(const QStringList &arguments)
                 .arg(parser.value(paper)));
     const auto paperSize = paperName == QLatin1String("letter") ? Paper::Letter : Paper::A4;
 
+    if (parser.isSet(order))
+        return writeOrder(
+            QStringList{parser.value(order)} + parser.positionalArguments(),
+            parser.isSet(pdf) ? parser.value(pdf) : QString(),
+            parser.isSet(csv) ? parser.value(csv) : QString(), paperSize, language);
     if (parser.isSet(schedule))
         return writeSchedule(
-            parser.value(schedule), parser.isSet(pdf) ? parser.value(pdf) : QString(),
+            QStringList{parser.value(schedule)} + parser.positionalArguments(), parser.isSet(pdf) ? parser.value(pdf) : QString(),
             parser.isSet(csv) ? parser.value(csv) : QString(), paperSize, language);
 
     const std::vector<ChartRow> rows = chartRows();

@@ -66,6 +66,11 @@ QFont ScheduleLayout::noteFont()
     return fonts::chartFont(10, {.italic = true});
 }
 
+QFont ScheduleLayout::diagonalsFont()
+{
+    return fonts::chartFont(10);
+}
+
 QFont ScheduleLayout::warningFont()
 {
     return fonts::chartFont(10, {.bold = true});
@@ -156,9 +161,12 @@ ScheduleLayout::Opening ScheduleLayout::openingAt(const QRectF &rect,
     const qreal location =
         measure.height(opening.location, locationFont(), all.location.width() - 2 * Pad);
     const QSizeF drawing = QSizeF(opening.drawing.size()) * DrawingScale;
-    // The size takes three lines.
-    const qreal cellsHeight = std::max(
-        {MinCellsHeight, location + 2 * Pad, 3 * LineHeight + 2 * Pad, drawing.height() + 2 * Pad});
+    const qreal diagonals =
+        measure.height(opening.diagonals, diagonalsFont(), all.measured.width() - 2 * Pad);
+    // The size takes three lines; the measurement two and its diagonals.
+    const qreal cellsHeight =
+        std::max({MinCellsHeight, location + 2 * Pad, 3 * LineHeight + 2 * Pad,
+                  2 * LineHeight + diagonals + 2 * Pad, drawing.height() + 2 * Pad});
 
     Opening o;
     o.cells = QRectF(rect.left(), rect.top(), rect.width(), cellsHeight);
@@ -170,6 +178,9 @@ ScheduleLayout::Opening ScheduleLayout::openingAt(const QRectF &rect,
     o.location = padded(c.location);
     o.measured = lineAt(c.measured, 0);
     o.unit = lineAt(c.measured, 1);
+    if (!opening.diagonals.isEmpty())
+        o.diagonals = QRectF(lineAt(c.measured, 2).topLeft(),
+                             QSizeF(padded(c.measured).width(), diagonals));
     o.quantity = lineAt(c.quantity, 0);
     o.size = lineAt(c.size, 0);
     o.type = lineAt(c.size, 1);

@@ -50,6 +50,7 @@ public:
     static QFont locationFont();
     static QFont noteFont();
     static QFont warningFont();
+    static QFont diagonalsFont();
 
     // The columns of the openings' table across a row or its header.
     struct Columns
@@ -78,6 +79,7 @@ public:
         QRectF mark, warningMark;
         QRectF location;
         QRectF measured, unit;
+        QRectF diagonals; // under the unit, its lines as many as it takes; empty for none
         QRectF quantity;
         QRectF size, type, line;
         QRectF drawing; // the picture itself, centred in its column; empty for none

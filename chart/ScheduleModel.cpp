@@ -61,6 +61,8 @@ ScheduleModel ScheduleModel::of(const catalogue::Job &job, QDate date, catalogue
         }
         if (!opening.note.empty())
             o.note = tr("Note: %1").arg(QString::fromStdString(opening.note));
+        if (!opening.diagonals.empty())
+            o.diagonals = tr("Diagonals %1").arg(QString::fromStdString(opening.diagonals));
         for (const catalogue::Message &warning : derived.warnings)
             o.warnings.push_back(QString::fromStdString(catalogue::Say(warning, language)));
         model.openings.push_back(std::move(o));
@@ -71,7 +73,17 @@ ScheduleModel ScheduleModel::of(const catalogue::Job &job, QDate date, catalogue
     if (warned > 0)
         model.warnedOpenings = tr("%n opening(s) have warnings, marked", nullptr, warned);
 
-    const catalogue::OrderSummary summary = catalogue::SummariseOrder(job.openings);
+    model.summarise(job.openings);
+    return model;
+}
+
+void ScheduleModel::summarise(const std::vector<catalogue::JobOpening> &openings)
+{
+    const auto counts = [](int openings, int windows) {
+        return tr("%1, %2").arg(tr("%n opening(s)", nullptr, openings),
+                                tr("%n window(s)", nullptr, windows));
+    };
+    const catalogue::OrderSummary summary = catalogue::SummariseOrder(openings);
     for (const catalogue::OrderLine &order : summary.lines) {
         OrderLine line{fromUtf8(order.line->brand),
                        fromUtf8(order.type->windowType),
@@ -84,12 +96,39 @@ ScheduleModel ScheduleModel::of(const catalogue::Job &job, QDate date, catalogue
             line.feetInches = fromUtf8(opening->feetInches);
             line.millimetres = fromUtf8(opening->millimetres);
         }
-        model.windowsToOrder += order.quantity;
-        model.orderLines.push_back(std::move(line));
+        windowsToOrder += order.quantity;
+        orderLines.push_back(std::move(line));
     }
     if (summary.unsizedOpenings > 0)
-        model.unsized = tr("No size chosen yet: %1")
+        unsized = tr("No size chosen yet: %1")
                             .arg(counts(summary.unsizedOpenings, summary.unsizedQuantity));
+}
+
+ScheduleModel ScheduleModel::orderOf(const std::vector<catalogue::Job> &jobs, QDate date,
+                                     catalogue::Language)
+{
+    ScheduleModel model;
+    model.name = tr("Order");
+    model.date = date.toString(Qt::ISODate);
+    QStringList covered;
+    std::vector<catalogue::JobOpening> all;
+    for (const catalogue::Job &job : jobs) {
+        QString line = QString::fromStdString(job.name);
+        if (!job.site.empty())
+            line += QStringLiteral(" \u2014 ") +
+                    QString::fromStdString(job.site).simplified();
+        covered.push_back(line);
+        all.insert(all.end(), job.openings.begin(), job.openings.end());
+    }
+    QStringList names;
+    for (const catalogue::Job &job : jobs)
+        names.push_back(QString::fromStdString(job.name));
+    model.documentName = tr("Order \u00b7 %1").arg(names.join(QStringLiteral(", ")));
+    model.site = tr("Covers: %1").arg(covered.join(QStringLiteral("; ")));
+    model.summarise(all);
+    model.overview = QStringLiteral("%1 \u00b7 %2 \u00b7 %3")
+                         .arg(tr("Order"), model.date,
+                              tr("%n window(s)", nullptr, model.windowsToOrder));
     return model;
 }
 

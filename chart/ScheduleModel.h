@@ -35,6 +35,7 @@ public:
         QString roughOpeningMissing;     // said when a chosen size has no rough opening
         QString widthGap, heightGap;     // "W 12", "H 3.5"; empty when not known
         QString note;                    // "Note: ..."; empty for none
+        QString diagonals;               // "Diagonals 60 1/4 / 60 1/2"; empty for none
         QStringList warnings;
         bool sized() const { return !size.isEmpty(); }
     };
@@ -46,6 +47,10 @@ public:
     };
 
     static ScheduleModel of(const catalogue::Job &job, QDate date, catalogue::Language language);
+    // One order across jobs: no openings, the jobs it covers where a
+    // schedule has its site, and the windows of all of them summed.
+    static ScheduleModel orderOf(const std::vector<catalogue::Job> &jobs, QDate date,
+                                 catalogue::Language language);
 
     // The document's name, for its properties and the head of every page.
     QString documentName;
@@ -58,6 +63,9 @@ public:
     std::vector<OrderLine> orderLines;
     int windowsToOrder = 0;
     QString unsized; // "No size chosen yet: 1 opening, 1 window"; empty when all are sized
+
+private:
+    void summarise(const std::vector<catalogue::JobOpening> &openings);
 };
 
 } // namespace chart

@@ -128,6 +128,8 @@ private:
         m_canvas.text(o.location, opening.location, Layout::locationFont(), top, Ink);
         m_canvas.text(o.measured, opening.measured, body, top, Ink);
         m_canvas.text(o.unit, opening.unit, fonts::chartFont(10), top, Muted);
+        if (!opening.diagonals.isEmpty())
+            m_canvas.text(o.diagonals, opening.diagonals, Layout::diagonalsFont(), top, Ink);
         m_canvas.text(o.quantity, opening.quantity, fonts::chartFont(12, {.bold = true}), top, Ink);
 
         if (opening.sized()) {

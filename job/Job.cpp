@@ -31,6 +31,7 @@ constexpr std::array<std::string_view, JobFieldCount> FieldNames = {
     "Type",
     "Size",
     "Note",
+    "Diagonals",
     "Rough opening (feet-inches)",
     "Rough opening (mm)",
     "Width gap (mm)",
@@ -120,11 +121,72 @@ void CheckSize(std::vector<FieldProblem> &problems, const ChosenSize &size)
         problems.push_back({JobField::Size, msg::UnknownSize(size.line, size.type, size.size)});
 }
 
+// Diagonals without a unit are in the unit the opening was measured in: a
+// width typed "927 mm" with the job's unit in inches makes "1530 / 1542" mm.
+MeasureUnit DiagonalsUnit(const JobOpening &opening)
+{
+    const std::optional<Opening> measured = ParseOpening(opening.measured, opening.unit).opening;
+    return measured && measured->width.denominator > 0 ? measured->width.unit : opening.unit;
+}
+
+// The out-of-square warning, when the diagonals say so.
+void WarnOutOfSquare(std::vector<Message> &warnings, const JobOpening &opening)
+{
+    if (Trimmed(opening.diagonals).empty())
+        return;
+    const DiagonalsParse parse = ParseDiagonals(opening.diagonals, DiagonalsUnit(opening));
+    if (!parse.diagonals)
+        return; // CheckOpening says what is wrong with them
+    if (const std::optional<double> difference = OutOfSquareMm(*parse.diagonals))
+        warnings.push_back(OutOfSquareWarning(*parse.diagonals, *difference));
+}
+
 // Gaps are shown to a tenth of a millimetre, and judged as shown: an opening
 // does not read as too small by an amount the page would show as 0.
 double Tenths(double mm)
 {
     return std::round(mm * 10.0);
+}
+
+// What the catalogue says about the opening's size, and its warnings.
+DerivedOpening DeriveSize(const JobOpening &opening)
+{
+    DerivedOpening derived;
+    OpeningParse parse = ParseOpening(opening.measured, opening.unit);
+    derived.measured = parse.opening;
+    derived.measuresNote = std::move(parse.measuresNote);
+    if (!opening.size) {
+        derived.warnings.push_back(msg::NoSizeChosen());
+        return derived;
+    }
+    if (!FindListedSize(*opening.size))
+        return derived; // CheckOpening says what is wrong with it
+    derived.roughOpening =
+        FindRoughOpening(opening.size->line, opening.size->type, opening.size->size);
+    if (!derived.roughOpening) {
+        derived.warnings.push_back(msg::NoRoughOpeningListed());
+        return derived;
+    }
+    if (derived.measured)
+        derived.gaps = GapsTo(*derived.measured, *derived.roughOpening);
+    if (derived.gaps) {
+        const double width = Tenths(derived.gaps->widthGapMm);
+        const double height = Tenths(derived.gaps->heightGapMm);
+        if (width < 0)
+            derived.warnings.push_back(msg::SizeWider(GapText(-derived.gaps->widthGapMm)));
+        if (height < 0)
+            derived.warnings.push_back(msg::SizeHigher(GapText(-derived.gaps->heightGapMm)));
+        const std::string tolerance = GapText(DefaultToleranceMm);
+        if (width > Tenths(DefaultToleranceMm))
+            derived.warnings.push_back(
+                msg::WidthGapOverTolerance(GapText(derived.gaps->widthGapMm), tolerance));
+        if (height > Tenths(DefaultToleranceMm))
+            derived.warnings.push_back(
+                msg::HeightGapOverTolerance(GapText(derived.gaps->heightGapMm), tolerance));
+    }
+    if (const std::optional<double> difference = FigureDisagreementMm(*derived.roughOpening))
+        derived.warnings.push_back(DisagreementWarning(*difference));
+    return derived;
 }
 
 } // namespace
@@ -182,6 +244,7 @@ JobOpening OpeningFromCells(const std::function<std::string(JobField)> &cell)
     if (!size.line.empty() || !size.type.empty() || !size.size.empty())
         opening.size = std::move(size);
     opening.note = cell(JobField::Note);
+    opening.diagonals = cell(JobField::Diagonals);
     return opening;
 }
 
@@ -205,6 +268,15 @@ std::vector<FieldProblem> CheckOpening(const JobOpening &opening)
     if (opening.size)
         CheckSize(problems, *opening.size);
     CheckText(problems, JobField::Note, opening.note, Lines::Many);
+    if (!Trimmed(opening.diagonals).empty()) {
+        const std::optional<Opening> measured = ParseOpening(opening.measured, opening.unit).opening;
+        const DiagonalsParse diagonals = ParseDiagonals(opening.diagonals, DiagonalsUnit(opening));
+        if (!diagonals.diagonals)
+            problems.push_back({JobField::Diagonals, diagonals.error});
+        else if (measured)
+            if (Message problem = DiagonalsProblem(*diagonals.diagonals, *measured); !problem.empty())
+                problems.push_back({JobField::Diagonals, std::move(problem)});
+    }
     return problems;
 }
 
@@ -249,41 +321,8 @@ std::vector<DuplicateMark> FindDuplicateMarks(const std::vector<JobOpening> &ope
 
 DerivedOpening Derive(const JobOpening &opening)
 {
-    DerivedOpening derived;
-    OpeningParse parse = ParseOpening(opening.measured, opening.unit);
-    derived.measured = parse.opening;
-    derived.measuresNote = std::move(parse.measuresNote);
-    if (!opening.size) {
-        derived.warnings.push_back(msg::NoSizeChosen());
-        return derived;
-    }
-    if (!FindListedSize(*opening.size))
-        return derived; // CheckOpening says what is wrong with it
-    derived.roughOpening =
-        FindRoughOpening(opening.size->line, opening.size->type, opening.size->size);
-    if (!derived.roughOpening) {
-        derived.warnings.push_back(msg::NoRoughOpeningListed());
-        return derived;
-    }
-    if (derived.measured)
-        derived.gaps = GapsTo(*derived.measured, *derived.roughOpening);
-    if (derived.gaps) {
-        const double width = Tenths(derived.gaps->widthGapMm);
-        const double height = Tenths(derived.gaps->heightGapMm);
-        if (width < 0)
-            derived.warnings.push_back(msg::SizeWider(GapText(-derived.gaps->widthGapMm)));
-        if (height < 0)
-            derived.warnings.push_back(msg::SizeHigher(GapText(-derived.gaps->heightGapMm)));
-        const std::string tolerance = GapText(DefaultToleranceMm);
-        if (width > Tenths(DefaultToleranceMm))
-            derived.warnings.push_back(
-                msg::WidthGapOverTolerance(GapText(derived.gaps->widthGapMm), tolerance));
-        if (height > Tenths(DefaultToleranceMm))
-            derived.warnings.push_back(
-                msg::HeightGapOverTolerance(GapText(derived.gaps->heightGapMm), tolerance));
-    }
-    if (const std::optional<double> difference = FigureDisagreementMm(*derived.roughOpening))
-        derived.warnings.push_back(DisagreementWarning(*difference));
+    DerivedOpening derived = DeriveSize(opening);
+    WarnOutOfSquare(derived.warnings, opening);
     return derived;
 }
 

@@ -7,6 +7,7 @@
 // Standard C++ only, like the rest of the core.
 #pragma once
 
+#include "measure/Diagonals.h"
 #include "measure/Fit.h"
 #include "messages/Message.h"
 #include "catalogue/catalogue.h"
@@ -42,6 +43,8 @@ struct JobOpening
     int quantity = 1;
     std::optional<ChosenSize> size; // none yet
     std::string note;
+    // The two diagonals as typed ("60 1/4 / 60 1/2"); empty when not measured.
+    std::string diagonals;
 
     friend bool operator==(const JobOpening &, const JobOpening &) = default;
 };
@@ -68,13 +71,14 @@ enum class JobField {
     Type,
     Size,
     Note,
+    Diagonals,
     RoughOpeningFeetInches,
     RoughOpeningMillimetres,
     WidthGap,
     HeightGap,
     Warning,
 };
-inline constexpr int JobFieldCount = 16;
+inline constexpr int JobFieldCount = 17;
 std::string_view JobFieldName(JobField field); // "Measured opening"
 
 // Something that keeps an opening or a job from being stored or written.
@@ -103,7 +107,8 @@ JobOpening OpeningFromCells(const std::function<std::string(JobField)> &cell);
 
 // Everything wrong with an opening taken on its own, field by field: an
 // empty or multi-line mark, a measurement the fit parser cannot read, a
-// quantity out of range, a line, type or size the catalogue does not list.
+// quantity out of range, a line, type or size the catalogue does not list,
+// diagonals that are not two lengths or cannot be the measured opening's.
 // Empty when the opening can be stored. Marks are checked against each other
 // by the job (FindDuplicateMarks).
 std::vector<FieldProblem> CheckOpening(const JobOpening &opening);
@@ -137,7 +142,8 @@ struct DerivedOpening
 // Warnings, in this order: no size chosen yet; the catalogue lists no rough
 // opening for the size; the size is wider or higher than the measurement;
 // the size leaves more than the default tolerance of gap in width or height;
-// the size's two catalogue figures disagree.
+// the size's two catalogue figures disagree; the opening is out of square
+// (whatever its size, so this one last).
 DerivedOpening Derive(const JobOpening &opening);
 
 // A gap as the job file and the page show it: millimetres to one decimal,

@@ -8,6 +8,7 @@
 #include "support/Utf8.h"
 
 #include <algorithm>
+#include <array>
 
 namespace catalogue {
 namespace {
@@ -17,9 +18,46 @@ namespace csv = support::csv;
 namespace utf8 = support::utf8;
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-// The columns up to Note are what a person entered; the rest is derived and
-// may be left out.
+// The columns up to Note are what every job file holds; Diagonals, when the
+// job has some, follows, and the rest is derived and may be left out.
 constexpr std::size_t EnteredColumns = static_cast<std::size_t>(JobField::Note) + 1;
+
+bool IsDerived(JobField field)
+{
+    return static_cast<int>(field) > static_cast<int>(JobField::Diagonals);
+}
+
+// The fields in the order of a file's columns, with or without Diagonals.
+std::vector<JobField> FileFields(bool diagonals)
+{
+    std::vector<JobField> fields;
+    for (int i = 0; i < JobFieldCount; ++i) {
+        if (diagonals || static_cast<JobField>(i) != JobField::Diagonals)
+            fields.push_back(static_cast<JobField>(i));
+    }
+    return fields;
+}
+
+std::optional<JobField> FieldNamed(std::string_view name)
+{
+    for (int i = 0; i < JobFieldCount; ++i) {
+        if (JobFieldName(static_cast<JobField>(i)) == name)
+            return static_cast<JobField>(i);
+    }
+    return std::nullopt;
+}
+
+// Where each field's column is in a file, found by the header's names.
+struct Columns
+{
+    std::array<std::optional<std::size_t>, JobFieldCount> at;
+    std::size_t fewest = 0; // cells a row needs: up to the last entered column
+
+    std::optional<std::size_t> operator[](JobField field) const
+    {
+        return at[static_cast<std::size_t>(field)];
+    }
+};
 
 // Cells a spreadsheet would run as a formula start with one of these.
 bool NeedsNeutralising(std::string_view text)
@@ -46,8 +84,8 @@ std::string_view Unneutralised(std::string_view text)
     return text;
 }
 
-// The cells of one opening's row, in the header's order, the warnings in the
-// language given.
+// The cells of one opening's row, one for each field in JobField's order,
+// the warnings in the language given.
 std::vector<std::string> RowCells(const Job &job, const JobOpening &opening,
                                   const DerivedOpening &derived, Language language)
 {
@@ -63,6 +101,7 @@ std::vector<std::string> RowCells(const Job &job, const JobOpening &opening,
         opening.size ? opening.size->type : std::string(),
         opening.size ? opening.size->size : std::string(),
         opening.note,
+        opening.diagonals,
         std::string(derived.feetInches()),
         std::string(derived.millimetres()),
         derived.gaps ? GapText(derived.gaps->widthGapMm) : std::string(),
@@ -82,11 +121,6 @@ std::size_t LineAt(std::string_view text, std::size_t offset)
     return line;
 }
 
-std::string_view ColumnName(std::size_t index)
-{
-    return JobFieldName(static_cast<JobField>(index));
-}
-
 Message SyntaxMessage(csv::SyntaxError kind)
 {
     switch (kind) {
@@ -104,11 +138,9 @@ Message SyntaxMessage(csv::SyntaxError kind)
 class Findings
 {
 public:
-    void cell(std::size_t line, std::size_t column, const Message &what)
+    void cell(std::size_t line, JobField column, const Message &what)
     {
-        m_items.push_back({line, column < JobFieldCount
-                                     ? msg::AtCell(line, ColumnName(column), what)
-                                     : msg::AtLine(line, what)});
+        m_items.push_back({line, msg::AtCell(line, JobFieldName(column), what)});
     }
     void line(std::size_t line, const Message &what)
     {
@@ -157,8 +189,7 @@ public:
             return std::move(m_result);
         const csv::Parse parse = csv::Read(*text);
         if (parse.error)
-            m_problems.cell(parse.error->line, parse.error->field,
-                            SyntaxMessage(parse.error->kind));
+            syntaxError(parse);
         if (parse.records.empty()) {
             if (!parse.error)
                 m_problems.line(1, msg::EmptyFile());
@@ -175,7 +206,7 @@ public:
                 m_problems.line(record.line, msg::TooManyOpenings(MaxJobOpenings));
                 break;
             }
-            row(record, header.fields.size());
+            row(record, header);
         }
         duplicateMarks();
         if (m_job.openings.empty() && m_problems.empty())
@@ -202,23 +233,70 @@ private:
         return text;
     }
 
-    // The header row; false when rows cannot be read by it.
+    // The column a syntax error is in, named as the header names it when
+    // the error is below the header.
+    void syntaxError(const csv::Parse &parse)
+    {
+        const std::size_t at = parse.error->field;
+        const std::optional<JobField> column =
+            !parse.records.empty() && parse.records.front().line < parse.error->line &&
+                    at < parse.records.front().fields.size()
+                ? FieldNamed(parse.records.front().fields[at].text)
+            : at < EnteredColumns ? std::optional(static_cast<JobField>(at))
+                                  : std::nullopt;
+        if (column)
+            m_problems.cell(parse.error->line, *column, SyntaxMessage(parse.error->kind));
+        else
+            m_problems.line(parse.error->line, SyntaxMessage(parse.error->kind));
+    }
+
+    // The header row's columns, found by their names, so that a file with
+    // the Diagonals column and one without read alike; false when rows cannot
+    // be read by it. A name the job file does not have is reported where the
+    // usual header has a column that is missing, so a misspelt name says
+    // which one it should be.
     bool headerReads(const csv::Record &header)
     {
         bool good = true;
         const std::size_t found = header.fields.size();
-        for (std::size_t i = 0; i < std::min<std::size_t>(found, JobFieldCount); ++i) {
-            if (header.fields[i].text != ColumnName(i)) {
-                m_problems.cell(header.fields[i].line, i,
-                                msg::HeaderCell(ColumnName(i), header.fields[i].text));
-                good = false;
+        for (std::size_t i = 0; i < found; ++i) {
+            const std::optional<JobField> field = FieldNamed(header.fields[i].text);
+            if (field && !m_columns[*field]) {
+                m_columns.at[static_cast<std::size_t>(*field)] = i;
+                continue;
+            }
+            good = false;
+            if (field)
+                m_problems.line(header.line, msg::HeaderColumnTwice(JobFieldName(*field)));
+        }
+        const std::vector<JobField> usual = FileFields(m_columns[JobField::Diagonals].has_value());
+        bool tooLong = false;
+        for (std::size_t i = 0; i < found; ++i) {
+            if (FieldNamed(header.fields[i].text))
+                continue;
+            if (i < usual.size() && !m_columns[usual[i]]) {
+                m_problems.cell(header.fields[i].line, usual[i],
+                                msg::HeaderCell(JobFieldName(usual[i]), header.fields[i].text));
+            } else if (found > usual.size()) {
+                if (!tooLong)
+                    m_problems.line(header.line, msg::HeaderTooLong(found, usual.size()));
+                tooLong = true;
+            } else {
+                m_problems.line(header.line, msg::HeaderUnknownColumn(header.fields[i].text));
             }
         }
-        if (found < EnteredColumns) {
-            m_problems.line(header.line, msg::HeaderMissing(ColumnName(found)));
-            good = false;
-        } else if (found > JobFieldCount) {
-            m_problems.line(header.line, msg::HeaderTooLong(found, JobFieldCount));
+        for (std::size_t i = 0; i < EnteredColumns; ++i) {
+            const auto field = static_cast<JobField>(i);
+            if (m_columns[field]) {
+                m_columns.fewest = std::max(m_columns.fewest, *m_columns[field] + 1);
+                continue;
+            }
+            // Said once already, for the cell that took its place.
+            const auto place = std::size_t(std::find(usual.begin(), usual.end(), field) - usual.begin());
+            if (place < found && !FieldNamed(header.fields[place].text))
+                continue;
+            m_problems.line(header.line, place >= found ? msg::HeaderMissing(JobFieldName(field))
+                                                        : msg::HeaderLacks(JobFieldName(field)));
             good = false;
         }
         return good;
@@ -226,22 +304,26 @@ private:
 
     // One row: the job's fields, the opening it holds, its checks and, when
     // those pass, its derived cells held against the catalogue.
-    void row(const csv::Record &record, std::size_t columns)
+    void row(const csv::Record &record, const csv::Record &header)
     {
         const std::size_t count = record.fields.size();
-        if (count < EnteredColumns || count > columns) {
-            m_problems.line(record.line, msg::FieldCount(count, columns, EnteredColumns));
+        const std::size_t columns = header.fields.size();
+        if (count < m_columns.fewest || count > columns) {
+            m_problems.line(record.line, msg::FieldCount(count, columns, m_columns.fewest));
             return;
         }
-        const auto cell = [&record](JobField field) {
-            return Unneutralised(record.fields[static_cast<std::size_t>(field)].text);
+        // A cell a row ends before (Diagonals or a derived one) is empty.
+        const auto cell = [&](JobField field) -> std::string_view {
+            const std::optional<std::size_t> at = m_columns[field];
+            return at && *at < count ? Unneutralised(record.fields[*at].text) : std::string_view();
         };
-        const auto lineOf = [&record](JobField field) {
-            return record.fields[static_cast<std::size_t>(field)].line;
+        const auto lineOf = [&](JobField field) {
+            const std::optional<std::size_t> at = m_columns[field];
+            return at && *at < count ? record.fields[*at].line : record.line;
         };
         bool rowGood = true;
         const auto report = [&](JobField field, const Message &what) {
-            m_problems.cell(lineOf(field), static_cast<std::size_t>(field), what);
+            m_problems.cell(lineOf(field), field, what);
             rowGood = false;
         };
 
@@ -265,7 +347,7 @@ private:
         for (const FieldProblem &problem : CheckOpening(opening, cell(JobField::Unit)))
             report(problem.field, problem.message);
         if (rowGood)
-            derivedCells(record, opening);
+            derivedCells(opening, cell, lineOf);
         m_markLines.push_back(lineOf(JobField::Mark));
         m_openingLines.push_back(record.line);
         m_job.openings.push_back(std::move(opening));
@@ -274,29 +356,30 @@ private:
     // A derived cell that is filled and differs from what the catalogue
     // derives is a warning. The warnings may have been written in either
     // language.
-    void derivedCells(const csv::Record &record, const JobOpening &opening)
+    template <class Cell, class LineOf>
+    void derivedCells(const JobOpening &opening, const Cell &cell, const LineOf &lineOf)
     {
         const DerivedOpening derived = Derive(opening);
         const std::vector<std::string> fresh =
             RowCells(m_job, opening, derived, Language::English);
         const std::string freshKorean = WarningText(derived.warnings, Language::Korean);
-        constexpr auto WarningColumn = static_cast<std::size_t>(JobField::Warning);
-        for (std::size_t i = EnteredColumns; i < record.fields.size(); ++i) {
-            const std::string_view found = Unneutralised(record.fields[i].text);
-            if (found.empty() || found == fresh[i] ||
-                (i == WarningColumn && found == freshKorean))
+        for (int f = 0; f < JobFieldCount; ++f) {
+            const auto field = static_cast<JobField>(f);
+            const std::string_view found = cell(field);
+            if (!IsDerived(field) || found.empty() || found == fresh[std::size_t(f)] ||
+                (field == JobField::Warning && found == freshKorean))
                 continue;
-            m_warnings.cell(record.fields[i].line, i,
-                            i == WarningColumn ? msg::DerivedDiffers(found, derived.warnings)
-                                               : msg::DerivedDiffers(found, fresh[i]));
+            m_warnings.cell(lineOf(field), field,
+                            field == JobField::Warning
+                                ? msg::DerivedDiffers(found, derived.warnings)
+                                : msg::DerivedDiffers(found, fresh[std::size_t(f)]));
         }
     }
 
     void duplicateMarks()
     {
         for (const DuplicateMark &duplicate : FindDuplicateMarks(m_job.openings)) {
-            m_problems.cell(m_markLines[duplicate.duplicate],
-                            static_cast<std::size_t>(JobField::Mark),
+            m_problems.cell(m_markLines[duplicate.duplicate], JobField::Mark,
                             msg::DuplicateMark(m_job.openings[duplicate.duplicate].mark,
                                                m_openingLines[duplicate.first]));
         }
@@ -313,6 +396,7 @@ private:
     }
 
     JobFileRead m_result;
+    Columns m_columns;
     Findings m_problems;
     Findings m_warnings;
     Job m_job;
@@ -324,18 +408,20 @@ private:
 } // namespace
 
 // The columns are the job's fields, named as JobFieldName names them.
-std::string_view JobFileHeader()
+std::string_view JobFileHeader(bool diagonals)
 {
-    static const std::string header = [] {
+    static const auto header = [](bool withDiagonals) {
         std::string row;
-        for (std::size_t i = 0; i < JobFieldCount; ++i) {
-            if (i > 0)
+        for (const JobField field : FileFields(withDiagonals)) {
+            if (!row.empty())
                 row += ',';
-            csv::AppendField(row, ColumnName(i));
+            csv::AppendField(row, JobFieldName(field));
         }
         return row;
-    }();
-    return header;
+    };
+    static const std::string without = header(false);
+    static const std::string with = header(true);
+    return diagonals ? with : without;
 }
 
 JobFileWrite WriteJobFile(const Job &job, Language language)
@@ -360,16 +446,22 @@ JobFileWrite WriteJobFile(const Job &job, Language language)
     if (!result.problems.empty())
         return result;
 
+    // A job without diagonals is written as before they existed, so that a
+    // reader that does not know the column reads it still.
+    const bool diagonals = std::any_of(job.openings.begin(), job.openings.end(),
+                                       [](const JobOpening &o) { return !o.diagonals.empty(); });
+    const std::vector<JobField> fields = FileFields(diagonals);
     std::string out(ByteOrderMark);
-    out += JobFileHeader();
+    out += JobFileHeader(diagonals);
     out += "\r\n";
     for (const JobOpening &opening : job.openings) {
+        const std::vector<std::string> cells = RowCells(job, opening, Derive(opening), language);
         bool first = true;
-        for (const std::string &cell : RowCells(job, opening, Derive(opening), language)) {
+        for (const JobField field : fields) {
             if (!first)
                 out += ',';
             first = false;
-            AppendCell(out, cell);
+            AppendCell(out, cells[static_cast<std::size_t>(field)]);
         }
         out += "\r\n";
     }

@@ -2,7 +2,8 @@
 // opening in a spreadsheet, and for reading back into the page or the chart
 // tool. RFC 4180 (CRLF, a field quoted only when it holds a comma, a quote or
 // a line break), UTF-8 with a byte-order mark so that spreadsheets on Korean
-// Windows read the Hangul right. The header row is fixed (JobFileHeader).
+// Windows read the Hangul right. The header row names the columns
+// (JobFileHeader), and readers find them by these names.
 //
 // `Job` and `Site` repeat the job's fields on every row. The last five
 // columns are derived from the catalogue: written fresh, and on reading only
@@ -27,8 +28,10 @@ namespace catalogue {
 inline constexpr std::size_t MaxJobFileBytes = 1024 * 1024; // 1 MB
 inline constexpr std::size_t MaxJobOpenings = 2000;         // rows below the header
 
-// The header row's text, without its line end.
-std::string_view JobFileHeader();
+// The header row's text, without its line end: with the Diagonals column
+// after Note when some opening of the job has diagonals, else as job files
+// were before there were any. Readers find the columns by these names.
+std::string_view JobFileHeader(bool diagonals = false);
 
 // The file's bytes (byte-order mark first), or why the job cannot be written:
 // it has no openings, too many, an opening or a job field that CheckOpening

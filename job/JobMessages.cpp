@@ -149,6 +149,21 @@ Message HeaderTooLong(std::size_t found, std::size_t expected)
         .with("expected", std::to_string(expected));
 }
 
+Message HeaderUnknownColumn(std::string_view found)
+{
+    return Message(JobMessage::HeaderUnknownColumn).with("found", support::Quoted(found));
+}
+
+Message HeaderColumnTwice(std::string_view column)
+{
+    return Message(JobMessage::HeaderColumnTwice).with("column", support::Quoted(column));
+}
+
+Message HeaderLacks(std::string_view expected)
+{
+    return Message(JobMessage::HeaderLacksColumn).with("expected", support::Quoted(expected));
+}
+
 Message QuoteInsideField()
 {
     return Message(JobMessage::QuoteInsideField);
@@ -247,6 +262,32 @@ Message AtOpening(std::size_t number, std::string_view column, const Message &wh
         .with("number", std::to_string(number))
         .with("column", std::string(column))
         .with("problem", what);
+}
+
+Message MergeOtherJob(std::string_view found, std::string_view job)
+{
+    return Message(JobMessage::MergeOtherJob).with("found", support::Quoted(found)).with("job", support::Quoted(job));
+}
+
+Message MergeOtherSite(std::string_view found, std::string_view site)
+{
+    return Message(JobMessage::MergeOtherSite)
+        .with("found", support::Quoted(found))
+        .with("site", support::Quoted(site));
+}
+
+Message MergeRenamed(std::string_view mark, std::string_view renamed)
+{
+    return Message(JobMessage::MergeRenamed)
+        .with("mark", support::Quoted(mark))
+        .with("renamed", support::Quoted(renamed));
+}
+
+Message MergeIdentical(std::string_view mark, std::string_view existing)
+{
+    return Message(JobMessage::MergeIdentical)
+        .with("mark", support::Quoted(mark))
+        .with("existing", support::Quoted(existing));
 }
 
 } // namespace catalogue::jobmessages

@@ -43,6 +43,9 @@ enum class JobMessage : std::uint16_t {
     HeaderCellDiffers,
     HeaderEndsEarly,
     HeaderTooLong,
+    HeaderUnknownColumn,
+    HeaderColumnTwice,
+    HeaderLacksColumn,
     QuoteInsideField,
     TextAfterQuote,
     QuoteNeverClosed,
@@ -59,6 +62,12 @@ enum class JobMessage : std::uint16_t {
     AtCell,
     InColumn,
     AtOpening,
+
+    // Adding the openings of one job file to a job.
+    MergeOtherJob,
+    MergeOtherSite,
+    MergeRenamed,
+    MergeIdentical,
 };
 
 const Wording &WordingOf(JobMessage id);
@@ -97,6 +106,9 @@ Message EmptyFile();
 Message HeaderCell(std::string_view expected, std::string_view found);
 Message HeaderMissing(std::string_view expected);
 Message HeaderTooLong(std::size_t found, std::size_t expected);
+Message HeaderUnknownColumn(std::string_view found);
+Message HeaderColumnTwice(std::string_view column);
+Message HeaderLacks(std::string_view expected);
 Message QuoteInsideField();
 Message TextAfterQuote();
 Message QuoteNeverClosed();
@@ -118,5 +130,11 @@ Message AtLine(std::size_t line, const Message &what);
 Message AtCell(std::size_t line, std::string_view column, const Message &what);
 Message InColumn(std::string_view column, const Message &what);
 Message AtOpening(std::size_t number, std::string_view column, const Message &what);
+
+// Adding the openings of one job file to a job.
+Message MergeOtherJob(std::string_view found, std::string_view job);
+Message MergeOtherSite(std::string_view found, std::string_view site);
+Message MergeRenamed(std::string_view mark, std::string_view renamed);
+Message MergeIdentical(std::string_view mark, std::string_view existing);
 
 } // namespace catalogue::jobmessages

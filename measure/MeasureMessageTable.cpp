@@ -20,6 +20,9 @@ constexpr Wording Table[] = {
     {MeasureMessage::AnotherHeight, "another height", "다른 높이"},
     {MeasureMessage::AWidth, "a width", "폭"},
     {MeasureMessage::AHeight, "a height", "높이"},
+    {MeasureMessage::TheDiagonals, "diagonals", "대각선"},
+    {MeasureMessage::FirstDiagonal, "first diagonal", "첫째 대각선"},
+    {MeasureMessage::SecondDiagonal, "second diagonal", "둘째 대각선"},
     {MeasureMessage::HowToTypeOpening,
      "Type the opening as width x height, e.g. 36 1/2 x 48, 927 x 1219 mm or 3'-0 1/2\" x 4'-0\".",
      "개구부는 폭 x 높이로 적으십시오. 예: 36 1/2 x 48, 927 x 1219 mm, 3'-0 1/2\" x 4'-0\"."},
@@ -140,6 +143,29 @@ constexpr Wording Table[] = {
      "폭 {widths}개 중 가장 작은 {width:을/를}, 높이 {heights}개 중 가장 작은 {height:을/를} "
      "썼습니다.",
      {value::Number("widths"), value::Measure("width"), value::Number("heights"), value::Measure("height")}},
+    {MeasureMessage::HowToTypeDiagonals,
+     "Type the two diagonals with / between them, e.g. 60 1/4 / 60 1/2 or 1530 / 1542.",
+     "대각선 두 개를 사이에 / 기호를 넣어 적으십시오. 예: 60 1/4 / 60 1/2, 1530 / 1542."},
+    {MeasureMessage::TwoDiagonalsExpected, "Expected exactly two diagonals, found {count}.",
+     "대각선은 꼭 두 개를 적어야 하는데 {count}개를 적었습니다.",
+     {value::Number("count")}},
+    {MeasureMessage::DiagonalShorterThanSide,
+     "The {name} ({diagonal}) is shorter than the longer side ({side}): a diagonal is always "
+     "longer, so one of them is mistyped.",
+     "{name}({diagonal})이 긴 변({side})보다 짧습니다. 대각선은 언제나 더 길므로 어느 한 값을 잘못 "
+     "적었습니다.",
+     {value::Word("name"), value::Measure("diagonal"), value::Measure("side")}},
+    {MeasureMessage::DiagonalLongerThanSides,
+     "The {name} ({diagonal}) is longer than the width and the height together ({sides}): one of "
+     "them is mistyped.",
+     "{name}({diagonal})이 폭과 높이의 합({sides})보다 깁니다. 어느 한 값을 잘못 적었습니다.",
+     {value::Word("name"), value::Measure("diagonal"), value::Measure("sides")}},
+    {MeasureMessage::OutOfSquare,
+     "out of square: the diagonals differ by {difference} mm, more than {limit}; have the framing "
+     "corrected before ordering",
+     "직각이 맞지 않습니다. 대각선 차이가 {difference} mm로 {limit}보다 큽니다. 발주 전에 개구부를 "
+     "바로잡으십시오",
+     {value::Number("difference"), value::Measure("limit")}},
     {MeasureMessage::FiguresDisagree,
      "the two catalogue figures for this size differ by {difference} mm: confirm with the "
      "distributor",

@@ -22,6 +22,9 @@ enum class MeasureMessage : std::uint16_t {
     AnotherHeight,
     AWidth,
     AHeight,
+    TheDiagonals,
+    FirstDiagonal,
+    SecondDiagonal,
 
     // Reading a measured opening or a tolerance.
     HowToTypeOpening,
@@ -57,6 +60,13 @@ enum class MeasureMessage : std::uint16_t {
     SmallestWidthUsed,
     SmallestHeightUsed,
     SmallestWidthAndHeightUsed,
+
+    // Reading and judging an opening's two diagonals.
+    HowToTypeDiagonals,
+    TwoDiagonalsExpected,
+    DiagonalShorterThanSide,
+    DiagonalLongerThanSides,
+    OutOfSquare,
 
     // Answering which sizes fit.
     FiguresDisagree,

@@ -5,6 +5,8 @@
 // its value or the message that refuses it (Result), nothing else.
 #include "measure/OpeningParser.h"
 
+#include "measure/Diagonals.h"
+
 #include "measure/MeasureMessages.h"
 #include "messages/Result.h"
 #include "support/Text.h"
@@ -25,6 +27,7 @@ using support::Trimmed;
 // The hint that follows a message about the form of what was typed.
 constexpr MeasureMessage Expected = MeasureMessage::HowToTypeOpening;
 constexpr MeasureMessage ExpectedTolerance = MeasureMessage::HowToTypeTolerance;
+constexpr MeasureMessage ExpectedDiagonals = MeasureMessage::HowToTypeDiagonals;
 
 // Decodes UTF-8 strictly and rewrites the few non-ASCII characters a phone keyboard puts
 // into a measurement as their ASCII forms: curly quotes and primes as the
@@ -803,6 +806,37 @@ OpeningParse ParseOpening(std::string_view text, MeasureUnit unit)
     opening.heightMm = ToDouble(*MillimetresOf(opening.height, 0));
     parse.opening = std::move(opening);
     return parse;
+}
+
+DiagonalsParse ParseDiagonals(std::string_view text, MeasureUnit unit)
+{
+    auto failed = [](Message error) { return DiagonalsParse{std::nullopt, std::move(error)}; };
+    const Result<std::string> plain = Plain(text, MeasureMessage::TheDiagonals, ExpectedDiagonals);
+    if (!plain)
+        return failed(plain.refusal());
+    const std::string_view all = Trimmed(*plain);
+    if (all.empty())
+        return failed(Message(ExpectedDiagonals));
+    const std::vector<std::string_view> texts = Measures(all);
+    if (texts.size() != 2)
+        return failed(Message(MeasureMessage::TwoDiagonalsExpected, ExpectedDiagonals)
+                          .with("count", std::to_string(texts.size())));
+    const MeasureMessage names[] = {MeasureMessage::FirstDiagonal, MeasureMessage::SecondDiagonal};
+    const Length::Unit callers =
+        unit == MeasureUnit::Inches ? Length::Unit::Inches : Length::Unit::Millimetres;
+    std::optional<MeasuredLength> measured[2];
+    for (std::size_t i = 0; i < 2; ++i) {
+        const Result<Length> length = LengthReader(texts[i], names[i], ExpectedDiagonals).read();
+        if (!length)
+            return failed(length.refusal());
+        // A bare length is in the measurement's unit, whatever the other says.
+        Result<MeasuredLength> one = Measured(
+            *length, length->unit == Length::Unit::Unstated ? callers : length->unit, names[i]);
+        if (!one)
+            return failed(one.refusal());
+        measured[i] = std::move(*one);
+    }
+    return {Diagonals{std::move(*measured[0]), std::move(*measured[1])}, {}};
 }
 
 ToleranceParse ParseTolerance(std::string_view text)

@@ -3,9 +3,11 @@
 // (and no temporary file) behind, nor harm an older chart of the same name.
 #include "measure/Fit.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -152,6 +154,8 @@ private slots:
     void koreanTableAlignsByDisplayWidth();
     void koreanKeepsTheCsvColumnNamesEnglish();
     void koreanScheduleAndJobFile();
+    void crewFilesMakeOneSchedule();
+    void orderAcrossJobsInCatalogueOrder();
     void scheduleCountsInWords_data();
     void scheduleCountsInWords();
 };
@@ -919,6 +923,157 @@ void TestChartCommand::koreanScheduleAndJobFile()
         QVERIFY2(printed.contains(QString::fromUtf8(heading)), heading);
     for (const char *english : {"Window schedule", "Order summary", "Mark", "no size chosen"})
         QVERIFY2(!printed.contains(QLatin1String(english)), english);
+}
+
+// The PDF's text as pdftotext lays it out, each line's blanks collapsed, so
+// that the rows of a table compare whatever the fonts' widths.
+QStringList pdfLines(const QString &path)
+{
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!text.waitForFinished(30000))
+        return {};
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(text.readAllStandardOutput()).split('\n')) {
+        const QString simple = line.simplified();
+        if (!simple.isEmpty())
+            lines.push_back(simple);
+    }
+    return lines;
+}
+
+// Three people measured one house, a floor each: the ground floor's file,
+// the upstairs one (its W1 taken, with diagonals), and the basement's, which
+// repeats the kitchen exactly and numbers its own W2.
+const QByteArray CrewHeader =
+    "Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note";
+const QByteArray GroundFloor = CrewHeader + "\r\n" +
+                               "Lee house,12 Elm Rd,W1,Kitchen,609 x 457,mm,2,WEATHER SEAL,"
+                               "AWNING,2016,\r\n"
+                               "Lee house,12 Elm Rd,W2,Hall,36 x 48,in,1,,,,\r\n";
+const QByteArray Upstairs = CrewHeader + ",Diagonals\r\n" +
+                            "Lee house,12 Elm Rd,W1,Bedroom,609 x 457,mm,1,WEATHER SEAL,AWNING,"
+                            "2016,,760 / 772\r\n"
+                            "Lee house,12 Elm Rd,W3,Bath,36 x 48,in,1,WEATHER SEAL,FIXED,3040,,"
+                            "60 / 60 1/8\r\n";
+const QByteArray Basement = CrewHeader + "\r\n" +
+                            "Lee house,12 Elm Rd,W1,Kitchen,609 x 457,mm,2,WEATHER SEAL,AWNING,"
+                            "2016,\r\n"
+                            "Lee house,12 Elm Rd,W2,Den,600 x 400,mm,3,WEATHER SEAL,AWNING,2016,"
+                            "\r\n";
+const QByteArray ParkHouse = CrewHeader + "\r\n" +
+                             "Park house,,P1,Garage,609 x 457,mm,4,INTEGRITY,AWNING,IAWN2519,\r\n";
+
+void TestChartCommand::crewFilesMakeOneSchedule()
+{
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath("ground.csv"), GroundFloor));
+    QVERIFY(writeFile(folder.filePath("upstairs.csv"), Upstairs));
+    QVERIFY(writeFile(folder.filePath("basement.csv"), Basement));
+    QVERIFY(writeFile(folder.filePath("park.csv"), ParkHouse));
+
+    const Run run = runChart({"--schedule", "ground.csv", "upstairs.csv", "basement.csv", "--pdf",
+                              "house.pdf", "--csv", "house.csv", "--lang", "en"},
+                             folder.path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(ownLines(run.err),
+             QStringList({"quorvel-chart: upstairs.csv: mark \u201cW1\u201d is already in the job: "
+                          "the opening becomes \u201cW4\u201d",
+                          "quorvel-chart: basement.csv: mark \u201cW1\u201d is the same opening as "
+                          "\u201cW1\u201d of the job, every field alike: left out",
+                          "quorvel-chart: basement.csv: mark \u201cW2\u201d is already in the job: "
+                          "the opening becomes \u201cW5\u201d"}));
+
+    // One job file, the Diagonals column there since one opening has them.
+    const QList<QByteArray> rows = contents(folder.filePath("house.csv")).split('\n');
+    QCOMPARE(rows.size(), 7);
+    QVERIFY(rows[0].endsWith("Note,Diagonals,Rough opening (feet-inches),Rough opening (mm),Width "
+                             "gap (mm),Height gap (mm),Warning\r"));
+    QVERIFY(rows[3].startsWith("Lee house,12 Elm Rd,W4,Bedroom,609 x 457,mm,1,WEATHER SEAL,AWNING,"
+                               "2016,,760 / 772,"));
+    QVERIFY(rows[3].endsWith(",\"out of square: the diagonals differ by 12 mm, more than 6 mm; "
+                             "have the framing corrected before ordering\"\r"));
+
+    const QStringList printed = pdfLines(folder.filePath("house.pdf"));
+    QStringList table;
+    for (const QString &line : printed) {
+        if (QRegularExpression(QStringLiteral("^(W\\d|!|in\\b|mm\\b|Diagonals|WEATHER SEAL($| "
+                                              "AWNING| FIXED)|Windows to order|No size chosen)"))
+                .match(line)
+                .hasMatch())
+            table.push_back(line);
+    }
+    const QStringList expected = {
+        "W1 Kitchen 609 x 457 2 2016 2'-0\" x 1'-6\" W0",
+        "mm AWNING 609 x 457 H0",
+        "WEATHER SEAL",
+        "W2 Hall 36 x 48 1 none chosen",
+        "! in",
+        "! no size chosen yet",
+        "W4 Bedroom 609 x 457 1 2016 2'-0\" x 1'-6\" W0",
+        "! mm AWNING 609 x 457 H0",
+        "Diagonals 760 / 772 WEATHER SEAL",
+        "! out of square: the diagonals differ by 12 mm, more than 6 mm; have the framing "
+        "corrected before ordering",
+        "W3 Bath 36 x 48 1 3040 3'-0\" x 4'-0\" W0",
+        "! in FIXED 914 x 1,210 H0",
+        "Diagonals 60 / 60 1/8 WEATHER SEAL",
+        "! the two catalogue figures for this size differ by 9 mm: confirm with the distributor",
+        "W5 Den 600 x 400 3 2016 2'-0\" x 1'-6\" W -9",
+        "! mm AWNING 609 x 457 H -57",
+        "WEATHER SEAL",
+        "! the size is 9 mm wider than the measured opening",
+        "! the size is 57 mm higher than the measured opening",
+        "WEATHER SEAL AWNING 2016 2'-0\" x 1'-6\" 609 x 457 6",
+        "WEATHER SEAL FIXED 3040 3'-0\" x 4'-0\" 914 x 1,210 1",
+        "Windows to order 7",
+        "No size chosen yet: 1 opening, 1 window",
+    };
+    QCOMPARE(table, expected);
+
+    // A file of another job: refused, nothing written.
+    const Run other = runChart({"--schedule", "ground.csv", "park.csv", "--csv", "mixed.csv"},
+                               folder.path());
+    QCOMPARE(other.exitCode, 2);
+    QCOMPARE(ownLines(other.err),
+             QStringList({"quorvel-chart: park.csv: the file holds the job \u201cPark house\u201d, "
+                          "not \u201cLee house\u201d"}));
+    QVERIFY(!QFile::exists(folder.filePath("mixed.csv")));
+}
+
+void TestChartCommand::orderAcrossJobsInCatalogueOrder()
+{
+    QTemporaryDir folder;
+    QVERIFY(writeFile(folder.filePath("ground.csv"), GroundFloor));
+    QVERIFY(writeFile(folder.filePath("upstairs.csv"), Upstairs));
+    QVERIFY(writeFile(folder.filePath("park.csv"), ParkHouse));
+
+    const Run run = runChart({"--order", "park.csv", "ground.csv", "upstairs.csv", "--csv", "-",
+                              "--pdf", "order.pdf", "--lang", "en"},
+                             folder.path());
+    QCOMPARE(run.exitCode, 0);
+    // Catalogue order, whatever order the files came in.
+    QCOMPARE(run.out, QByteArray("Product line,Type,Size,Quantity\r\n"
+                                 "WEATHER SEAL,AWNING,2016,3\r\n"
+                                 "WEATHER SEAL,FIXED,3040,1\r\n"
+                                 "INTEGRITY,AWNING,IAWN2519,4\r\n"));
+    QCOMPARE(ownLines(run.err),
+             QStringList({"quorvel-chart: upstairs.csv: mark \u201cW1\u201d is already in the job: "
+                          "the opening becomes \u201cW4\u201d",
+                          "quorvel-chart: No size chosen yet: 1 opening, 1 window"}));
+
+    const QStringList printed = pdfLines(folder.filePath("order.pdf"));
+    QCOMPARE(printed.value(0), QStringLiteral("Order \u00b7 Park house, Lee house 2026-12-17")
+                                   .replace("2026-12-17", QDate::currentDate().toString(Qt::ISODate)));
+    QVERIFY2(printed.contains("Covers: Park house; Lee house \u2014 12 Elm Rd"),
+             qPrintable(printed.join('\n')));
+    const qsizetype header = printed.indexOf(QRegularExpression(QStringLiteral("Product line.*")));
+    QVERIFY(header > 0);
+    QCOMPARE(printed.mid(header + 1, 5),
+             QStringList({"WEATHER SEAL AWNING 2016 2'-0\" x 1'-6\" 609 x 457 3",
+                          "WEATHER SEAL FIXED 3040 3'-0\" x 4'-0\" 914 x 1,210 1",
+                          "INTEGRITY AWNING IAWN2519 2'-1\" x 1'-7 5/8\" 635 x 498 4",
+                          "Windows to order 8", "No size chosen yet: 1 opening, 1 window"}));
 }
 
 void TestChartCommand::scheduleCountsInWords_data()

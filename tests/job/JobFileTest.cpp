@@ -156,6 +156,18 @@ TEST(JobFileRead, EverySpellingOfTheSameJob)
              {Header, Replace(Replace(Row1, ",mm,2,", ",MM, 02 ,"), "Kitchen", "'Kitchen"), Row2})},
         {"the formula left as a spreadsheet saves it",
          Lines({Header, Row1, Replace(Row2, "'=", "=")})},
+        // Columns are found by their names.
+        {"columns in another order",
+         Lines({Replace(Header, "Job,Site", "Site,Job"),
+                Replace(Row1, "Lee house,\"12 Elm Rd, Springfield\"",
+                        "\"12 Elm Rd, Springfield\",Lee house"),
+                Replace(Row2, "Lee house,\"12 Elm Rd, Springfield\"",
+                        "\"12 Elm Rd, Springfield\",Lee house")})},
+        {"an empty Diagonals column",
+         Lines({std::string(JobFileHeader(true)), Replace(Row1, ",2016,,", ",2016,,,"),
+                Replace(Row2, "'=SUM(A1),", "'=SUM(A1),,")})},
+        {"a Diagonals column after the derived ones",
+         Lines({Header + ",Diagonals", Row1 + ",", Row2 + ","})},
     };
     for (const auto &c : cases) {
         const JobFileRead read = ReadJobFile(c.text);
@@ -187,9 +199,15 @@ TEST(JobFileRead, BadFilesSayEveryProblemWithItsLineAndColumn)
         {"a header cell misspelt",
          Lines({Replace(Header, "Mark", "Mk"), Row1}),
          {"line 1, column Mark"}},
-        {"the header in another order",
-         Lines({Replace(Header, "Job,Site", "Site,Job"), Row1}),
-         {"line 1, column Job", "line 1, column Site"}},
+        {"a column named twice, so another missing",
+         Lines({Replace(Header, "Job,Site", "Job,Job"), Row1}),
+         {"line 1", "line 1"}},
+        {"a column left out in the middle",
+         Lines({Replace(Header, "Location,", ""), Replace(Row1, "Kitchen,", "")}),
+         {"line 1"}},
+        {"a column the job file has not, and one missing",
+         Lines({Replace(Header, ",Note,", ",Remarks,"), Row1}),
+         {"line 1, column Note"}},
         {"the header short of the entered columns",
          Lines({Header.substr(0, Header.find(",Note")), Row1}),
          {"line 1"}},
@@ -413,6 +431,63 @@ TEST(JobFileRoundTrip, WriteReadWriteIsByteIdentical)
     const JobFileWrite second = WriteJobFile(*read.job);
     ASSERT_TRUE(second.bytes);
     EXPECT_EQ(*second.bytes, *first.bytes);
+}
+
+} // namespace
+
+namespace {
+
+TEST(JobFileDiagonals, WrittenAfterNoteOnlyWhenSomeOpeningHasThem)
+{
+    Job job = Sample();
+    job.openings[0].diagonals = "760 / 770";
+    const std::string row1 =
+        "Lee house,\"12 Elm Rd, Springfield\",W1,Kitchen,609 x 457,mm,2,WEATHER "
+        "SEAL,AWNING,2016,,760 / 770,\"2'-0\"\" x 1'-6\"\"\",609 x 457,0,0,\"out of square: the "
+        "diagonals differ by 10 mm, more than 6 mm; have the framing corrected before ordering\"";
+    const std::string row2 = "Lee house,\"12 Elm Rd, Springfield\",W2,Hall,36 x 48,in,1,,,,'=SUM(A1),,"
+                             ",,,,no size chosen yet";
+    const std::string expected =
+        Bom + std::string(JobFileHeader(true)) + "\r\n" + row1 + "\r\n" + row2 + "\r\n";
+    EXPECT_EQ(JobFileHeader(true),
+              "Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,"
+              "Diagonals,Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap "
+              "(mm),Warning");
+    const JobFileWrite written = WriteJobFile(job);
+    ASSERT_TRUE(written.bytes);
+    EXPECT_EQ(*written.bytes, expected);
+    const JobFileRead read = ReadJobFile(*written.bytes);
+    ASSERT_TRUE(read.job) << read.problems[0];
+    EXPECT_TRUE(read.warnings.empty()) << read.warnings[0];
+    EXPECT_EQ(*read.job, job);
+    EXPECT_EQ(WriteJobFile(*read.job).bytes.value_or(""), expected);
+
+    // In Korean the warning is the catalogue's too, and reads back.
+    const JobFileWrite korean = WriteJobFile(job, Language::Korean);
+    ASSERT_TRUE(korean.bytes);
+    const JobFileRead readKorean = ReadJobFile(*korean.bytes);
+    ASSERT_TRUE(readKorean.job);
+    EXPECT_TRUE(readKorean.warnings.empty());
+
+    // Without diagonals again, the job writes today's bytes.
+    job.openings[0].diagonals.clear();
+    EXPECT_EQ(WriteJobFile(job).bytes.value_or(""), Canonical);
+}
+
+TEST(JobFileDiagonals, ImpossibleDiagonalsInAFileAreRefusedAtTheirCell)
+{
+    const std::string text =
+        Lines({std::string(JobFileHeader(true)), Replace(Row1, ",2016,,", ",2016,,400 / 770,"),
+               Replace(Row2, "'=SUM(A1),", "'=SUM(A1),60 1/4,")});
+    const JobFileRead read = ReadJobFile(text);
+    EXPECT_FALSE(read.job);
+    EXPECT_EQ(English(read.problems),
+              (std::vector<std::string>{
+                  "line 2, column Diagonals: The first diagonal (\u201c400\u201d) is shorter than "
+                  "the longer side (\u201c609\u201d): a diagonal is always longer, so one of them "
+                  "is mistyped.",
+                  "line 3, column Diagonals: Expected exactly two diagonals, found 1. Type the two "
+                  "diagonals with / between them, e.g. 60 1/4 / 60 1/2 or 1530 / 1542."}));
 }
 
 } // namespace
