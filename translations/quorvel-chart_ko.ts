@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ko_KR">
+<TS version="2.1" language="ko">
 <context>
     <name>CsvChartWriter</name>
     <message>
@@ -28,19 +28,19 @@
     <name>FitReport</name>
     <message>
         <source>The gap is the room left between the rough opening and the measured opening, for shims.</source>
-        <translation>여유는 개구부와 실측 개구부 사이에 남는 간격으로, 쐐기(심)를 넣는 자리입니다.</translation>
+        <translation>여유는 실측 개구부에서 개구부 치수를 뺀 나머지로, 쐐기(심)를 넣는 자리입니다.</translation>
     </message>
     <message>
         <source>%1 (%2 x %3 mm) within %4 mm</source>
-        <translation>%1 (%2 x %3 mm), 허용 여유 %4 mm</translation>
+        <translation>%1 (%2 x %3 mm, 허용 여유 %4 mm)</translation>
     </message>
     <message>
         <source>No size fits %1.</source>
-        <translation>%1에 맞는 규격이 없습니다.</translation>
+        <translation>실측 개구부 %1에 맞는 규격이 없습니다.</translation>
     </message>
     <message>
         <source>No size fits %1; %2.</source>
-        <translation>%1에 맞는 규격이 없습니다. %2.</translation>
+        <translation>실측 개구부 %1에 맞는 규격이 없습니다. %2.</translation>
     </message>
     <message>
         <source>Width</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>Sizes whose rough opening fits %1, nearest first. %2</source>
-        <translation>개구부가 %1에 맞는 규격, 가까운 순서입니다. %2</translation>
+        <translation>개구부 치수가 실측 개구부 %1에 맞는 규격을 가까운 순서로 보여 줍니다. %2</translation>
     </message>
     <message>
         <source>Gap (mm)</source>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>  Rough opening %1, %2 mm</source>
-        <translation>  개구부 %1, %2 mm</translation>
+        <translation>  개구부 치수 %1, %2 mm</translation>
     </message>
     <message>
         <source>  Warning: </source>
@@ -155,7 +155,7 @@
     <message numerus="yes">
         <source>%n opening(s)</source>
         <translation>
-            <numerusform>개구부 %n개</numerusform>
+            <numerusform>개구부 %n곳</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -187,12 +187,12 @@
     <message numerus="yes">
         <source>%n opening(s) have warnings, marked</source>
         <translation>
-            <numerusform>주의할 개구부 %n개, 표시함</numerusform>
+            <numerusform>주의 표시한 개구부 %n곳</numerusform>
         </translation>
     </message>
     <message>
         <source>No size chosen yet: %1</source>
-        <translation>아직 규격을 고르지 않음: %1</translation>
+        <translation>규격 미정: %1</translation>
     </message>
     <message>
         <source>Diagonals %1</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>none chosen</source>
-        <translation>고르지 않음</translation>
+        <translation>규격 미정</translation>
     </message>
     <message>
         <source>Order summary</source>
@@ -278,7 +278,7 @@
     <name>quorvel-chart</name>
     <message>
         <source>unknown unit &apos;%1&apos; (use in or mm)</source>
-        <translation>알 수 없는 단위 &apos;%1&apos; (in 또는 mm를 쓰십시오)</translation>
+        <translation>알 수 없는 단위 &apos;%1&apos; (in 또는 mm를 지정하십시오)</translation>
     </message>
     <message>
         <source>cannot write %1: the PDF could not be started</source>
@@ -286,7 +286,7 @@
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>읽을 수 없는 파일 %1: %2</translation>
+        <translation>%1 파일을 읽을 수 없습니다: %2</translation>
     </message>
     <message>
         <source>Writes the rough-opening chart of every window size, as a printable PDF or as CSV for spreadsheets; or lists the sizes that fit a measured opening, or prints the window schedule of a job file.</source>
@@ -294,11 +294,11 @@
     </message>
     <message>
         <source>Write the printable chart to &lt;file&gt;; - writes it to standard output.</source>
-        <translation>인쇄용 치수표를 &lt;file&gt;에 씁니다. -는 표준 출력입니다.</translation>
+        <translation>인쇄용 치수표를 &lt;file&gt;에 씁니다. &lt;file&gt;을 -로 지정하면 표준 출력에 씁니다.</translation>
     </message>
     <message>
         <source>Write the chart as CSV to &lt;file&gt;; - writes it to standard output.</source>
-        <translation>치수표를 CSV로 &lt;file&gt;에 씁니다. -는 표준 출력입니다.</translation>
+        <translation>치수표를 CSV로 &lt;file&gt;에 씁니다. &lt;file&gt;을 -로 지정하면 표준 출력에 씁니다.</translation>
     </message>
     <message>
         <source>Paper of the PDF: a4 (default) or letter.</source>
@@ -306,7 +306,7 @@
     </message>
     <message>
         <source>Instead of a chart, list the sizes whose rough opening fits the measured &lt;opening&gt; (width x height, e.g. &quot;36 1/2 x 48&quot;, &quot;927 x 1219 mm&quot; or &quot;3&apos;-0 1/2\&quot; x 4&apos;-0\&quot;&quot;; up to three measures of each, separated by /, the smallest used): no wider and no higher, and at most the tolerance smaller, nearest first. Inch measurements are held against the feet-and-inches figures, millimetres against the millimetre figures. %1 Prints a table, or CSV with --csv. When no size fits it says so and exits with status 0; an opening it cannot read exits with status 2.</source>
-        <translation>치수표 대신, 개구부가 실측 &lt;opening&gt;에 맞는 규격을 가까운 순서로 보여 줍니다(폭 x 높이, 예: &quot;927 x 1219&quot;, &quot;36 1/2 x 48 in&quot;, &quot;3&apos;-0 1/2\&quot; x 4&apos;-0\&quot;&quot;. 방향마다 / 로 나누어 세 번까지 잰 치수를 적으면 가장 작은 것을 씁니다). 맞는 규격은 실측보다 넓거나 높지 않고, 허용 여유보다 더 작지 않습니다. 인치 실측은 피트·인치 치수와, 밀리미터 실측은 밀리미터 치수와 비교합니다. %1 표로 보여 주며, --csv를 주면 CSV로 씁니다. 맞는 규격이 없으면 그렇게 알리고 상태 0으로 끝나며, 읽을 수 없는 개구부는 상태 2로 끝납니다.</translation>
+        <translation>치수표 대신, 개구부 치수가 실측 개구부 &lt;opening&gt;에 맞는 규격을 가까운 순서로 보여 줍니다(폭 x 높이, 예: &quot;927 x 1219&quot;, &quot;36 1/2 x 48 in&quot;, &quot;3&apos;-0 1/2\&quot; x 4&apos;-0\&quot;&quot;. 방향마다 / 로 나누어 세 번까지 잰 치수를 적으면 가장 작은 것을 씁니다). 맞는 규격은 개구부 치수가 실측 개구부보다 넓지도 높지도 않고, 작더라도 그 차이가 방향마다 허용 여유 이하인 규격입니다. 인치 실측은 피트·인치 치수와, 밀리미터 실측은 밀리미터 치수와 비교합니다. %1 표로 보여 주며, --csv를 지정하면 CSV로 씁니다. 맞는 규격이 없으면 그렇게 알리고 종료 상태 0으로 끝나며, 개구부를 읽을 수 없으면 종료 상태 2로 끝납니다.</translation>
     </message>
     <message>
         <source>Unit of --fit lengths that do not say theirs: in or mm (default: mm in Korean, in otherwise). Feet and inches are recognised by their marks, other units by their words (ft, in, mm, cm, m).</source>
@@ -318,11 +318,11 @@
     </message>
     <message>
         <source>How much smaller than the opening, in each direction, a rough opening may be, in mm (default %1).</source>
-        <translation>개구부 치수가 실측 개구부보다 방향마다 얼마까지 작아도 되는지, mm 단위 (기본값 %1).</translation>
+        <translation>개구부 치수가 실측 개구부보다 폭과 높이에서 각각 얼마까지 작아도 되는지, mm 단위(기본값 %1).</translation>
     </message>
     <message>
         <source>unknown language &apos;%1&apos; (use ko or en)</source>
-        <translation>알 수 없는 언어 &apos;%1&apos; (ko 또는 en을 쓰십시오)</translation>
+        <translation>알 수 없는 언어 &apos;%1&apos; (ko 또는 en을 지정하십시오)</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
@@ -330,11 +330,11 @@
     </message>
     <message>
         <source>nothing to write: give --pdf FILE, --csv FILE or both, or --fit OPENING</source>
-        <translation>쓸 것이 없습니다: --pdf FILE, --csv FILE 또는 둘 다, 아니면 --fit OPENING을 주십시오</translation>
+        <translation>쓸 것이 없습니다: --pdf FILE, --csv FILE 또는 둘 다, 아니면 --fit OPENING을 지정하십시오</translation>
     </message>
     <message>
         <source>--%1 given more than once</source>
-        <translation>--%1 옵션을 두 번 이상 주었습니다</translation>
+        <translation>--%1 옵션을 두 번 이상 지정했습니다</translation>
     </message>
     <message>
         <source>--%1 needs a value</source>
@@ -362,7 +362,7 @@
     </message>
     <message>
         <source>unknown paper &apos;%1&apos; (use a4 or letter)</source>
-        <translation>알 수 없는 용지 &apos;%1&apos; (a4 또는 letter를 쓰십시오)</translation>
+        <translation>알 수 없는 용지 &apos;%1&apos; (a4 또는 letter를 지정하십시오)</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -374,15 +374,15 @@
     </message>
     <message>
         <source>writing %1, %2 pages</source>
-        <translation>%1 씀, %2쪽</translation>
+        <translation>%1 작성 완료, %2쪽</translation>
     </message>
     <message>
         <source>Instead of the chart, read the job file &lt;job.csv&gt; (as the job-site page exports it) and write its window schedule with --pdf, and the checked job file with --csv. A file with problems is refused with every problem and its line, exit status 2, and nothing is written. More files of the same job may follow (a crew&apos;s, a floor each): their openings are added in turn, a mark already taken gets the next free one and an opening already there, every field alike, is left out, each said on standard error; a file of another job is refused with status 2.</source>
-        <translation>치수표 대신, 현장 파일 &lt;job.csv&gt;(현장 페이지에서 내보낸 파일)를 읽어 --pdf로 창호일람표를, --csv로 확인한 현장 파일을 씁니다. 문제가 있는 파일은 모든 문제와 그 행을 알리고 상태 2로 거부하며, 아무것도 쓰지 않습니다. 같은 현장의 파일을 더 이어서 줄 수 있습니다(층마다 한 사람씩 잰 파일). 개구부를 차례로 더하며, 이미 쓰는 부호는 다음 빈 부호로 바꾸고 모든 항목이 같은 개구부는 빼며, 그 하나하나를 표준 오류에 알립니다. 다른 현장의 파일은 상태 2로 거부합니다.</translation>
+        <translation>치수표 대신, 현장 파일 &lt;job.csv&gt;(현장 페이지에서 내보낸 파일)를 읽어 --pdf에 지정한 파일에 창호일람표를, --csv에 지정한 파일에 확인한 현장 파일을 씁니다. 문제가 있는 파일은 모든 문제와 그 행을 알리고 종료 상태 2로 거부하며, 아무것도 쓰지 않습니다. 같은 현장의 파일을 이어서 더 지정할 수 있습니다(층마다 한 사람씩 잰 파일). 개구부를 차례로 더하며, 이미 쓰는 부호는 다음 빈 부호로 바꾸고 모든 항목이 같은 개구부는 빼며, 그 하나하나를 표준 오류에 알립니다. 다른 현장의 파일은 종료 상태 2로 거부합니다.</translation>
     </message>
     <message>
         <source>Instead of the chart, read the job files &lt;job.csv&gt; and the files after it, of one job or several, and write one order: the windows of each size summed, in catalogue order, as CSV (Product line,Type,Size,Quantity) with --csv, and as a PDF listing the jobs it covers with --pdf.</source>
-        <translation>치수표 대신, 현장 파일 &lt;job.csv&gt;와 그 뒤의 파일들(한 현장 또는 여러 현장)을 읽어 발주 하나를 씁니다. 규격마다 창 수를 합해 카탈로그 순서로, --csv로는 CSV(Product line,Type,Size,Quantity)로, --pdf로는 포함한 현장을 적은 PDF로 씁니다.</translation>
+        <translation>치수표 대신, 현장 파일 &lt;job.csv&gt;와 그 뒤의 파일들(한 현장 또는 여러 현장)을 읽어 발주 하나를 씁니다. 규격마다 창 수를 합해 카탈로그 순서로 --csv에 지정한 파일에는 CSV(Product line,Type,Size,Quantity)로, --pdf에 지정한 파일에는 포함한 현장을 적은 PDF로 씁니다.</translation>
     </message>
     <message>
         <source>--order goes with neither --schedule nor --fit</source>

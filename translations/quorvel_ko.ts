@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Spruce Pine Fir</source>
-        <translation>스프루스 파인 퍼</translation>
+        <translation>SPF</translation>
     </message>
     <message>
         <source>Red Cedar</source>
@@ -50,7 +50,7 @@
     <message>
         <source>Notes</source>
         <extracomment>The feature notes&apos; box (on the start screen: the vendor&apos;s address).</extracomment>
-        <translation>특징</translation>
+        <translation>특징·연락처</translation>
     </message>
     <message>
         <source>TYPE</source>

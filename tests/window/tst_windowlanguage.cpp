@@ -107,7 +107,7 @@ const Texts &koreanCaptions()
         {"TFlatRadioButton rbInch.text", "인치"},
         {"PictureBox Image1.accessibleName", "배경"},
         {"PictureBox Image2.accessibleName", "창호 사진"},
-        {"Panel Panel2.accessibleName", "특징"},
+        {"Panel Panel2.accessibleName", "특징·연락처"},
         {"PictureBox Image3.accessibleName", "치수 도면"},
         {"PictureBox Image4.accessibleName", "Tevrin 정보"},
         {"QAction File1.text", "파일(&F)"},
@@ -118,7 +118,7 @@ const Texts &koreanCaptions()
         {"QAction Wood1.text", "없음(&N)"},
         {"QAction DouglasFir1.text", "더글라스퍼(&D)"},
         {"QAction HemFir1.text", "헴퍼(&H)"},
-        {"QAction SprucePineFir1.text", "스프루스 파인 퍼(&S)"},
+        {"QAction SprucePineFir1.text", "SPF(&S)"},
         {"QAction RedCedar1.text", "레드시더(&R)"},
         {"QAction WhiteOak1.text", "화이트오크(&W)"},
         {"QAction EngelmannSpruce1.text", "엥겔만 스프루스(&E)"},
@@ -135,12 +135,13 @@ struct Drawn
 {
     QStringList faces;
     bool allGlyphs = true;
+    bool hangul = false; // the text holds Hangul (a trade name such as SPF holds none)
 
     // Drawn with the window's pinned faces alone, its Hangul with NanumGothic.
     bool pinnedWithHangul() const
     {
         const QStringList pinned{QStringLiteral("Liberation Sans"), QStringLiteral("NanumGothic")};
-        return allGlyphs && faces.contains(pinned[1]) &&
+        return allGlyphs && (!hangul || faces.contains(pinned[1])) &&
                std::all_of(faces.begin(), faces.end(),
                            [&](const QString &face) { return pinned.contains(face); });
     }
@@ -153,6 +154,9 @@ Drawn drawn(const QFont &font, const QString &text)
     layout.createLine();
     layout.endLayout();
     Drawn result;
+    result.hangul = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c.script() == QChar::Script_Hangul;
+    });
     for (const QGlyphRun &run : layout.glyphRuns()) {
         result.faces << run.rawFont().familyName();
         if (run.glyphIndexes().contains(0))

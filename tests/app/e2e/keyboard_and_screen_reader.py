@@ -55,7 +55,7 @@ LANGUAGES = {
     "ko": Language(lang="ko_KR.UTF-8", menus=["파일(F)", "옵션(O)", "링크(L)", "도움말(H)"],
                    help_items=["프로그램 정보(A)"], enter="조회", feet="피트", company="브랜드",
                    type="종류", size="규격", picture="창호 사진", result="개구부 치수",
-                   notes="특징"),
+                   notes="특징·연락처"),
 }
 LANG = LANGUAGES[sys.argv[2] if len(sys.argv) > 2 else "en"]
 

@@ -8,7 +8,7 @@ export const strings = {
   description: '모든 창호 규격의 개구부 치수를 피트·인치와 밀리미터로 보여 주고, ' +
     '실측 개구부에 맞는 규격을 찾아 줍니다. 인터넷 연결 없이도 작동합니다.',
   manifest: 'manifest.ko.webmanifest',
-  tagline: '현장에서 바로 보는 개구부 치수, 신호가 없어도 됩니다.',
+  tagline: '현장에서 바로 보는 개구부 치수, 인터넷 연결이 없어도 됩니다.',
   views: '화면',
   viewSizes: '규격',
   viewJob: '현장',
@@ -109,11 +109,11 @@ export const strings = {
   openingSaved: (mark) => `${mark} 개구부를 저장했습니다.`,
   openingDeleted: (mark) => `${mark} 개구부를 삭제했습니다.`,
   openingRestored: (mark) => `${mark} 개구부를 되살렸습니다.`,
-  openingMoved: (mark, place, count) => `${mark} 개구부는 이제 ${count}개 중 ${place}번째입니다.`,
+  openingMoved: (mark, place, count) => `${mark} 개구부는 이제 ${count}곳 중 ${place}번째입니다.`,
   jobCreated: (name) => `새 현장을 만들었습니다: ${name}`,
   jobDeleted: (name) => `현장을 삭제했습니다: ${name}`,
   jobRestored: (name) => `현장을 되살렸습니다: ${name}`,
-  markTaken: (mark) => `이 현장에서 이미 쓰는 부호입니다: ${mark}. 다른 부호를 고르십시오.`,
+  markTaken: (mark) => `이 현장에서 이미 쓰는 부호입니다: ${mark}. 다른 부호를 입력하십시오.`,
   openingGone: '이 개구부는 다른 탭에서 삭제되었습니다.',
   fieldProblem: (field, message) => `${field}: ${message}`,
   fields: {
@@ -144,14 +144,14 @@ export const strings = {
     type: '종류',
   },
   gapsText: (width, height) => `폭 ${width}, 높이 ${height}`,
-  unsized: (openings, windows) => `규격이 정해지지 않은 개구부가 ${openings}곳 있습니다 (창호 ${windows}개).`,
+  unsized: (openings, windows) => `규격 미정인 개구부가 ${openings}곳(창호 ${windows}개) 있습니다.`,
 
   exported: (date) => `마지막 내보내기: ${date}`,
   neverExported: '아직 내보내지 않았습니다.',
   exportDone: (file) => `저장했습니다: ${file}`,
   shareTitle: (name) => `창호일람표: ${name}`,
   importDone: (name) => `현장 파일을 새 현장으로 가져왔습니다: ${name}`,
-  importRefused: (file) => `가져오지 않았습니다: ${file}. 바뀐 것은 없습니다.`,
+  importRefused: (file) => `${file} 파일을 가져오지 못했습니다. 아무것도 바뀌지 않았습니다. 문제는 다음과 같습니다:`,
 
   persistNotGranted:
     '설치하지 않은 페이지를 몇 주 동안 쓰지 않으면 이 브라우저가 저장된 현장을 지울 수 있습니다. ' +
@@ -161,8 +161,8 @@ export const strings = {
     '페이지를 떠나기 전에 현장 파일을 내보내십시오.',
   storageFailed: (reason) => `마지막 변경을 저장하지 못했습니다: ${reason}. 작업을 지키려면 현장 파일을 내보내십시오.`,
   newerVersion:
-    '다른 탭에서 이 페이지의 새 버전을 열었습니다. 계속하려면 이 탭을 새로 고치십시오. 모든 현장은 그대로 있습니다.',
-  waitingForTabs: '저장된 현장을 갱신하는 중입니다. 이 페이지의 다른 탭을 닫거나 새로 고치십시오.',
+    '다른 탭에서 이 페이지의 새 버전을 열었습니다. 계속하려면 이 탭을 새로고침하십시오. 모든 현장은 그대로 있습니다.',
+  waitingForTabs: '저장된 현장을 갱신하는 중입니다. 이 페이지의 다른 탭을 닫거나 새로고침하십시오.',
   printedOn: (date) => `인쇄일 ${date}`,
   pageOf: (page, pages) => `전체 ${pages}쪽 중 ${page}쪽`,
 };
