@@ -1088,9 +1088,9 @@ void TestChartCommand::scheduleCountsInWords_data()
                                             "No size chosen yet: 1 opening, 1 window"};
     QTest::newRow("Korean") << "ko"
                             << QStringList{
-                                   QStringLiteral("개구부 2개, 창호 3개"),
-                                   QStringLiteral("주의할 개구부 1개, 표시함"),
-                                   QStringLiteral("아직 규격을 고르지 않음: 개구부 1개, 창호 1개")};
+                                   QStringLiteral("개구부 2곳, 창호 3개"),
+                                   QStringLiteral("주의 표시한 개구부 1곳"),
+                                   QStringLiteral("규격 미정: 개구부 1곳, 창호 1개")};
 }
 
 void TestChartCommand::scheduleCountsInWords()
