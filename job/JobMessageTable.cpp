@@ -3,6 +3,7 @@
 // after it. Korean follows the glossary in translations/glossary.md.
 #include "job/JobMessages.h"
 
+#include <array>
 #include <iterator>
 
 namespace catalogue {
@@ -16,26 +17,26 @@ constexpr Wording Table[] = {
      "{min}에서 {max} 사이의 정수여야 합니다",
      {value::Number("min"), value::Number("max")}},
     {JobMessage::UnknownUnit, "{unit} is not a unit: use in or mm",
-     "{unit:은/는} 단위가 아닙니다. in 또는 mm를 쓰십시오",
+     "{unit} 단위는 쓸 수 없습니다. in 또는 mm를 쓰십시오",
      {value::Text("unit")}},
     {JobMessage::UnknownLine, "{line} is not a product line of the catalogue",
-     "{line:은/는} 카탈로그에 있는 브랜드가 아닙니다",
-     {value::Text("line")}},
+     "카탈로그에 {line} 브랜드가 없습니다",
+     {value::Name("line")}},
     {JobMessage::UnknownType, "{type} is not a type of {line}",
-     "{type:은/는} {line}의 종류가 아닙니다",
-     {value::Text("type"), value::Text("line")}},
+     "{line} 브랜드에 {type} 종류가 없습니다",
+     {value::Name("type"), value::Name("line")}},
     {JobMessage::UnknownSize, "{size} is not a size of {line} {type}",
-     "{size:은/는} {line} {type}의 규격이 아닙니다",
-     {value::Text("size"), value::Text("line"), value::Text("type")}},
+     "{line} {type} 종류에 {size} 규격이 없습니다",
+     {value::Text("size"), value::Name("line"), value::Name("type")}},
     {JobMessage::SizeIncomplete, "is empty: a size needs its product line, type and size",
      "비어 있습니다. 규격을 정하려면 브랜드, 종류, 규격이 모두 있어야 합니다"},
     {JobMessage::DuplicateMarkOfLine, "{mark} is already the mark of line {line}",
-     "{mark:은/는} 이미 {line}행의 부호입니다",
+     "{mark} 부호는 이미 {line}행에 있습니다",
      {value::Code("mark"), value::Number("line")}},
     {JobMessage::DuplicateMarkInJob, "{mark} is the mark of another opening too",
-     "{mark:은/는} 다른 개구부의 부호이기도 합니다",
+     "{mark} 부호는 다른 개구부에도 있습니다",
      {value::Code("mark")}},
-    {JobMessage::NoSizeChosen, "no size chosen yet", "아직 규격을 고르지 않았습니다"},
+    {JobMessage::NoSizeChosen, "no size chosen yet", "규격 미정"},
     {JobMessage::NoRoughOpeningListed, "the catalogue lists no rough opening for this size",
      "카탈로그에 이 규격의 개구부 치수가 없습니다"},
     {JobMessage::SizeWider, "the size is {by} mm wider than the measured opening",
@@ -59,11 +60,11 @@ constexpr Wording Table[] = {
     {JobMessage::FileEmpty, "the file is empty: a job file starts with its header row",
      "파일이 비어 있습니다. 현장 파일은 머리글 행으로 시작합니다"},
     {JobMessage::HeaderCellDiffers, "the header row says {found} where the job file has {expected}",
-     "머리글 행에 {expected} 대신 {found:이/가} 있습니다",
-     {value::Text("found"), value::Code("expected")}},
+     "머리글 행에 {expected} 열 대신 {found} 열이 있습니다",
+     {value::Text("found"), value::Name("expected")}},
     {JobMessage::HeaderEndsEarly, "the header row ends before {expected}",
-     "머리글 행이 {expected} 앞에서 끝납니다",
-     {value::Code("expected")}},
+     "머리글 행이 {expected} 열 앞에서 끝납니다",
+     {value::Name("expected")}},
     {JobMessage::HeaderTooLong, "the header row has {found} columns, the job file {expected}",
      "머리글 행의 열이 {found}개이지만 현장 파일은 {expected}개입니다",
      {value::Number("found"), value::Number("expected")}},
@@ -72,10 +73,10 @@ constexpr Wording Table[] = {
      {value::Text("found")}},
     {JobMessage::HeaderColumnTwice, "the header row names the column {column} twice",
      "머리글 행에 {column} 열이 두 번 있습니다",
-     {value::Code("column")}},
+     {value::Name("column")}},
     {JobMessage::HeaderLacksColumn, "the header row has no column {expected}",
      "머리글 행에 {expected} 열이 없습니다",
-     {value::Code("expected")}},
+     {value::Name("expected")}},
     {JobMessage::QuoteInsideField, "a quote inside a field that does not start with one",
      "따옴표로 시작하지 않는 필드 안에 따옴표가 있습니다"},
     {JobMessage::TextAfterQuote,
@@ -89,7 +90,8 @@ constexpr Wording Table[] = {
      {value::Number("found"), value::Number("expected"), value::Number("fewest")}},
     {JobMessage::RowDisagrees,
      "{found} differs from {first} on line {line}: a job file holds one job",
-     "{found:이/가} {line}행의 {first:과/와} 다릅니다. 현장 파일에는 현장 하나만 담습니다",
+     "{line}행에는 {first}, 이 행에는 {found}라고 적혀 있습니다. 현장 파일에는 현장 하나만 "
+     "담습니다",
      {value::Name("found"), value::Name("first"), value::Number("line")}},
     {JobMessage::NoOpenings, "the file holds no openings", "파일에 개구부가 없습니다"},
     {JobMessage::TooManyOpenings, "the file holds more than {limit} openings",
@@ -113,12 +115,12 @@ constexpr Wording Table[] = {
      {value::Number("line"), value::Word("problem")}},
     {JobMessage::AtCell, "line {line}, column {column}: {problem}",
      "{line}행 {column} 열: {problem}",
-     {value::Number("line"), value::Code("column"), value::Word("problem")}},
+     {value::Number("line"), value::Name("column"), value::Word("problem")}},
     {JobMessage::InColumn, "column {column}: {problem}", "{column} 열: {problem}",
-     {value::Code("column"), value::Word("problem")}},
+     {value::Name("column"), value::Word("problem")}},
     {JobMessage::AtOpening, "opening {number}, column {column}: {problem}",
      "{number}번째 개구부 {column} 열: {problem}",
-     {value::Number("number"), value::Code("column"), value::Word("problem")}},
+     {value::Number("number"), value::Name("column"), value::Word("problem")}},
     {JobMessage::MergeOtherJob, "the file holds the job {found}, not {job}",
      "이 파일은 현장 {job}의 파일이 아니라 현장 {found}의 파일입니다",
      {value::Name("found"), value::Name("job")}},
@@ -138,12 +140,10 @@ static_assert(FirstFaultyRow(Table) == std::size(Table),
               "every code in order, its braces closed, its values declared and in both languages");
 
 // Korean templates whose particle follows a name or a text as typed, whose
-// last sound the particle rule can only guess; to be reworded, then taken
-// off this list.
-constexpr JobMessage ParticleAfterTypedText[] = {
-    JobMessage::UnknownUnit,       JobMessage::UnknownLine,  JobMessage::UnknownType,
-    JobMessage::UnknownSize,       JobMessage::HeaderCellDiffers, JobMessage::RowDisagrees,
-};
+// last sound the particle rule can only guess: none, and a template that puts
+// one there fails to compile. Word such a template so that no particle
+// follows the value ("{mark} 부호는"), rather than list it here.
+constexpr std::array<JobMessage, 0> ParticleAfterTypedText{};
 static_assert(FirstUnlistedParticle(Table, std::span<const JobMessage>(ParticleAfterTypedText)) ==
                   std::size(Table),
               "a particle after a name or a text only where listed");

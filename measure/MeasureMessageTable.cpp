@@ -3,6 +3,7 @@
 // after it. Korean follows the glossary in translations/glossary.md.
 #include "measure/MeasureMessages.h"
 
+#include <array>
 #include <iterator>
 
 namespace catalogue {
@@ -33,7 +34,7 @@ constexpr Wording Table[] = {
     {MeasureMessage::TextNotUtf8, "The text is not valid UTF-8.",
      "입력이 올바른 UTF-8 텍스트가 아닙니다."},
     {MeasureMessage::UnexpectedCharacter, "Unexpected {character}.",
-     "{character:은/는} 읽을 수 없는 문자입니다.",
+     "{character} 문자는 읽을 수 없습니다.",
      {value::Text("character")}},
     {MeasureMessage::LengthMissing, "The {name} is missing.", "{name:이/가} 없습니다.",
      {value::Word("name")}},
@@ -84,7 +85,7 @@ constexpr Wording Table[] = {
      "{name}의 소수 자릿수가 {limit}자리를 넘습니다.",
      {value::Word("name"), value::Number("limit")}},
     {MeasureMessage::UnexpectedInLength, "Unexpected {typed} in the {name}.",
-     "{name}에 읽을 수 없는 {typed:이/가} 있습니다.",
+     "{name}에 읽을 수 없는 부분이 있습니다: {typed}.",
      {value::Word("name"), value::Text("typed")}},
     {MeasureMessage::OverTenMetres, "The {name} {typed} is over 10 m.",
      "{name} {typed:은/는} 10 m를 넘습니다.",
@@ -127,7 +128,7 @@ constexpr Wording Table[] = {
      {value::Word("name"), value::Measure("typed"), value::Word("beside")}},
     {MeasureMessage::BothDirectionsExpected,
      "Expected both the width and the height, with an x between them.",
-     "폭과 높이를 모두, 사이에 x를 넣어 적으십시오."},
+     "폭과 높이를 모두 적고 그 사이에 x를 넣으십시오."},
     {MeasureMessage::ToleranceNotMillimetres, "The tolerance is in millimetres.",
      "허용 여유의 단위는 밀리미터입니다."},
     {MeasureMessage::ToleranceTooLarge, "The tolerance is over 1,000 mm.",
@@ -182,12 +183,11 @@ constexpr Wording Table[] = {
 static_assert(FirstFaultyRow(Table) == std::size(Table),
               "every code in order, its braces closed, its values declared and in both languages");
 
-// Korean templates whose particle follows a text as typed, whose last sound
-// the particle rule can only guess; to be reworded, then taken off this list.
-constexpr MeasureMessage ParticleAfterTypedText[] = {
-    MeasureMessage::UnexpectedCharacter,
-    MeasureMessage::UnexpectedInLength,
-};
+// Korean templates whose particle follows a name or a text as typed, whose
+// last sound the particle rule can only guess: none, and a template that puts
+// one there fails to compile. Word such a template so that no particle
+// follows the value ("{unit} 단위는"), rather than list it here.
+constexpr std::array<MeasureMessage, 0> ParticleAfterTypedText{};
 static_assert(FirstUnlistedParticle(Table, std::span<const MeasureMessage>(ParticleAfterTypedText)) ==
                   std::size(Table),
               "a particle after a name or a text only where listed");

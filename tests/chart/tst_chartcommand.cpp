@@ -907,7 +907,7 @@ void TestChartCommand::koreanScheduleAndJobFile()
     // The job file's Warning column in Korean; it reads back without a warning.
     const QByteArray korean = contents(folder.filePath("out.csv"));
     QCOMPARE(korean, replaced(JobFile, "no size chosen yet",
-                              QStringLiteral("아직 규격을 고르지 않았습니다").toUtf8()));
+                              QStringLiteral("규격 미정").toUtf8()));
     QVERIFY(writeFile(folder.filePath("korean.csv"), korean));
     const Run again = runChart({"--schedule", "korean.csv", "--csv", "-"}, folder.path());
     QCOMPARE(again.exitCode, 0);
@@ -919,7 +919,7 @@ void TestChartCommand::koreanScheduleAndJobFile()
     QVERIFY(text.waitForFinished(30000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     for (const char *heading : {"창호일람표", "부호", "위치", "수량", "발주 요약", "발주할 창호",
-                                "아직 규격을 고르지 않았습니다", "Lee house", "WEATHER SEAL"})
+                                "규격 미정", "Lee house", "WEATHER SEAL"})
         QVERIFY2(printed.contains(QString::fromUtf8(heading)), heading);
     for (const char *english : {"Window schedule", "Order summary", "Mark", "no size chosen"})
         QVERIFY2(!printed.contains(QLatin1String(english)), english);

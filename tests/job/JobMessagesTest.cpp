@@ -49,7 +49,7 @@ TEST(JobMessageTable, KoreanMessagesAsABuilderReadsThem)
     EXPECT_EQ(English(read.problems[0]), "line 2, column Unit: \u201c"
                                          "cm\u201d is not a unit: use in or mm");
     EXPECT_EQ(Korean(read.problems[0]), "2행 Unit 열: \u201c"
-                                        "cm\u201d는 단위가 아닙니다. in 또는 mm를 쓰십시오");
+                                        "cm\u201d 단위는 쓸 수 없습니다. in 또는 mm를 쓰십시오");
 }
 
 TEST(JobMessageTable, JobFileWarningsReadBackInEitherLanguage)

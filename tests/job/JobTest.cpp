@@ -325,7 +325,7 @@ TEST(Derived, OpeningsWithoutAFigureToCompare)
               "with the distributor");
     EXPECT_EQ(
         WarningText(two, Language::Korean),
-        "아직 규격을 고르지 않았습니다; 이 규격의 카탈로그 치수 두 개가 9 mm 다릅니다. 대리점에 "
+        "규격 미정; 이 규격의 카탈로그 치수 두 개가 9 mm 다릅니다. 대리점에 "
         "확인하십시오");
     EXPECT_EQ(WarningText({}, Language::Korean), "");
 }

@@ -45,13 +45,12 @@ TEST(MeasureMessageTable, EveryCodeHasBothWordingsWithTheSameValues)
 TEST(MeasureMessageTable, KoreanMessagesAsABuilderReadsThem)
 {
     const auto in = MeasureUnit::Inches;
-    EXPECT_EQ(
-        Korean(ParseOpening("36 x wide", in).error),
-        "높이에 읽을 수 없는 \u201cwide\u201d가 있습니다. 개구부는 폭 x 높이로 적으십시오. 예: "
-        "36 1/2 x 48, 927 x 1219 mm, 3'-0 1/2\" x 4'-0\".");
+    EXPECT_EQ(Korean(ParseOpening("36 x wide", in).error),
+              "높이에 읽을 수 없는 부분이 있습니다: \u201cwide\u201d. 개구부는 폭 x 높이로 "
+              "적으십시오. 예: 36 1/2 x 48, 927 x 1219 mm, 3'-0 1/2\" x 4'-0\".");
     EXPECT_EQ(Korean(ParseOpening("36", in).error),
-              "폭과 높이를 모두, 사이에 x를 넣어 적으십시오. 개구부는 폭 x 높이로 적으십시오. 예: "
-              "36 1/2 x 48, 927 x 1219 mm, 3'-0 1/2\" x 4'-0\".");
+              "폭과 높이를 모두 적고 그 사이에 x를 넣으십시오. 개구부는 폭 x 높이로 적으십시오. "
+              "예: 36 1/2 x 48, 927 x 1219 mm, 3'-0 1/2\" x 4'-0\".");
     EXPECT_EQ(
         Korean(ParseOpening("927 x 1219", in).error),
         "폭 \u201c927\u201d은 인치로 읽으면 10 m를 넘습니다. 밀리미터라면 927 mm입니다. 단위를 "

@@ -71,10 +71,10 @@ TEST(Message, KoreanParticleFollowsTheValuesLastSound)
     } cases[] = {
         {"\u201cW1\u201d", Probe::Topic, "\u201cW1\u201d은"},     // 일
         {"\u201cW2\u201d", Probe::Topic, "\u201cW2\u201d는"},     // 이
-        {"\u201cW10\u201d", Probe::Subject, "\u201cW10\u201d이"}, // 영
+        {"\u201cW10\u201d", Probe::Subject, "\u201cW10\u201d이"}, // 십
         {"폭", Probe::Subject, "폭이"},
         {"높이", Probe::Subject, "높이가"},
-        {"36 3/8", Probe::Object, "36 3/8을"},                     // 팔
+        {"36 3/8", Probe::Object, "36 3/8을"},                     // 8분의 삼
         {"1,219 mm", Probe::Object, "1,219 mm를"},                 // 밀리미터
         {"1 MB", Probe::Object, "1 MB를"},                         // 메가바이트
         {"36 1/2 x 48", Probe::Towards, "36 1/2 x 48로"},          // 팔: ㄹ takes 로
