@@ -66,8 +66,7 @@ Ending EndingOf(std::string_view text)
 {
     std::u32string characters;
     for (std::size_t at = 0; at < text.size();) {
-        const std::optional<support::utf8::Character> character =
-            support::utf8::DecodeAt(text, at);
+        const std::optional<support::utf8::Character> character = support::utf8::DecodeAt(text, at);
         characters += character ? character->code : U'\ufffd';
         at += character ? character->length : 1;
     }

@@ -27,7 +27,7 @@ enum class ValueKind : std::uint8_t {
     Number,  // a count, a limit, a line number, a size: "3", "1,000", "1 MB"
     Code,    // a mark or a code, in quotation marks: "“W1”"
     Word,    // another message of the core, said in the same language: "폭"
-    Name,    // a name someone gave: a job's, a site's
+    Name,    // a name: a job's, a site's, a product line's, a type's, a column's
     Text,    // a text as it was typed or read from a file
 };
 

@@ -84,9 +84,12 @@ TEST(KoreanWording, TopicAndSubjectParticlesFollowTheSameReading)
                                             .with("typed", c.typed));
         EXPECT_EQ(said, std::string("폭 ") + c.said + " 10 m를 넘습니다.");
     }
-    EXPECT_EQ(Korean(Message(MeasureMessage::LengthMissing).with("name", Message(MeasureMessage::TheWidth))),
-              "폭이 없습니다.");
-    EXPECT_EQ(Korean(Message(MeasureMessage::LengthMissing).with("name", Message(MeasureMessage::TheHeight))),
+    EXPECT_EQ(
+        Korean(
+            Message(MeasureMessage::LengthMissing).with("name", Message(MeasureMessage::TheWidth))),
+        "폭이 없습니다.");
+    EXPECT_EQ(Korean(Message(MeasureMessage::LengthMissing)
+                         .with("name", Message(MeasureMessage::TheHeight))),
               "높이가 없습니다.");
     // The parser's own refusal of two measures typed as a fraction: 37분의 36,
     // so 은.
@@ -302,9 +305,9 @@ TEST(KoreanWording, EveryTemplateSaidWithRealValues)
 
     // Diagonals, as typed beside an opening, and out of square.
     const Opening measured = *ParseOpening("36 x 48", in).opening;
-    for (const char *typed : {"60 1/4 / 60 1/2", "60 1/4", "60 / 61 / 62", "wide / 60", "30 / 60",
-                              "90 / 60", "60 / 90", "1530 / 1542", "60 1/4 / 60 3/4",
-                              "60\x01 / 61", "\xff / 60"}) {
+    for (const char *typed :
+         {"60 1/4 / 60 1/2", "60 1/4", "60 / 61 / 62", "wide / 60", "30 / 60", "90 / 60", "60 / 90",
+          "1530 / 1542", "60 1/4 / 60 3/4", "60\x01 / 61", "\xff / 60"}) {
         for (MeasureUnit unit : {in, mm}) {
             const DiagonalsParse parse = ParseDiagonals(typed, unit);
             messages.push_back(parse.error);
