@@ -54,6 +54,9 @@ def korean_texts(root):
         folders[:] = sorted(f for f in folders if f not in SKIPPED and not f.startswith('build'))
         for name in sorted(files):
             path = os.path.join(folder, name)
+            if name.endswith('.d.ts'):
+                # A TypeScript declaration, not a Qt translation: no Korean there.
+                continue
             if name.endswith('.ts'):
                 texts = ts_translations(path)
             elif name.endswith(('.cpp', '.h')):
