@@ -39,7 +39,7 @@ const plain = sizes.filter((s) => s.millimetres !== '' && /^[\d,]+ x [\d,]+$/.te
 // its warnings come from the catalogue.
 const Kinds = [
   ['fits', (i) => { const s = plain[(i * 7) % plain.length]; return [s, figures(s)]; }, null],
-  ['no size', () => [null, [914, 1219]], { en: /no size chosen/, ko: /규격을 고르지/ }],
+  ['no size', () => [null, [914, 1219]], { en: /no size chosen/, ko: /규격 미정/ }],
   ['no rough opening', () => [size('WEATHER SEAL', 'BAY', '2050/3050/2050'), [2400, 1520]],
     { en: /lists no rough opening/, ko: /개구부 치수가 없습니다/ }],
   ['wider', (i) => { const s = plain[(i * 5) % plain.length]; const [w, h] = figures(s); return [s, [w - 20, h]]; },
