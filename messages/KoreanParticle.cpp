@@ -1,5 +1,6 @@
 #include "messages/KoreanParticle.h"
 
+#include "support/Text.h"
 #include "support/Utf8.h"
 
 #include <array>
@@ -10,15 +11,12 @@
 namespace catalogue {
 namespace {
 
+using support::IsDigit;
+
 // How a value ends when read aloud in Korean, which decides its particle:
 // after a vowel 가/를/는/와/로, after a consonant 이/을/은/과/으로, and after
 // ㄹ 로 again.
 enum class Ending { Vowel, Consonant, Rieul };
-
-bool IsDigit(char32_t c)
-{
-    return c >= U'0' && c <= U'9';
-}
 
 // A number read the Korean way ends on its last digit's word: 영 일 이 삼 사
 // 오 육 칠 팔 구; a round number on 십, 백, 천 or 만, all closed syllables like

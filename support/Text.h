@@ -10,9 +10,10 @@
 
 namespace support {
 
-constexpr bool IsDigit(char c)
+// An ASCII digit, whether a byte of UTF-8 or a decoded character.
+constexpr bool IsDigit(char32_t c)
 {
-    return c >= '0' && c <= '9';
+    return c >= U'0' && c <= U'9';
 }
 
 constexpr bool IsLetter(char c)

@@ -4,42 +4,17 @@
 #include "measure/MeasureMessages.h"
 
 #include "Said.h"
+#include "WordingTable.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 
 using namespace catalogue;
 
-namespace {
-
-std::set<std::string> Placeholders(std::string_view pattern)
-{
-    std::set<std::string> names;
-    for (std::size_t open = pattern.find('{'); open != std::string_view::npos;
-         open = pattern.find('{', open + 1)) {
-        const std::size_t end = pattern.find_first_of(":}", open);
-        names.emplace(pattern.substr(open + 1, end - open - 1));
-    }
-    return names;
-}
-
-} // namespace
-
 TEST(MeasureMessageTable, EveryCodeHasBothWordingsWithTheSameValues)
 {
-    for (const Wording &wording : MeasureWordings()) {
-        const std::string_view english = wording.in(Language::English);
-        const std::string_view korean = wording.in(Language::Korean);
-        const int i = wording.code;
-        EXPECT_FALSE(english.empty()) << i;
-        EXPECT_FALSE(korean.empty()) << i;
-        EXPECT_EQ(Placeholders(english), Placeholders(korean)) << english;
-        // Hangul in the Korean wording, none in the English one.
-        EXPECT_EQ(std::string(english).find("\xea"), std::string::npos) << english;
-        EXPECT_NE(korean, english) << english;
-    }
+    ExpectEveryCodeWordedInBothLanguages(MeasureWordings());
 }
 
 TEST(MeasureMessageTable, KoreanMessagesAsABuilderReadsThem)

@@ -142,3 +142,22 @@ export function parseCsv(text) {
   if (field !== '' || record.length > 0) { record.push(field); records.push(record); }
   return records;
 }
+
+// What the Job view shows of the open job: its fields, the schedule's cells
+// (warnings one by one, the buttons left out), the order summary. The stored
+// jobs' fixture was captured with this and is compared with it.
+export function shownJob(page) {
+  return page.evaluate(() => {
+    const rows = (id) => [...document.querySelectorAll(`#${id} tr`)].map((row) =>
+      [...row.cells].map((cell) => (cell.classList.contains('warnings')
+        ? [...cell.children].map((span) => span.textContent) : cell.textContent)));
+    return {
+      id: document.querySelector('#job-pick').value,
+      name: document.getElementById('job-name').value,
+      site: document.getElementById('job-site').value,
+      schedule: rows('schedule-rows').map((cells) => cells.slice(0, -1)),
+      summary: rows('summary-rows'),
+      unsized: document.getElementById('summary-unsized').textContent,
+    };
+  });
+}

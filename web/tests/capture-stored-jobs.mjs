@@ -11,7 +11,7 @@ import { writeFileSync } from 'node:fs';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, serve, stop } from './browser.mjs';
+import { launch, serve, shownJob, stop } from './browser.mjs';
 
 const [site, out] = process.argv.slice(2);
 if (!site || !out)
@@ -94,19 +94,7 @@ try {
     await field('Open job').selectOption(id);
     await page.waitForFunction((id) => document.querySelector('#job-pick').value === id, id);
     await page.waitForTimeout(200);
-    shown.push(await page.evaluate(() => {
-      const rows = (id) => [...document.querySelectorAll(`#${id} tr`)].map((row) =>
-        [...row.cells].map((cell) => (cell.classList.contains('warnings')
-          ? [...cell.children].map((span) => span.textContent) : cell.textContent)));
-      return {
-        id: document.querySelector('#job-pick').value,
-        name: document.getElementById('job-name').value,
-        site: document.getElementById('job-site').value,
-        schedule: rows('schedule-rows').map((cells) => cells.slice(0, -1)),
-        summary: rows('summary-rows'),
-        unsized: document.getElementById('summary-unsized').textContent,
-      };
-    }));
+    shown.push(await shownJob(page));
   }
 
   // Everything the page left in the browser.

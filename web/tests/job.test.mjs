@@ -14,7 +14,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, newProfile, parseCsv, removeProfile, serve, startChromium, stop } from './browser.mjs';
+import { launch, newProfile, parseCsv, removeProfile, serve, shownJob, startChromium, stop } from './browser.mjs';
 
 const [site, chart, shotsArgument] = process.argv.slice(2);
 if (!site || !chart)
@@ -709,19 +709,7 @@ describe('jobs stored by an earlier page', () => {
       for (const job of fixture.shown) {
         await field(view, 'Open job').selectOption(job.id);
         await page.waitForFunction((name) => document.getElementById('job-name').value === name, job.name);
-        assert.deepEqual(await page.evaluate(() => {
-          const rows = (id) => [...document.querySelectorAll(`#${id} tr`)].map((row) =>
-            [...row.cells].map((cell) => (cell.classList.contains('warnings')
-              ? [...cell.children].map((span) => span.textContent) : cell.textContent)));
-          return {
-            id: document.querySelector('#job-pick').value,
-            name: document.getElementById('job-name').value,
-            site: document.getElementById('job-site').value,
-            schedule: rows('schedule-rows').map((cells) => cells.slice(0, -1)),
-            summary: rows('summary-rows'),
-            unsized: document.getElementById('summary-unsized').textContent,
-          };
-        }), job, job.name);
+        assert.deepEqual(await shownJob(page), job, job.name);
       }
       // Opening them changed no record.
       const byId = (list) => [...list].sort((a, b) => a.id.localeCompare(b.id));
