@@ -151,6 +151,11 @@ async function waitForStatus(page, text) {
   await page.waitForFunction((text) => document.getElementById('job-status-text').textContent === text, text);
 }
 
+// A status that goes on after its first words (what was saved, and how).
+async function waitForStatusStart(page, text) {
+  await page.waitForFunction((text) => document.getElementById('job-status-text').textContent.startsWith(`${text} `), text);
+}
+
 // A job file that cannot be read: the second opening's quantity and measure.
 const Header = 'Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,' +
   'Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap (mm),Warning';
@@ -230,7 +235,7 @@ const steps = [
         await view.getByRole('radio', { name: s.noSize, exact: true }).check();
       }
       await view.getByRole('button', { name: s.addOpening, exact: true }).click();
-      await waitForStatus(page, s.openingAdded(o.mark));
+      await waitForStatusStart(page, s.openingAdded(o.mark));
     }
     await page.locator('#schedule-rows tr.warned').first().waitFor();
   }],

@@ -5,6 +5,12 @@
 import { defaultUnit, onLanguageChange, strings } from '../language.js';
 import { el } from '../lib/dom.js';
 import { gapText } from '../lib/gaps.js';
+import { say } from '../lib/live-region.js';
+import { fitSummary } from '../sizes/fit-summary.js';
+
+// The answer is said once the builder pauses, as on the Sizes view: only
+// about the text as it then stands, never about a half-typed one.
+const TypingPauseMs = 400;
 
 /** @typedef {import('../quorvel-web.js').SizeChoice} SizeChoice */
 /** @typedef {import('./records.js').OpeningRecord} OpeningRecord */
@@ -32,6 +38,7 @@ export class OpeningForm {
     this.chosen = null;
     /** @type {import('../quorvel-web.js').FitAnswer | null} the fit search's answer to what is typed */
     this.fitAnswer = null;
+    this.typingPause = 0;
     $('opening-unit').value = defaultUnit();
     this.wire();
     state.addEventListener('change', (event) => this.onChange(/** @type {CustomEvent} */ (event).detail));
@@ -82,6 +89,24 @@ export class OpeningForm {
     $('opening-note').value = '';
     $('opening-lists').open = false;
     this.findFits();
+    this.quiet();
+  }
+
+  // Nothing waits to be said about what the form held.
+  quiet() {
+    clearTimeout(this.typingPause);
+    this.typingPause = 0;
+    say(this.$('opening-fit-status'), '');
+  }
+
+  // The answer to the measurement as it stands once the typing pauses.
+  answerAfterPause() {
+    clearTimeout(this.typingPause);
+    this.typingPause = setTimeout(() => {
+      this.typingPause = 0;
+      const answer = this.fitAnswer;
+      say(this.$('opening-fit-status'), answer ? fitSummary(this.catalogue, answer) : '');
+    }, TypingPauseMs);
   }
 
   /** @param {OpeningRecord} opening */
@@ -97,6 +122,7 @@ export class OpeningForm {
     $('opening-note').value = opening.note;
     this.chosen = opening.line ? { line: opening.line, type: opening.type, size: opening.size } : null;
     this.findFits();
+    this.quiet();
     $('opening-form').scrollIntoView({ block: 'start' });
     $('opening-mark').focus();
   }
@@ -139,7 +165,7 @@ export class OpeningForm {
     const fits = answer?.matches ?? [];
     $('opening-fit-hint').textContent = !answer ? strings.fitHint
       : answer.error ? this.catalogue.say(answer.error) : fits.length === 0 ? strings.noFit : '';
-    /** @type {{size: SizeChoice | null, text: string, detail?: string}[]} */
+    /** @type {{size: SizeChoice | null, text: string, detail?: string, warning?: string}[]} */
     const choices = [{ size: null, text: strings.noSize }];
     if (this.chosen && !fits.some((f) => same(f, this.chosen)))
       choices.push({ size: this.chosen, text: strings.listedSize(this.chosen.line, this.chosen.type, this.chosen.size) });
@@ -149,6 +175,7 @@ export class OpeningForm {
         text: strings.listedSize(fit.line, fit.type, fit.size),
         detail: `${fit.feetInches} · ${fit.millimetres} · ${strings.gapSummary(gapText(fit.totalGapMm),
           gapText(fit.widthGapMm), gapText(fit.heightGapMm))}`,
+        warning: fit.warning ? strings.warning(this.catalogue.say(fit.warning)) : undefined,
       });
     }
     $('opening-size-choices').replaceChildren(...choices.map((choice, index) => {
@@ -159,12 +186,36 @@ export class OpeningForm {
       radio.name = 'opening-size';
       radio.value = String(index);
       radio.checked = choice.size ? same(choice.size, this.chosen) : !this.chosen;
-      radio.addEventListener('change', () => { this.chosen = choice.size; });
+      radio.addEventListener('change', () => this.choose(choice.size));
       label.append(radio, el('span', choice.text));
-      if (choice.detail)
-        label.append(el('small', choice.detail));
+      // The figures and the warning are the radio's description: a screen
+      // reader says them with the size as it is chosen.
+      const described = [];
+      for (const [text, kind] of [[choice.detail, 'detail'], [choice.warning, 'warning']]) {
+        if (!text)
+          continue;
+        const small = el('small', text);
+        small.className = `choice-${kind}`;
+        small.id = `opening-size-${kind}-${index}`;
+        described.push(small.id);
+        label.append(small);
+      }
+      if (described.length > 0)
+        radio.setAttribute('aria-describedby', described.join(' '));
       return label;
     }));
+  }
+
+  // A size chosen by its radio or from the lists. What the catalogue warns
+  // of it with the typed measurement (its figures disagree, it is larger
+  // than the opening) is said now, not only when the opening is saved.
+  /** @param {SizeChoice | null} size */
+  choose(size) {
+    this.chosen = size;
+    const typed = this.typed();
+    const warnings = size && typed.measured.trim() !== ''
+      ? this.catalogue.checkOpening(typed).warnings : [];
+    say(this.$('opening-fit-status'), warnings.map((w) => strings.warning(this.catalogue.say(w))).join(' '));
   }
 
   fillPickLists() {
@@ -217,10 +268,14 @@ export class OpeningForm {
     });
     $('opening-cancel').addEventListener('click', () => this.reset());
     $('opening-mark').addEventListener('input', () => { this.markTyped = true; });
-    $('opening-measured').addEventListener('input', () => this.findFits());
+    $('opening-measured').addEventListener('input', () => {
+      this.findFits();
+      this.answerAfterPause();
+    });
     $('opening-unit').addEventListener('change', () => {
       this.unitChosen = true;
       this.findFits();
+      this.answerAfterPause();
     });
     $('opening-lists').addEventListener('toggle', () => this.fillPickLists());
     $('pick-line').addEventListener('change', () => this.fillPickLists());
@@ -228,7 +283,7 @@ export class OpeningForm {
     $('pick-size').addEventListener('change', () => {
       if (!$('pick-size').value)
         return;
-      this.chosen = { line: $('pick-line').value, type: $('pick-type').value, size: $('pick-size').value };
+      this.choose({ line: $('pick-line').value, type: $('pick-type').value, size: $('pick-size').value });
       this.showFits();
     });
   }

@@ -12,6 +12,7 @@ import { GoneError, MarkTakenError } from './store.js';
 /** @typedef {import('./records.js').JobRecord} JobRecord */
 /** @typedef {import('./records.js').OpeningRecord} OpeningRecord */
 /** @typedef {import('./records.js').Change} Change */
+/** @typedef {{ openingId?: string }} Restored what an undo brought back */
 
 // Which job was open, kept per browser: the next visit opens it again.
 const openJobKey = 'quorvel-open-job';
@@ -40,7 +41,7 @@ export class JobState extends EventTarget {
     /** @type {() => (string | string[])[]} */
     this.alert = () => [];
     this.status = () => '';
-    /** @type {(() => Promise<void>) | null} what the status line's Undo does */
+    /** @type {(() => Promise<Restored | void>) | null} what the status line's Undo does */
     this.undoAction = null;
     this.writing = 0;
     /** @type {WeakMap<object, import('../quorvel-web.js').DerivedOpening>} each stored record's derivation */
@@ -72,17 +73,19 @@ export class JobState extends EventTarget {
     this.changed({ said: true });
   }
 
-  /** @param {(() => Promise<void>) | null} [undo] */
+  /** @param {(() => Promise<Restored | void>) | null} [undo] */
   say(text, undo = null) {
     this.status = text;
     this.undoAction = undo;
     this.changed({ said: true });
   }
 
-  undo() {
+  // Answers what came back, for the view to put the focus on it.
+  /** @returns {Promise<Restored | void>} */
+  async undo() {
     const undo = this.undoAction;
     this.say(() => '');
-    undo?.().catch(() => {});
+    return undo?.().catch(() => {});
   }
 
   async openStore() {
@@ -244,7 +247,7 @@ export class JobState extends EventTarget {
     this.openings = [...this.openings, added];
     this.post({ jobId: added.jobId, openingId: added.id });
     this.changed({ openings: true });
-    this.say(() => strings.openingAdded(added.mark));
+    this.say(() => this.savedText(strings.openingAdded(added.mark), added));
     return added;
   }
 
@@ -266,8 +269,19 @@ export class JobState extends EventTarget {
     this.openings = this.openings.map((o) => (o.id === saved.id ? saved : o));
     this.post({ jobId: saved.jobId, openingId: saved.id });
     this.changed({ openings: true });
-    this.say(() => strings.openingSaved(saved.mark));
+    this.say(() => this.savedText(strings.openingSaved(saved.mark), saved));
     return saved;
+  }
+
+  // What saving an opening is heard as: which size it was saved with (or
+  // none yet), for how many windows, and what the catalogue warns of it.
+  /** @param {string} done @param {OpeningRecord} opening */
+  savedText(done, opening) {
+    const size = opening.line ? `${opening.line} ${opening.type} ${opening.size}` : null;
+    // Without a size the first warning says just that.
+    const warnings = this.derived(opening).warnings.slice(size ? 0 : 1);
+    return [done, strings.savedWith(size, opening.quantity),
+      ...warnings.map((warning) => strings.warning(this.catalogue.say(warning)))].join(' ');
   }
 
   // Moves an opening one place up (-1) or down (1); answers whether it moved.
@@ -289,11 +303,12 @@ export class JobState extends EventTarget {
     return true;
   }
 
+  // Answers whether it was deleted.
   /** @param {OpeningRecord} opening */
   async deleteOpening(opening) {
     const deleted = await this.write((store) => store.deleteOpening(opening.id)).catch(() => null);
     if (!deleted)
-      return;
+      return false;
     this.openings = this.openings.filter((o) => o.id !== opening.id);
     this.post({ jobId: opening.jobId });
     this.changed({ openings: true, proposeMark: true, deleted: opening.id });
@@ -307,7 +322,9 @@ export class JobState extends EventTarget {
         this.changed({ openings: true, proposeMark: true });
       }
       this.say(() => strings.openingRestored(restored.mark));
+      return { openingId: restored.id };
     });
+    return true;
   }
 
   async onOtherTab(message) {

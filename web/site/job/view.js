@@ -3,8 +3,9 @@
 // openings with the size chosen for each. The job's state (state.js) holds
 // and stores them; the parts of the view below show it and call it, and
 // each shows itself again when the page's language changes.
-import { onLanguageChange, showStrings } from '../language.js';
+import { onLanguageChange, showStrings, strings } from '../language.js';
 import { within } from '../lib/dom.js';
+import { say } from '../lib/live-region.js';
 import { startJobBar } from './job-bar.js';
 import { startStatus } from './status-view.js';
 import { OpeningForm } from './opening-form.js';
@@ -47,6 +48,10 @@ export class JobView {
     onLanguageChange(() => showStrings(content));
     const state = new JobState(catalogue);
     this.state = state;
+    /** @type {() => void} */
+    this.markOpened = () => {};
+    /** @type {Promise<void>} the stored jobs read */
+    this.opened = new Promise((resolve) => { this.markOpened = () => resolve(); });
     startStatus(state, $, this.section);
     startJobBar(state, $);
     const form = new OpeningForm(state, $);
@@ -71,5 +76,17 @@ export class JobView {
       control.disabled = false;
     await this.state.load();
     this.section.dataset.ready = 'true';
+    this.markOpened();
+  }
+
+  // The builder came to the view by its link: the focus on its heading, as
+  // a screen reader's user expects of a new page, and the open job said,
+  // or that there is none, once the jobs are read.
+  async arrived() {
+    /** @type {HTMLElement} */ (document.getElementById('job-heading')).focus();
+    await this.opened;
+    const job = this.state.job;
+    say(within(this.content)('job-opened'),
+      job ? strings.openJobSaid(job.name, this.state.openings.length) : strings.noJob, true);
   }
 }

@@ -94,6 +94,7 @@ export const strings = {
 
   // ------------------------------------------------------------ the Job view's messages
   newJobName: 'New job',
+  openJobSaid: (name, openings) => `Open job: ${name}, ${openings === 1 ? '1 opening' : `${openings} openings`}.`,
   noJob: 'No job yet. Start one with New job, or import a job file.',
   noOpenings: 'No openings yet. Add the first one above.',
   editLegend: (mark) => `Edit opening ${mark}`,
@@ -118,8 +119,10 @@ export const strings = {
   upText: 'Up',
   downText: 'Down',
   removeText: 'Delete',
-  openingAdded: (mark) => `Opening ${mark} added.`,
-  openingSaved: (mark) => `Opening ${mark} saved.`,
+  // An opening saved: "W1 added: WEATHER SEAL FIXED 3040, 1 window."
+  openingAdded: (mark) => `${mark} added:`,
+  openingSaved: (mark) => `${mark} saved:`,
+  savedWith: (size, windows) => `${size ?? 'no size yet'}, ${windows === 1 ? '1 window' : `${windows} windows`}.`,
   openingDeleted: (mark) => `Opening ${mark} deleted.`,
   openingRestored: (mark) => `Opening ${mark} is back.`,
   openingMoved: (mark, place, count) => `${mark} is now ${place} of ${count}.`,

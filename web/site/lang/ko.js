@@ -82,6 +82,7 @@ export const strings = {
 
   // ------------------------------------------------------------ the Job view's messages
   newJobName: '새 현장',
+  openJobSaid: (name, openings) => `열린 현장: ${name}, 개구부 ${openings}곳.`,
   noJob: '아직 현장이 없습니다. 새 현장을 누르거나 현장 파일을 가져와 시작하십시오.',
   noOpenings: '아직 개구부가 없습니다. 위에서 첫 개구부를 추가하십시오.',
   editLegend: (mark) => `${mark} 개구부 수정`,
@@ -107,6 +108,7 @@ export const strings = {
   removeText: '삭제',
   openingAdded: (mark) => `${mark} 개구부를 추가했습니다.`,
   openingSaved: (mark) => `${mark} 개구부를 저장했습니다.`,
+  savedWith: (size, windows) => `규격 ${size ?? '미정'}, 창호 ${windows}개.`,
   openingDeleted: (mark) => `${mark} 개구부를 삭제했습니다.`,
   openingRestored: (mark) => `${mark} 개구부를 되살렸습니다.`,
   openingMoved: (mark, place, count) => `${mark} 개구부는 이제 ${count}곳 중 ${place}번째입니다.`,
