@@ -624,8 +624,8 @@ describe('the languages\' texts are checked when the page is built', () => {
       says: /data-s="noOpenings2" names no text/ },
     { name: 'markup whose English differs', file: 'index.html', from: />Which sizes fit\?</, to: '>Which sizes fit<',
       says: /shows "Which sizes fit", lang\/en\.js "Which sizes fit\?"/ },
-    { name: 'a script naming no text', file: 'sizes/fit-form.js', from: /strings\.sizesFit/, to: 'strings.sizesFitted',
-      says: /fit-form\.js: strings\.sizesFitted is not in lang\/en\.js/ },
+    { name: 'a script naming no text', file: 'sizes/fit-summary.js', from: /strings\.sizesFit/, to: 'strings.sizesFitted',
+      says: /fit-summary\.js: strings\.sizesFitted is not in lang\/en\.js/ },
     { name: 'a manifest that differs in more than its language', file: 'manifest.ko.webmanifest',
       from: /"display": "standalone"/, to: '"display": "browser"', says: /manifest\.ko\.webmanifest: differs/ },
   ];

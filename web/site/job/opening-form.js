@@ -39,6 +39,8 @@ export class OpeningForm {
     /** @type {import('../quorvel-web.js').FitAnswer | null} the fit search's answer to what is typed */
     this.fitAnswer = null;
     this.typingPause = 0;
+    /** @type {() => string} what the form's status says, worded in the page's language of the moment */
+    this.spoken = () => '';
     $('opening-unit').value = defaultUnit();
     this.wire();
     state.addEventListener('change', (event) => this.onChange(/** @type {CustomEvent} */ (event).detail));
@@ -69,6 +71,7 @@ export class OpeningForm {
     if (!this.unitChosen && !this.editing && $('opening-measured').value.trim() === '')
       $('opening-unit').value = defaultUnit();
     this.showLegend();
+    say($('opening-fit-status'), this.spoken());
     if (this.state.job) {
       this.showFits();
       if ($('pick-line').options.length > 0)
@@ -96,7 +99,13 @@ export class OpeningForm {
   quiet() {
     clearTimeout(this.typingPause);
     this.typingPause = 0;
-    say(this.$('opening-fit-status'), '');
+    this.speak(() => '');
+  }
+
+  /** @param {() => string} words */
+  speak(words) {
+    this.spoken = words;
+    say(this.$('opening-fit-status'), words());
   }
 
   // The answer to the measurement as it stands once the typing pauses.
@@ -104,8 +113,10 @@ export class OpeningForm {
     clearTimeout(this.typingPause);
     this.typingPause = setTimeout(() => {
       this.typingPause = 0;
+      // A refusal of what is typed is shown, not said: "36 1/2 x" is no
+      // mistake yet, and the Add button says what is wrong when pressed.
       const answer = this.fitAnswer;
-      say(this.$('opening-fit-status'), answer ? fitSummary(this.catalogue, answer) : '');
+      this.speak(() => (answer && !answer.error ? fitSummary(this.catalogue, answer) : ''));
     }, TypingPauseMs);
   }
 
@@ -187,7 +198,10 @@ export class OpeningForm {
       radio.value = String(index);
       radio.checked = choice.size ? same(choice.size, this.chosen) : !this.chosen;
       radio.addEventListener('change', () => this.choose(choice.size));
-      label.append(radio, el('span', choice.text));
+      const name = el('span', choice.text);
+      name.id = `opening-size-name-${index}`;
+      radio.setAttribute('aria-labelledby', name.id);
+      label.append(radio, name);
       // The figures and the warning are the radio's description: a screen
       // reader says them with the size as it is chosen.
       const described = [];
@@ -215,7 +229,7 @@ export class OpeningForm {
     const typed = this.typed();
     const warnings = size && typed.measured.trim() !== ''
       ? this.catalogue.checkOpening(typed).warnings : [];
-    say(this.$('opening-fit-status'), warnings.map((w) => strings.warning(this.catalogue.say(w))).join(' '));
+    this.speak(() => warnings.map((w) => strings.warning(this.catalogue.say(w))).join(' '));
   }
 
   fillPickLists() {
@@ -240,6 +254,9 @@ export class OpeningForm {
   }
 
   async submit() {
+    // Asked: what follows is the alert or what was saved, not the answer
+    // the typing was still waiting for.
+    this.quiet();
     const typed = this.typed();
     const { problems, markKey } = this.catalogue.checkOpening(typed);
     if (problems.length > 0) {

@@ -46,6 +46,9 @@ export class JobView {
     const $ = within(content);
     // The markup's texts first: the parts then write their own over them.
     onLanguageChange(() => showStrings(content));
+    /** @type {() => string} what was said on arrival, worded in the page's language of the moment */
+    this.openedWords = () => '';
+    onLanguageChange(() => say($('job-opened'), this.openedWords()));
     const state = new JobState(catalogue);
     this.state = state;
     /** @type {() => void} */
@@ -86,7 +89,8 @@ export class JobView {
     /** @type {HTMLElement} */ (document.getElementById('job-heading')).focus();
     await this.opened;
     const job = this.state.job;
-    say(within(this.content)('job-opened'),
-      job ? strings.openJobSaid(job.name, this.state.openings.length) : strings.noJob, true);
+    const count = this.state.openings.length;
+    this.openedWords = () => (job ? strings.openJobSaid(job.name, count) : strings.noJob);
+    say(within(this.content)('job-opened'), this.openedWords(), true);
   }
 }
