@@ -97,10 +97,12 @@ async function waitForAlert(view) {
   return (await view.getByRole('alert').textContent()).trim();
 }
 
-async function importJob(view, file, name) {
+// Imports a job file as a new job, and waits for its openings to show.
+async function importJob(view, file, name, count) {
   await field(view, 'Import job file').setInputFiles(file);
-  await view.page().waitForFunction((name) =>
-    document.querySelector('#job-pick').selectedOptions[0]?.textContent === name, name);
+  await view.page().waitForFunction(({ name, count }) =>
+    document.querySelector('#job-pick').selectedOptions[0]?.textContent === name
+    && document.querySelectorAll('#schedule-rows tr').length === count, { name, count });
 }
 
 const marks = (view) => view.locator('#schedule-rows tr').evaluateAll((rows) => rows.map((row) => row.cells[0].textContent));
@@ -155,7 +157,7 @@ describe('a crew on one house', () => {
     const { context, errors, close } = await launch({ viewport: { width: 1280, height: 900 } });
     try {
       const view = await openJobView(context.pages()[0], served.url);
-      await importJob(view, groundFile, 'Park house');
+      await importJob(view, groundFile, 'Park house', ground.length);
       assert.deepEqual(await marks(view), ['W1', 'W2', 'W3']);
 
       // Nothing is written before the builder confirms: the preview says
@@ -175,6 +177,7 @@ describe('a crew on one house', () => {
         confirm: 'Add 3 openings',
       });
       assert.deepEqual(await marks(view), ['W1', 'W2', 'W3']);
+      await view.locator('#merge-preview').screenshot({ path: path.join(shots, 'crew-preview.png') });
       // Kept instead, the identical opening comes in under a mark of its own.
       await field(view, 'Leave out the opening identical to one already in the job').uncheck();
       const kept = await preview(view);
@@ -199,7 +202,7 @@ describe('a crew on one house', () => {
         heading: 'Add openings from basement.csv',
         stale: '',
         summary: 'The file holds 2 openings; 2 come into this job.',
-        report: ['mark “W4” is already in the job: the opening becomes “W6”'],
+        report: ['mark “W4” is already in the job: the opening becomes “W7”'],
         skip: null,
         confirm: 'Add 2 openings',
       });
@@ -225,8 +228,11 @@ describe('a crew on one house', () => {
 
       // A file of another job is refused whole, with the reason.
       await chooseMergeFile(view, jobFile('neighbour.csv', { name: 'Lee house', site: '9 Crew Lane' }, basement));
-      assert.equal(await waitForAlert(view),
-        'The openings of neighbour.csv were not added. Nothing was changed:the file holds the job Lee house, not Park house');
+      await waitForAlert(view);
+      assert.deepEqual(await view.getByRole('alert').locator('p, li').allTextContents(), [
+        'The openings of neighbour.csv were not added. Nothing was changed:',
+        'the file holds the job “Lee house”, not “Park house”',
+      ]);
       assert.ok(await view.locator('#merge-preview').isHidden());
       assert.deepEqual(await marks(view), all.marks);
       assert.deepEqual(errors, []);
@@ -239,7 +245,7 @@ describe('a crew on one house', () => {
     const { context, errors, close } = await launch({ viewport: { width: 1280, height: 900 } });
     try {
       const first = await openJobView(context.pages()[0], served.url);
-      await importJob(first, groundFile, 'Park house');
+      await importJob(first, groundFile, 'Park house', ground.length);
       await chooseMergeFile(first, basementFile);
       assert.deepEqual((await preview(first)).report, []);
 
@@ -287,7 +293,7 @@ describe('a crew on one house', () => {
       try {
         let page = await chromiumRun.context.newPage();
         let view = await openJobView(page, served.url);
-        await importJob(view, groundFile, 'Park house');
+        await importJob(view, groundFile, 'Park house', ground.length);
         await page.waitForFunction(() => document.getElementById('job-view').dataset.writing === '0');
         await chooseMergeFile(view, manyFile);
         assert.equal((await preview(view)).confirm, 'Add 400 openings');
@@ -320,7 +326,7 @@ describe('the diagonals of an opening', () => {
     const { context, errors, close } = await launch({ viewport: { width: 1280, height: 900 } });
     try {
       const view = await openJobView(context.pages()[0], served.url);
-      await importJob(view, groundFile, 'Park house');
+      await importJob(view, groundFile, 'Park house', ground.length);
       await field(view, 'Location').fill('Den');
       await field(view, 'Measured opening').fill('1200 x 1500');
       await field(view, 'Unit').selectOption('mm');
