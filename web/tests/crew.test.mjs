@@ -345,6 +345,13 @@ describe('the diagonals of an opening', () => {
       assert.match(warnings.at(-1), /^out of square: the diagonals differ by 15 mm, more than 6 mm/);
       await row.scrollIntoViewIfNeeded();
       await row.screenshot({ path: path.join(shots, 'out-of-square-row.png') });
+      // On a phone the row is a card, the diagonals and the warning in it.
+      await view.page().setViewportSize({ width: 360, height: 640 });
+      await row.scrollIntoViewIfNeeded();
+      assert.ok(await row.locator('.diagonals').isVisible());
+      assert.ok(await view.page().evaluate(() => document.documentElement.scrollWidth <= 360));
+      await row.screenshot({ path: path.join(shots, 'out-of-square-card.png') });
+      await view.page().setViewportSize({ width: 1280, height: 900 });
 
       // On paper: the diagonals under the figures, then the warning.
       const pdf = path.join(shots, 'out-of-square-print.pdf');
