@@ -6,12 +6,15 @@
 // is refused), and no function throws for bad input: each says what is wrong.
 #include "job/Job.h"
 #include "job/JobFile.h"
+#include "job/JobMerge.h"
 #include "web/PageLanguage.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +57,8 @@ const char *MemberOf(catalogue::JobField field)
         return "size";
     case catalogue::JobField::Note:
         return "note";
+    case catalogue::JobField::Diagonals:
+        return "diagonals";
     default:
         return "";
     }
@@ -78,6 +83,7 @@ val FromOpening(const catalogue::JobOpening &opening)
     object.set("type", opening.size ? opening.size->type : std::string());
     object.set("size", opening.size ? opening.size->size : std::string());
     object.set("note", opening.note);
+    object.set("diagonals", opening.diagonals);
     return object;
 }
 
@@ -236,6 +242,93 @@ val ReadConvertedJobFile(const std::string &text)
     return ReadAnswer(catalogue::ReadConvertedJobFile(text));
 }
 
+val Step(const catalogue::MergeStep &step)
+{
+    val item = val::object();
+    item.set("incoming", static_cast<double>(step.incoming));
+    item.set("identicalTo", step.identicalTo ? val(static_cast<double>(*step.identicalTo)) : val::null());
+    item.set("skipped", step.skipped);
+    item.set("renamed", step.renamed);
+    item.set("mark", step.mark);
+    return item;
+}
+
+// The plan as the page shows it, and hands back to applyMerge unchanged.
+val FromPlan(const catalogue::Job &job, const catalogue::Job &incoming, const catalogue::MergePlan &plan)
+{
+    val steps = val::array();
+    for (const catalogue::MergeStep &step : plan.steps)
+        steps.call<void>("push", Step(step));
+    val answer = val::object();
+    answer.set("refusals", web::MessageData(plan.refusals));
+    answer.set("steps", steps);
+    answer.set("skipIdentical", plan.skipIdentical);
+    answer.set("incoming", static_cast<double>(incoming.openings.size()));
+    answer.set("added", static_cast<double>(plan.added()));
+    answer.set("renamed", static_cast<double>(plan.renamed()));
+    answer.set("identical", static_cast<double>(plan.identical()));
+    answer.set("report", web::MessageData(plan.refusals.empty() ? catalogue::MergeReport(job, incoming, plan)
+                                                                : std::vector<catalogue::Message>{}));
+    return answer;
+}
+
+std::size_t Index(const val &number)
+{
+    const double value = number.isNumber() ? number.as<double>() : -1;
+    return value >= 0 && value == std::floor(value) ? static_cast<std::size_t>(value) : SIZE_MAX;
+}
+
+// A plan handed back by the page; whatever it holds, ApplyMerge compares it
+// with the plan of the jobs as they are now, so a changed or mangled one is
+// refused, never applied.
+catalogue::MergePlan ToPlan(const val &object)
+{
+    catalogue::MergePlan plan;
+    if (object.isUndefined() || object.isNull())
+        return plan;
+    plan.skipIdentical = object["skipIdentical"].isTrue();
+    const val refusals = object["refusals"];
+    if (refusals.isArray() && refusals["length"].as<int>() > 0)
+        plan.refusals.push_back(catalogue::Message{}); // never applied
+    const val steps = object["steps"];
+    if (!steps.isArray())
+        return plan;
+    const int count = steps["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const val item = steps[i];
+        catalogue::MergeStep step;
+        step.incoming = Index(item["incoming"]);
+        if (!item["identicalTo"].isNull() && !item["identicalTo"].isUndefined())
+            step.identicalTo = Index(item["identicalTo"]);
+        step.skipped = item["skipped"].isTrue();
+        step.renamed = item["renamed"].isTrue();
+        step.mark = Member(item, "mark");
+        plan.steps.push_back(std::move(step));
+    }
+    return plan;
+}
+
+val PlanMerge(const val &job, const val &incoming, bool skipIdentical)
+{
+    const catalogue::Job open = ToJob(job);
+    const catalogue::Job file = ToJob(incoming);
+    return FromPlan(open, file, catalogue::PlanMerge(open, file, skipIdentical));
+}
+
+// The incoming openings to add, in order and with their marks in the job, or
+// null when the plan is not what these jobs give now.
+val ApplyMerge(const val &job, const val &incoming, const val &plan)
+{
+    const catalogue::Job open = ToJob(job);
+    const std::optional<catalogue::Job> merged = catalogue::ApplyMerge(open, ToJob(incoming), ToPlan(plan));
+    if (!merged)
+        return val::null();
+    val added = val::array();
+    for (std::size_t i = open.openings.size(); i < merged->openings.size(); ++i)
+        added.call<void>("push", FromOpening(merged->openings[i]));
+    return added;
+}
+
 val JobLimits()
 {
     val limits = val::object();
@@ -259,4 +352,6 @@ EMSCRIPTEN_BINDINGS(quorvel_job)
     emscripten::function("readJobFile", &ReadJobFile);
     emscripten::function("readConvertedJobFile", &ReadConvertedJobFile);
     emscripten::function("jobLimits", &JobLimits);
+    emscripten::function("planMerge", &PlanMerge);
+    emscripten::function("applyMerge", &ApplyMerge);
 }

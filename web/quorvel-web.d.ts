@@ -77,6 +77,8 @@ export interface Opening extends SizeChoice {
   unit: Unit | string;
   quantity: number | string;
   note: string;
+  /** The two diagonals as typed ("60 1/4 / 60 1/2"); "" or absent when not measured. */
+  diagonals?: string;
 }
 
 /** A job as the job file holds it: openings in the builder's order. */
@@ -138,6 +140,38 @@ export type JobFileRead = {
 } & ({ job: Job & { openings: (Opening & { quantity: number; unit: Unit })[] }; problems?: undefined }
   | { job?: undefined; problems: Message[] });
 
+/** What becomes of one opening of the file merged into a job. */
+export interface MergeStep {
+  /** Its place in the file's openings. */
+  incoming: number;
+  /** The place of the job's opening it is identical to (every entered field alike); null for none. */
+  identicalTo: number | null;
+  /** Identical and left out. */
+  skipped: boolean;
+  /** Its mark is taken: it gets the next free one. */
+  renamed: boolean;
+  /** Its mark in the job; "" when skipped. */
+  mark: string;
+}
+
+/**
+ * A merge worked out before anything is written: shown to the builder, then
+ * handed back to applyMerge as it is. refusals: why the file cannot go into
+ * the job (another job or site, too many openings); nothing is merged then.
+ */
+export interface MergePlan {
+  refusals: Message[];
+  steps: MergeStep[];
+  skipIdentical: boolean;
+  /** How many openings the file holds, how many the job gains, of them renamed, and identical ones. */
+  incoming: number;
+  added: number;
+  renamed: number;
+  identical: number;
+  /** One message for each renamed or left-out opening, in the file's order. */
+  report: Message[];
+}
+
 export interface JobLimits {
   minQuantity: number;
   maxQuantity: number;
@@ -181,6 +215,13 @@ export interface Catalogue {
   /** text: a file decoded from CP949 (Korean Windows "CSV"); notice says it was converted. */
   readConvertedJobFile(text: string): JobFileRead;
   jobLimits(): JobLimits;
+  /** The file's openings after the job's own: marks taken renamed, identical ones left out when skipIdentical. */
+  planMerge(job: Job, incoming: Job, skipIdentical: boolean): MergePlan;
+  /**
+   * The openings the job gains, in order and with their marks in the job; null
+   * when the plan refuses, or the job is no longer what it was planned for.
+   */
+  applyMerge(job: Job, incoming: Job, plan: MergePlan): (Opening & { unit: Unit; quantity: number })[] | null;
 
   // Picking a size from the lists, and naming jobs.
   /** The line's types in the lists' order; [] for a line the catalogue does not list. */

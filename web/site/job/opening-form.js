@@ -90,6 +90,7 @@ export class OpeningForm {
     $('opening-measured').value = '';
     $('opening-quantity').value = '1';
     $('opening-note').value = '';
+    $('opening-diagonals').value = '';
     $('opening-lists').open = false;
     this.findFits();
     this.quiet();
@@ -131,6 +132,7 @@ export class OpeningForm {
     $('opening-unit').value = opening.unit;
     $('opening-quantity').value = String(opening.quantity);
     $('opening-note').value = opening.note;
+    $('opening-diagonals').value = opening.diagonals ?? '';
     this.chosen = opening.line ? { line: opening.line, type: opening.type, size: opening.size } : null;
     this.findFits();
     this.quiet();
@@ -156,6 +158,7 @@ export class OpeningForm {
       unit: $('opening-unit').value,
       quantity: $('opening-quantity').value,
       note: $('opening-note').value,
+      diagonals: $('opening-diagonals').value,
       ...chosen,
     };
   }

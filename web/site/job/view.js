@@ -12,6 +12,7 @@ import { OpeningForm } from './opening-form.js';
 import { startSchedule } from './schedule-view.js';
 import { startOrderSummary } from './order-view.js';
 import { startFiles } from './files.js';
+import { startMerge } from './merge-view.js';
 import { startPrinting } from './print.js';
 import { JobState } from './state.js';
 
@@ -61,6 +62,7 @@ export class JobView {
     startSchedule(state, $, form);
     startOrderSummary(state, $);
     startFiles(state, $, this.section);
+    startMerge(state, $);
     startPrinting(state, $);
     // A newer page has the database: nothing here can be stored any more.
     state.addEventListener('change', (event) => {
