@@ -7,6 +7,9 @@
 //   node reader.test.mjs SITE CHART
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
+import { mkdtempSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
 import { launch, serve, stop } from './browser.mjs';
 
 const [site] = process.argv.slice(2);
@@ -16,6 +19,9 @@ if (!site)
 let served;
 before(async () => { served = await serve(site); });
 after(async () => stop(served.server));
+
+const Header = 'Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,' +
+  'Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap (mm),Warning';
 
 // A text as a region holds it: the no-break space that makes a repeated
 // text heard again is not part of the words.
@@ -248,6 +254,40 @@ describe('a blind builder runs a job by keys', () => {
     await page.keyboard.press('Enter');
     await waitForRegion(page, 'job-status', (t) => t === 'Opening W4 is back.', 'the undo');
     assert.equal((await focused(page)).name, 'Edit W4');
+  });
+
+  test('diagonals out of square are warned of once the typing pauses, and saved with the warning', async () => {
+    await tabTo(page, 'textbox', 'Measured opening');
+    await page.keyboard.press('Control+a');
+    await page.keyboard.type('1200 x 1500', { delay: 20 });
+    await page.locator('#opening-unit').selectOption('mm');
+    await waitForRegion(page, 'opening-fit-status', (t) => t !== '', 'the answer');
+    await tabTo(page, 'textbox', 'Diagonals');
+    await page.keyboard.type('1915 / 1930', { delay: 20 });
+    const warned = await waitForRegion(page, 'opening-fit-status', (t) => t.startsWith('Note: out of square'), 'the warning');
+    assert.match(warned, /^Note: out of square: the diagonals differ by 15 mm/);
+    await tabTo(page, 'button', 'Add opening');
+    await page.keyboard.press('Enter');
+    const saved = await waitForRegion(page, 'job-status', (t) => /^W5 added: /.test(t), 'the saved opening');
+    assert.ok(saved.endsWith(warned), saved);
+  });
+
+  test('a crew member\'s file: the preview is said, confirmed by keys, and what came in is said', async () => {
+    const file = path.join(mkdtempSync(path.join(tmpdir(), 'quorvel-reader-')), 'upstairs.csv');
+    writeFileSync(file, `\ufeff${Header}\r\nNew job (2),,W1,Upstairs hall,24 x 36,in,2,,,,,,,,,\r\n`);
+    await tabTo(page, 'button', 'Add openings from a job file', 80);
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Space')]);
+    await chooser.setFiles(file);
+    await page.waitForFunction(() => document.activeElement?.id === 'merge-heading');
+    assert.equal((await focused(page)).name, 'Add openings from upstairs.csv');
+    assert.equal(await waitForRegion(page, 'merge-said', (t) => t !== '', 'the preview'),
+      'The file holds 1 opening; 1 comes into this job. mark “W1” is already in the job: the opening becomes “W2”.');
+    await tabTo(page, 'button', 'Add 1 opening');
+    await page.keyboard.press('Enter');
+    assert.equal(await waitForRegion(page, 'job-status', (t) => t.startsWith('Added'), 'the merge'),
+      'Added 1 opening from upstairs.csv: W2. Undo');
+    assert.equal(words(await region(page, 'merge-said')), '');
+    assert.equal((await focused(page)).name, 'Add openings from a job file');
   });
 
   test('the schedule is a table whose cells have their column headers; import is a labelled file input', async () => {

@@ -235,6 +235,21 @@ export class OpeningForm {
     this.speak(() => warnings.map((w) => strings.warning(this.catalogue.say(w))).join(' '));
   }
 
+  // The diagonals as they stand once the typing pauses: what they add to
+  // the opening's warnings (out of square) is said; a slip is shown by the
+  // Add button's alert, as for the measurement.
+  diagonalsAfterPause() {
+    clearTimeout(this.typingPause);
+    this.typingPause = setTimeout(() => {
+      this.typingPause = 0;
+      const typed = this.typed();
+      const said = (/** @type {import('../quorvel-web.js').Message} */ w) => this.catalogue.say(w);
+      const without = this.catalogue.checkOpening({ ...typed, diagonals: '' }).warnings.map(said);
+      const added = this.catalogue.checkOpening(typed).warnings.map(said).filter((w) => !without.includes(w));
+      this.speak(() => added.map((w) => strings.warning(w)).join(' '));
+    }, TypingPauseMs);
+  }
+
   fillPickLists() {
     const $ = this.$;
     /**
@@ -292,6 +307,7 @@ export class OpeningForm {
       this.findFits();
       this.answerAfterPause();
     });
+    $('opening-diagonals').addEventListener('input', () => this.diagonalsAfterPause());
     $('opening-unit').addEventListener('change', () => {
       this.unitChosen = true;
       this.findFits();

@@ -391,7 +391,8 @@ export class JobState extends EventTarget {
     this.changed({ openings: true, proposeMark: true, merge: true });
     const ids = added.map((o) => o.id);
     const count = added.length;
-    this.say(() => strings.mergeDone(count, fileName), async () => {
+    const marks = added.map((o) => o.mark);
+    this.say(() => strings.mergeDone(count, fileName, marks), async () => {
       const removed = await this.write((store) => store.removeOpenings(ids)).catch(() => null);
       if (!removed)
         return;

@@ -188,7 +188,7 @@ export const strings = {
   mergeConfirm: (count) => `Add ${count} ${count === 1 ? 'opening' : 'openings'}`,
   mergeStale: 'The job changed since this was shown. This is what the file adds now: confirm again to add it.',
   mergeRefused: (file) => `The openings of ${file} were not added. Nothing was changed:`,
-  mergeDone: (count, file) => `Added ${count} ${count === 1 ? 'opening' : 'openings'} from ${file}.`,
+  mergeDone: (count, file, marks) => `Added ${count} ${count === 1 ? 'opening' : 'openings'} from ${file}: ${marks.join(', ')}.`,
   mergeUndone: (count) => `Took the ${count} added ${count === 1 ? 'opening' : 'openings'} out again.`,
 
   persistNotGranted:

@@ -166,7 +166,7 @@ export const strings = {
   mergeConfirm: (count) => `개구부 ${count}곳 추가`,
   mergeStale: '이 내용을 보여 준 뒤에 현장이 바뀌었습니다. 지금 추가하면 아래와 같습니다. 다시 확인하고 추가하십시오.',
   mergeRefused: (file) => `${file} 파일의 개구부를 추가하지 못했습니다. 아무것도 바뀌지 않았습니다. 문제는 다음과 같습니다:`,
-  mergeDone: (count, file) => `${file} 파일에서 개구부 ${count}곳을 추가했습니다.`,
+  mergeDone: (count, file, marks) => `${file} 파일에서 개구부 ${count}곳을 추가했습니다: ${marks.join(', ')}.`,
   mergeUndone: (count) => `추가한 개구부 ${count}곳을 다시 뺐습니다.`,
   importRefused: (file) => `${file} 파일을 가져오지 못했습니다. 아무것도 바뀌지 않았습니다. 문제는 다음과 같습니다:`,
 
