@@ -60,6 +60,13 @@ std::optional<PhotoType> PhotoTypeOf(std::string_view head)
     return std::nullopt;
 }
 
+std::string PackageFileName(std::string_view jobName)
+{
+    std::string name = JobFileName(jobName);
+    name.replace(name.size() - 4, 4, ".zip");
+    return name;
+}
+
 std::string PhotoEntryName(std::size_t position, std::size_t number, PhotoType type)
 {
     char name[48];

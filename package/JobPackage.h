@@ -60,6 +60,10 @@ enum class PhotoType { Jpeg, Png };
 std::optional<PhotoType> PhotoTypeOf(std::string_view head);
 inline constexpr std::size_t SignatureBytes = 8;
 
+// A file name for the job's package, from its name as the job file's
+// ("Lee house, 12 Elm Rd.zip").
+std::string PackageFileName(std::string_view jobName);
+
 // "photos/0003-2.jpg": the second photo of the third opening.
 std::string PhotoEntryName(std::size_t position, std::size_t number, PhotoType type);
 

@@ -6,6 +6,7 @@
 // is refused), and no function throws for bad input: each says what is wrong.
 #include "job/Job.h"
 #include "job/JobFile.h"
+#include "web/JobData.h"
 #include "web/PageLanguage.h"
 
 #include <emscripten/bind.h>
@@ -19,82 +20,6 @@
 using emscripten::val;
 
 namespace {
-
-std::string Member(const val &object, const char *name)
-{
-    if (object.isUndefined() || object.isNull())
-        return {};
-    const val member = object[name];
-    if (member.isString())
-        return member.as<std::string>();
-    if (member.isNumber())
-        return member.call<std::string>("toString");
-    return {};
-}
-
-// The member of the page's opening that holds a field.
-const char *MemberOf(catalogue::JobField field)
-{
-    switch (field) {
-    case catalogue::JobField::Mark:
-        return "mark";
-    case catalogue::JobField::Location:
-        return "location";
-    case catalogue::JobField::MeasuredOpening:
-        return "measured";
-    case catalogue::JobField::Unit:
-        return "unit";
-    case catalogue::JobField::Quantity:
-        return "quantity";
-    case catalogue::JobField::ProductLine:
-        return "line";
-    case catalogue::JobField::Type:
-        return "type";
-    case catalogue::JobField::Size:
-        return "size";
-    case catalogue::JobField::Note:
-        return "note";
-    default:
-        return "";
-    }
-}
-
-// The opening as the page holds it, read as the job file's cells are.
-catalogue::JobOpening ToOpening(const val &object)
-{
-    return catalogue::OpeningFromCells(
-        [&object](catalogue::JobField field) { return Member(object, MemberOf(field)); });
-}
-
-val FromOpening(const catalogue::JobOpening &opening)
-{
-    val object = val::object();
-    object.set("mark", opening.mark);
-    object.set("location", opening.location);
-    object.set("measured", opening.measured);
-    object.set("unit", std::string(catalogue::UnitText(opening.unit)));
-    object.set("quantity", opening.quantity);
-    object.set("line", opening.size ? opening.size->line : std::string());
-    object.set("type", opening.size ? opening.size->type : std::string());
-    object.set("size", opening.size ? opening.size->size : std::string());
-    object.set("note", opening.note);
-    return object;
-}
-
-catalogue::Job ToJob(const val &object)
-{
-    catalogue::Job job;
-    job.name = Member(object, "name");
-    job.site = Member(object, "site");
-    const val openings =
-        object.isUndefined() || object.isNull() ? val::array() : object["openings"];
-    if (openings.isArray()) {
-        const int count = openings["length"].as<int>();
-        for (int i = 0; i < count; ++i)
-            job.openings.push_back(ToOpening(openings[i]));
-    }
-    return job;
-}
 
 val Problems(const std::vector<catalogue::FieldProblem> &problems)
 {
@@ -117,10 +42,10 @@ val OptionalNumber(bool present, double value)
 // unique index), not here.
 val CheckOpening(const val &object)
 {
-    const catalogue::JobOpening opening = ToOpening(object);
+    const catalogue::JobOpening opening = web::ToOpening(object);
     const catalogue::DerivedOpening derived = catalogue::Derive(opening);
     val answer = val::object();
-    answer.set("problems", Problems(catalogue::CheckOpening(opening, Member(object, "unit"))));
+    answer.set("problems", Problems(catalogue::CheckOpening(opening, web::Member(object, "unit"))));
     answer.set("markKey", catalogue::MarkKey(opening.mark));
     if (derived.measured) {
         val measured = val::object();
@@ -168,7 +93,7 @@ val OrderSummary(const val &openings)
 {
     val job = val::object();
     job.set("openings", openings);
-    const catalogue::OrderSummary summary = catalogue::SummariseOrder(ToJob(job).openings);
+    const catalogue::OrderSummary summary = catalogue::SummariseOrder(web::ToJob(job).openings);
     val lines = val::array();
     for (const catalogue::OrderLine &line : summary.lines) {
         val item = val::object();
@@ -187,7 +112,7 @@ val OrderSummary(const val &openings)
 
 val WriteJobFile(const val &object)
 {
-    const catalogue::Job job = ToJob(object);
+    const catalogue::Job job = web::ToJob(object);
     const catalogue::JobFileWrite written = catalogue::WriteJobFile(job, web::PageLanguage());
     val answer = val::object();
     if (!written.bytes) {
@@ -195,9 +120,7 @@ val WriteJobFile(const val &object)
         return answer;
     }
     const std::string &bytes = *written.bytes;
-    val view(emscripten::typed_memory_view(bytes.size(),
-                                           reinterpret_cast<const unsigned char *>(bytes.data())));
-    answer.set("bytes", val::global("Uint8Array").new_(view)); // a copy: the view dies with bytes
+    answer.set("bytes", web::Bytes(bytes));
     answer.set("fileName", catalogue::JobFileName(job.name));
     return answer;
 }
@@ -206,14 +129,7 @@ val ReadAnswer(const catalogue::JobFileRead &read)
 {
     val answer = val::object();
     if (read.job) {
-        val job = val::object();
-        job.set("name", read.job->name);
-        job.set("site", read.job->site);
-        val openings = val::array();
-        for (const catalogue::JobOpening &opening : read.job->openings)
-            openings.call<void>("push", FromOpening(opening));
-        job.set("openings", openings);
-        answer.set("job", job);
+        answer.set("job", web::JobData(*read.job));
     } else {
         answer.set("problems", web::MessageData(read.problems));
     }
@@ -225,10 +141,7 @@ val ReadAnswer(const catalogue::JobFileRead &read)
 
 val ReadJobFile(const val &bytes)
 {
-    const std::vector<unsigned char> data =
-        emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
-    return ReadAnswer(catalogue::ReadJobFile(
-        std::string_view(reinterpret_cast<const char *>(data.data()), data.size())));
+    return ReadAnswer(catalogue::ReadJobFile(web::FromBytes(bytes)));
 }
 
 val ReadConvertedJobFile(const std::string &text)
