@@ -7,6 +7,7 @@
 #include "job/Job.h"
 #include "job/JobFile.h"
 #include "job/JobMerge.h"
+#include "web/JobData.h"
 #include "web/PageLanguage.h"
 
 #include <emscripten/bind.h>
@@ -22,85 +23,6 @@
 using emscripten::val;
 
 namespace {
-
-std::string Member(const val &object, const char *name)
-{
-    if (object.isUndefined() || object.isNull())
-        return {};
-    const val member = object[name];
-    if (member.isString())
-        return member.as<std::string>();
-    if (member.isNumber())
-        return member.call<std::string>("toString");
-    return {};
-}
-
-// The member of the page's opening that holds a field.
-const char *MemberOf(catalogue::JobField field)
-{
-    switch (field) {
-    case catalogue::JobField::Mark:
-        return "mark";
-    case catalogue::JobField::Location:
-        return "location";
-    case catalogue::JobField::MeasuredOpening:
-        return "measured";
-    case catalogue::JobField::Unit:
-        return "unit";
-    case catalogue::JobField::Quantity:
-        return "quantity";
-    case catalogue::JobField::ProductLine:
-        return "line";
-    case catalogue::JobField::Type:
-        return "type";
-    case catalogue::JobField::Size:
-        return "size";
-    case catalogue::JobField::Note:
-        return "note";
-    case catalogue::JobField::Diagonals:
-        return "diagonals";
-    default:
-        return "";
-    }
-}
-
-// The opening as the page holds it, read as the job file's cells are.
-catalogue::JobOpening ToOpening(const val &object)
-{
-    return catalogue::OpeningFromCells(
-        [&object](catalogue::JobField field) { return Member(object, MemberOf(field)); });
-}
-
-val FromOpening(const catalogue::JobOpening &opening)
-{
-    val object = val::object();
-    object.set("mark", opening.mark);
-    object.set("location", opening.location);
-    object.set("measured", opening.measured);
-    object.set("unit", std::string(catalogue::UnitText(opening.unit)));
-    object.set("quantity", opening.quantity);
-    object.set("line", opening.size ? opening.size->line : std::string());
-    object.set("type", opening.size ? opening.size->type : std::string());
-    object.set("size", opening.size ? opening.size->size : std::string());
-    object.set("note", opening.note);
-    object.set("diagonals", opening.diagonals);
-    return object;
-}
-
-catalogue::Job ToJob(const val &object)
-{
-    catalogue::Job job;
-    job.name = Member(object, "name");
-    job.site = Member(object, "site");
-    const val openings =
-        object.isUndefined() || object.isNull() ? val::array() : object["openings"];
-    if (openings.isArray()) {
-        const int count = openings["length"].as<int>();
-        for (int i = 0; i < count; ++i)
-            job.openings.push_back(ToOpening(openings[i]));
-    }
-    return job;
-}
 
 val Problems(const std::vector<catalogue::FieldProblem> &problems)
 {
@@ -123,10 +45,10 @@ val OptionalNumber(bool present, double value)
 // unique index), not here.
 val CheckOpening(const val &object)
 {
-    const catalogue::JobOpening opening = ToOpening(object);
+    const catalogue::JobOpening opening = web::ToOpening(object);
     const catalogue::DerivedOpening derived = catalogue::Derive(opening);
     val answer = val::object();
-    answer.set("problems", Problems(catalogue::CheckOpening(opening, Member(object, "unit"))));
+    answer.set("problems", Problems(catalogue::CheckOpening(opening, web::Member(object, "unit"))));
     answer.set("markKey", catalogue::MarkKey(opening.mark));
     if (derived.measured) {
         val measured = val::object();
@@ -174,7 +96,7 @@ val OrderSummary(const val &openings)
 {
     val job = val::object();
     job.set("openings", openings);
-    const catalogue::OrderSummary summary = catalogue::SummariseOrder(ToJob(job).openings);
+    const catalogue::OrderSummary summary = catalogue::SummariseOrder(web::ToJob(job).openings);
     val lines = val::array();
     for (const catalogue::OrderLine &line : summary.lines) {
         val item = val::object();
@@ -193,7 +115,7 @@ val OrderSummary(const val &openings)
 
 val WriteJobFile(const val &object)
 {
-    const catalogue::Job job = ToJob(object);
+    const catalogue::Job job = web::ToJob(object);
     const catalogue::JobFileWrite written = catalogue::WriteJobFile(job, web::PageLanguage());
     val answer = val::object();
     if (!written.bytes) {
@@ -201,9 +123,7 @@ val WriteJobFile(const val &object)
         return answer;
     }
     const std::string &bytes = *written.bytes;
-    val view(emscripten::typed_memory_view(bytes.size(),
-                                           reinterpret_cast<const unsigned char *>(bytes.data())));
-    answer.set("bytes", val::global("Uint8Array").new_(view)); // a copy: the view dies with bytes
+    answer.set("bytes", web::Bytes(bytes));
     answer.set("fileName", catalogue::JobFileName(job.name));
     return answer;
 }
@@ -212,14 +132,7 @@ val ReadAnswer(const catalogue::JobFileRead &read)
 {
     val answer = val::object();
     if (read.job) {
-        val job = val::object();
-        job.set("name", read.job->name);
-        job.set("site", read.job->site);
-        val openings = val::array();
-        for (const catalogue::JobOpening &opening : read.job->openings)
-            openings.call<void>("push", FromOpening(opening));
-        job.set("openings", openings);
-        answer.set("job", job);
+        answer.set("job", web::JobData(*read.job));
     } else {
         answer.set("problems", web::MessageData(read.problems));
     }
@@ -231,10 +144,7 @@ val ReadAnswer(const catalogue::JobFileRead &read)
 
 val ReadJobFile(const val &bytes)
 {
-    const std::vector<unsigned char> data =
-        emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
-    return ReadAnswer(catalogue::ReadJobFile(
-        std::string_view(reinterpret_cast<const char *>(data.data()), data.size())));
+    return ReadAnswer(catalogue::ReadJobFile(web::FromBytes(bytes)));
 }
 
 val ReadConvertedJobFile(const std::string &text)
@@ -302,7 +212,7 @@ catalogue::MergePlan ToPlan(const val &object)
             step.identicalTo = Index(item["identicalTo"]);
         step.skipped = item["skipped"].isTrue();
         step.renamed = item["renamed"].isTrue();
-        step.mark = Member(item, "mark");
+        step.mark = web::Member(item, "mark");
         plan.steps.push_back(std::move(step));
     }
     return plan;
@@ -310,8 +220,8 @@ catalogue::MergePlan ToPlan(const val &object)
 
 val PlanMerge(const val &job, const val &incoming, bool skipIdentical)
 {
-    const catalogue::Job open = ToJob(job);
-    const catalogue::Job file = ToJob(incoming);
+    const catalogue::Job open = web::ToJob(job);
+    const catalogue::Job file = web::ToJob(incoming);
     return FromPlan(open, file, catalogue::PlanMerge(open, file, skipIdentical));
 }
 
@@ -319,13 +229,13 @@ val PlanMerge(const val &job, const val &incoming, bool skipIdentical)
 // null when the plan is not what these jobs give now.
 val ApplyMerge(const val &job, const val &incoming, const val &plan)
 {
-    const catalogue::Job open = ToJob(job);
-    const std::optional<catalogue::Job> merged = catalogue::ApplyMerge(open, ToJob(incoming), ToPlan(plan));
+    const catalogue::Job open = web::ToJob(job);
+    const std::optional<catalogue::Job> merged = catalogue::ApplyMerge(open, web::ToJob(incoming), ToPlan(plan));
     if (!merged)
         return val::null();
     val added = val::array();
     for (std::size_t i = open.openings.size(); i < merged->openings.size(); ++i)
-        added.call<void>("push", FromOpening(merged->openings[i]));
+        added.call<void>("push", web::OpeningData(merged->openings[i]));
     return added;
 }
 

@@ -179,6 +179,84 @@ export interface JobLimits {
   maxFileBytes: number;
 }
 
+/** One photo of an export: its opening's position in the job, its byte length and first bytes. */
+export interface PhotoToPack {
+  opening: number;
+  size: number;
+  /** At least PackageLimits.signatureBytes bytes: they say JPEG or PNG. */
+  head: Uint8Array;
+}
+
+/**
+ * What a job package holds, entry by entry, or why the job and its photos
+ * cannot go: the job file (fileName inside the package jobFileName, bytes as
+ * writeJobFile gives them), photos.csv, and each photo's entry name in the
+ * order the photos were given. Photos are stored, the two CSVs deflated.
+ */
+export type PackagePlan =
+  | {
+      fileName: string;
+      jobFileName: string;
+      jobFile: Uint8Array<ArrayBuffer>;
+      indexName: string;
+      index: Uint8Array<ArrayBuffer>;
+      photoEntries: string[];
+      problems?: undefined;
+    }
+  | { problems: Message[]; fileName?: undefined };
+
+/** An entry as the archive's directory states it, before anything is unpacked. */
+export interface PackageDirectoryEntry {
+  name: string;
+  compressedSize: number;
+  size: number;
+}
+
+export type EntryRole = "jobFile" | "index" | "photo" | "folder" | "refused";
+
+/**
+ * The directory judged, entry by entry in the order given: each entry's
+ * role, and how many bytes to unpack of it at most (one past the least of
+ * its stated size and its limit: unpacking that many tells a lying
+ * directory). Unpack nothing when problems is not empty.
+ */
+export interface PackageDirectoryVerdict {
+  roles: EntryRole[];
+  stopAt: number[];
+  problems: Message[];
+}
+
+/** An entry as unpacking gave it. */
+export interface UnpackedEntry {
+  name: string;
+  /** The bytes unpacking gave, counted as they came (at most stopAt). */
+  size: number;
+  /** The directory's size. */
+  declared?: number;
+  /** The jobFile and the index whole; of a photo, at least its first signatureBytes. */
+  bytes: Uint8Array;
+}
+
+/**
+ * The package's job (a new job for the page) and its photos in the order
+ * photos.csv lists them, each with its opening's position; or every problem.
+ */
+export type PackageRead = { warnings: Message[] } & (
+  | {
+      job: Job & { openings: (Opening & { quantity: number; unit: Unit })[] };
+      jobFileName: string;
+      photos: { entry: string; opening: number; type: "jpeg" | "png" }[];
+      problems?: undefined;
+    }
+  | { problems: Message[]; job?: undefined });
+
+export interface PackageLimits {
+  maxPackageBytes: number;
+  maxPhotoBytes: number;
+  maxPhotosPerOpening: number;
+  signatureBytes: number;
+}
+
 export interface Catalogue {
   // The lookup: the window's cascade of line, type and size.
   brands(): string[];
@@ -222,6 +300,14 @@ export interface Catalogue {
    * when the plan refuses, or the job is no longer what it was planned for.
    */
   applyMerge(job: Job, incoming: Job, plan: MergePlan): (Opening & { unit: Unit; quantity: number })[] | null;
+
+  // The job package (the job with its photos, a ZIP archive).
+  /** Photos name their opening by its position in job.openings. */
+  planPackage(job: Job, photos: PhotoToPack[]): PackagePlan;
+  /** archiveBytes: the archive's own size. */
+  judgePackageDirectory(entries: PackageDirectoryEntry[], archiveBytes: number): PackageDirectoryVerdict;
+  judgePackageContents(entries: UnpackedEntry[]): PackageRead;
+  packageLimits(): PackageLimits;
 
   // Picking a size from the lists, and naming jobs.
   /** The line's types in the lists' order; [] for a line the catalogue does not list. */
