@@ -92,6 +92,12 @@ async function waitForStatus(view, text) {
     document.getElementById('job-status-text').textContent === text, text);
 }
 
+// A status that goes on after its first words (the marks merged, the size saved).
+async function waitForStatusStart(view, start) {
+  await view.page().waitForFunction((start) =>
+    document.getElementById('job-status-text').textContent.startsWith(start), start);
+}
+
 async function waitForAlert(view) {
   await view.page().waitForFunction(() => document.getElementById('job-alert').textContent !== '');
   return (await view.getByRole('alert').textContent()).trim();
@@ -187,7 +193,7 @@ describe('a crew on one house', () => {
       assert.equal((await preview(view)).confirm, 'Add 3 openings');
 
       await button(view, 'Add 3 openings').click();
-      await waitForStatus(view, 'Added 3 openings from upstairs.csv.');
+      await waitForStatusStart(view, 'Added 3 openings from upstairs.csv: ');
       assert.ok(await view.locator('#merge-preview').isHidden());
       const afterUpstairs = chartMerge(groundFile, upstairsFile);
       assert.deepEqual(await marks(view), afterUpstairs.marks);
@@ -207,7 +213,7 @@ describe('a crew on one house', () => {
         confirm: 'Add 2 openings',
       });
       await button(view, 'Add 2 openings').click();
-      await waitForStatus(view, 'Added 2 openings from basement.csv.');
+      await waitForStatusStart(view, 'Added 2 openings from basement.csv: ');
       const all = chartMerge(groundFile, upstairsFile, basementFile);
       assert.deepEqual(await marks(view), all.marks);
 
@@ -222,7 +228,7 @@ describe('a crew on one house', () => {
       // Merged again, the job goes out as the chart tool writes the three files merged.
       await chooseMergeFile(view, basementFile);
       await button(view, 'Add 2 openings').click();
-      await waitForStatus(view, 'Added 2 openings from basement.csv.');
+      await waitForStatusStart(view, 'Added 2 openings from basement.csv: ');
       await view.page().screenshot({ path: path.join(shots, 'crew-merged.png'), fullPage: true });
       assert.ok(Buffer.compare(await exportBytes(view), all.bytes) === 0, 'the page and the chart tool merge alike');
 
@@ -256,7 +262,7 @@ describe('a crew on one house', () => {
       await field(second, 'Unit').selectOption('mm');
       await field(second, 'Mark').fill('W4');
       await button(second, 'Add opening').click();
-      await waitForStatus(second, 'Opening W4 added.');
+      await waitForStatusStart(second, 'W4 added: ');
       await first.page().waitForFunction(() => document.querySelectorAll('#schedule-rows tr').length === 4);
 
       await first.page().bringToFront();
@@ -272,7 +278,7 @@ describe('a crew on one house', () => {
       });
       assert.deepEqual(await marks(first), ['W1', 'W2', 'W3', 'W4']);
       await button(first, 'Add 2 openings').click();
-      await waitForStatus(first, 'Added 2 openings from basement.csv.');
+      await waitForStatusStart(first, 'Added 2 openings from basement.csv: ');
       assert.deepEqual(await marks(first), ['W1', 'W2', 'W3', 'W4', 'W5', 'B1']);
       await second.page().waitForFunction(() => document.querySelectorAll('#schedule-rows tr').length === 6);
       assert.deepEqual(errors, []);
@@ -338,7 +344,7 @@ describe('the diagonals of an opening', () => {
 
       await field(view, 'Diagonals').fill('1915 / 1930');
       await button(view, 'Add opening').click();
-      await waitForStatus(view, 'Opening W4 added.');
+      await waitForStatusStart(view, 'W4 added: ');
       const row = view.locator('#schedule-rows tr').nth(3);
       assert.equal(await row.locator('td').nth(2).textContent(), '1200 x 1500 mm diagonals 1915 / 1930 mm');
       const warnings = await row.locator('td.warnings span').allTextContents();
@@ -366,7 +372,7 @@ describe('the diagonals of an opening', () => {
       assert.equal(await field(view, 'Diagonals').inputValue(), '1915 / 1930');
       await field(view, 'Diagonals').fill('1915 / 1918');
       await button(view, 'Save opening').click();
-      await waitForStatus(view, 'Opening W4 saved.');
+      await waitForStatusStart(view, 'W4 saved: ');
       assert.ok(!(await row.locator('td.warnings').textContent()).includes('out of square'));
       const bytes = await exportBytes(view);
       const [header, ...rows] = parseCsv(bytes.toString('utf8').replace(/^\uFEFF/, ''));

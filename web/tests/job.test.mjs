@@ -229,7 +229,7 @@ describe('a house measured on a phone', () => {
       // The next mark is proposed: the last one's prefix and number, one up.
       assert.equal(await field(view, 'Mark').inputValue(), `W${i + 1}`);
       const chosen = await addOpening(view, opening);
-      await waitForStatus(view, `Opening W${i + 1} added.`);
+      await waitForStatusMatching(view, new RegExp(`^W${i + 1} added: `));
       entered.push({ ...opening, mark: `W${i + 1}`, chosen });
     }
     const rows = await schedule(view);
@@ -271,7 +271,7 @@ describe('a house measured on a phone', () => {
     await field(view, 'Location').fill('다용도실');
     await field(view, 'Quantity').fill('4');
     await button(view, 'Save opening').click();
-    await waitForStatus(view, 'Opening W3 saved.');
+    await waitForStatusMatching(view, /^W3 saved: /);
     entered[2] = { ...entered[2], location: '다용도실', quantity: 4 };
 
     await button(view, 'Move W5 up').click();
@@ -374,11 +374,11 @@ describe('nothing entered is lost', () => {
       let view = await openJobView(page, served.url);
       await newJob(view, 'Crash house', '1 Test Rd');
       await addOpening(view, { location: '현관', measured: '609 x 457', unit: 'mm', quantity: 1, note: '', size: 'fit' });
-      await waitForStatus(view, 'Opening W1 added.');
+      await waitForStatusMatching(view, /^W1 added: /);
       await button(view, 'Edit W1').click();
       await field(view, 'Note').fill('유리 확인');
       await button(view, 'Save opening').click();
-      await waitForStatus(view, 'Opening W1 saved.');
+      await waitForStatusMatching(view, /^W1 saved: /);
       await field(view, 'Site').fill('2 Test Rd');
       // Killed the moment the page has stored the last key.
       await page.waitForFunction(() => document.getElementById('job-view').dataset.writing === '0');
@@ -410,10 +410,10 @@ describe('nothing entered is lost', () => {
       await newJob(view, '이 씨 댁', 'Site A');
       for (const opening of house.slice(0, 4))
         await addOpening(view, opening);
-      await waitForStatus(view, 'Opening W4 added.');
+      await waitForStatusMatching(view, /^W4 added: /);
       await newJob(view, 'Second job', 'Site B');
       await addOpening(view, house[5]);
-      await waitForStatus(view, 'Opening W1 added.');
+      await waitForStatusMatching(view, /^W1 added: /);
       const kept = await shown(view);
       await oldTab.waitForFunction(() => navigator.serviceWorker.controller !== null);
 
@@ -497,7 +497,7 @@ migrations.push(function nextSchema(db, tx) {
       await newJob(one, 'Two tabs', 'Site');
       for (const opening of house.slice(0, 3))
         await addOpening(one, opening);
-      await waitForStatus(one, 'Opening W3 added.');
+      await waitForStatusMatching(one, /^W3 added: /);
       const two = await openJobView(await context.newPage(), served.url);
       assert.deepEqual(await shown(two), await shown(one));
 
@@ -507,9 +507,9 @@ migrations.push(function nextSchema(db, tx) {
       await field(one, 'Location').fill('Tab one location');
       await field(two, 'Note').fill('Tab two note');
       await button(one, 'Save opening').click();
-      await waitForStatus(one, 'Opening W1 saved.');
+      await waitForStatusMatching(one, /^W1 saved: /);
       await button(two, 'Save opening').click();
-      await waitForStatus(two, 'Opening W1 saved.');
+      await waitForStatusMatching(two, /^W1 saved: /);
       for (const tab of [one, two]) {
         await tab.page().waitForFunction(() => {
           const cells = document.querySelector('#schedule-rows tr').cells;
@@ -521,7 +521,7 @@ migrations.push(function nextSchema(db, tx) {
       await button(one, 'Edit W2').click();
       await field(one, 'Location').fill('first');
       await button(one, 'Save opening').click();
-      await waitForStatus(one, 'Opening W2 saved.');
+      await waitForStatusMatching(one, /^W2 saved: /);
       await button(two, 'Edit W2').click();
       await field(two, 'Location').fill('later');
       await button(two, 'Save opening').click();
@@ -542,7 +542,7 @@ migrations.push(function nextSchema(db, tx) {
       await Promise.all([button(one, 'Add opening').click(), button(two, 'Add opening').click()]);
       // Each tab hears back: added, or taken.
       for (const tab of [one, two]) {
-        await tab.page().waitForFunction(() => document.getElementById('job-status-text').textContent === 'Opening W4 added.' ||
+        await tab.page().waitForFunction(() => /^W4 added: /.test(document.getElementById('job-status-text').textContent ?? '') ||
           document.getElementById('job-alert').textContent !== '');
         await tab.page().waitForFunction(() => document.querySelectorAll('#schedule-rows tr').length === 4);
       }
@@ -566,7 +566,7 @@ migrations.push(function nextSchema(db, tx) {
       assert.match(await alertText(view), /does not let the page save/);
       await newJob(view, 'No storage', 'Nowhere');
       await addOpening(view, house[0]);
-      await waitForStatus(view, 'Opening W1 added.');
+      await waitForStatusMatching(view, /^W1 added: /);
       const out = await exportFile(view);
       const rows = parseCsv(out.bytes.toString('utf8').slice(1));
       assert.equal(rows.length, 2);

@@ -151,6 +151,11 @@ async function waitForStatus(page, text) {
   await page.waitForFunction((text) => document.getElementById('job-status-text').textContent === text, text);
 }
 
+// A status that goes on after its first words (what was saved, and how).
+async function waitForStatusStart(page, text) {
+  await page.waitForFunction((text) => document.getElementById('job-status-text').textContent.startsWith(`${text} `), text);
+}
+
 // A job file that cannot be read: the second opening's quantity and measure.
 const Header = 'Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,' +
   'Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap (mm),Warning';
@@ -230,7 +235,7 @@ const steps = [
         await view.getByRole('radio', { name: s.noSize, exact: true }).check();
       }
       await view.getByRole('button', { name: s.addOpening, exact: true }).click();
-      await waitForStatus(page, s.openingAdded(o.mark));
+      await waitForStatusStart(page, s.openingAdded(o.mark));
     }
     await page.locator('#schedule-rows tr.warned').first().waitFor();
   }],
@@ -619,8 +624,8 @@ describe('the languages\' texts are checked when the page is built', () => {
       says: /data-s="noOpenings2" names no text/ },
     { name: 'markup whose English differs', file: 'index.html', from: />Which sizes fit\?</, to: '>Which sizes fit<',
       says: /shows "Which sizes fit", lang\/en\.js "Which sizes fit\?"/ },
-    { name: 'a script naming no text', file: 'sizes/fit-form.js', from: /strings\.sizesFit/, to: 'strings.sizesFitted',
-      says: /fit-form\.js: strings\.sizesFitted is not in lang\/en\.js/ },
+    { name: 'a script naming no text', file: 'sizes/fit-summary.js', from: /strings\.sizesFit/, to: 'strings.sizesFitted',
+      says: /fit-summary\.js: strings\.sizesFitted is not in lang\/en\.js/ },
     { name: 'a manifest that differs in more than its language', file: 'manifest.ko.webmanifest',
       from: /"display": "standalone"/, to: '"display": "browser"', says: /manifest\.ko\.webmanifest: differs/ },
   ];

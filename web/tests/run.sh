@@ -4,7 +4,7 @@
 # their screenshots and printed pages in WORK_DIR/job-pictures, the printed
 # schedule's pages in WORK_DIR/print-pages.
 # Usage: web/tests/run.sh WORK_DIR CHART CATALOGUE_JSON [FILE...]
-#   FILE: page, job, language, print, crew or package (the NAME of NAME.test.mjs); without
+#   FILE: the NAME of a NAME.test.mjs beside this script; without
 #   one, the page is built, the driver installed and every file run, one after
 #   another. With FILEs, only those run, against what `run.sh --prepare
 #   WORK_DIR` left: so the files can run side by side, each in a process of its
@@ -41,7 +41,11 @@ shift 3
 files=("$@")
 if [ ${#files[@]} -eq 0 ]; then
     prepare "$work"
-    files=(page job language print crew package)
+    files=()
+    for test in "$here"/*.test.mjs; do
+        name=${test##*/}
+        files+=("${name%.test.mjs}")
+    done
 fi
 site=$work/build/site tests=$work/tests
 for f in "$site/sw.js" "$tests/node_modules"; do
@@ -57,9 +61,11 @@ for name in "${files[@]}"; do
         job|crew) extra=("$work/job-pictures") ;;
         language) extra=("$repo/web") ;;
         print) extra=("$work/print-pages") ;;
-        package) extra=() ;;
-        *) echo "no browser test file named $name" >&2; status=1; continue ;;
+        *) extra=() ;;
     esac
+    if [ ! -f "$tests/$name.test.mjs" ]; then
+        echo "no browser test file named $name" >&2; status=1; continue
+    fi
     node "$tests/$name.test.mjs" "$site" "$chart" "${extra[@]}" || status=1
 done
 exit $status

@@ -5,6 +5,7 @@
 // identical to one already there); the builder confirms or cancels.
 import { onLanguageChange, strings } from '../language.js';
 import { el } from '../lib/dom.js';
+import { say } from '../lib/live-region.js';
 import { readJobFile } from './files.js';
 
 /**
@@ -17,8 +18,10 @@ export function startMerge(state, $) {
   function show() {
     const merge = state.merge;
     $('merge-preview').hidden = !merge;
-    if (!merge)
+    if (!merge) {
+      say($('merge-said'), '');
       return;
+    }
     const { plan } = merge;
     $('merge-heading').textContent = strings.mergeHeading(merge.fileName);
     $('merge-stale').textContent = merge.stale ? strings.mergeStale : '';
@@ -31,6 +34,11 @@ export function startMerge(state, $) {
     $('merge-skip-text').textContent = strings.mergeSkip(plan.identical);
     $('merge-confirm').textContent = strings.mergeConfirm(plan.added);
     $('merge-confirm').disabled = plan.added === 0;
+    // The preview is said whole as it appears or changes, since the focus
+    // lands on its heading only: a reader hears what will happen before
+    // choosing the button.
+    say($('merge-said'), [merge.stale ? strings.mergeStale : '', strings.mergeSummary(plan.incoming, plan.added),
+      ...plan.report.map((message) => `${catalogue.say(message)}.`)].filter(Boolean).join(' '));
   }
 
   /** @param {File | undefined} file */

@@ -54,7 +54,7 @@ export function startSchedule(state, $, form) {
         actionButton(strings.upText, strings.moveUp(opening.mark), () => move(opening, -1), index === 0, -1),
         actionButton(strings.downText, strings.moveDown(opening.mark), () => move(opening, 1),
           index === state.openings.length - 1, 1),
-        actionButton(strings.removeText, strings.remove(opening.mark), () => state.deleteOpening(opening)));
+        actionButton(strings.removeText, strings.remove(opening.mark), () => remove(opening)));
       const row = dataRow([opening.mark, opening.location, measuredCell, String(opening.quantity),
         size, derived.feetInches, derived.millimetres, gaps, opening.note, warnings, actions], headers);
       row.dataset.id = opening.id;
@@ -78,6 +78,20 @@ export function startSchedule(state, $, form) {
     (button && !button.disabled ? button : rows.querySelector(`[data-id="${opening.id}"] button`))?.focus();
   }
 
+  // Focus goes on to the next opening, or the one before at the end, or
+  // to the form when none is left: never lost with the deleted row.
+  /** @param {OpeningRecord} opening */
+  async function remove(opening) {
+    const index = state.openings.findIndex((o) => o.id === opening.id);
+    if (!(await state.deleteOpening(opening)))
+      return;
+    const next = state.openings[index] ?? state.openings[index - 1];
+    if (next)
+      focusOpening($, next.id);
+    else
+      $('opening-mark').focus();
+  }
+
   state.addEventListener('change', (event) => {
     if (/** @type {CustomEvent<import('./records.js').Change>} */ (event).detail.openings && state.job)
       show();
@@ -86,6 +100,15 @@ export function startSchedule(state, $, form) {
     if (state.job)
       show();
   });
+}
+
+// Focus on an opening's first button in the schedule.
+/**
+ * @param {(id: string) => any} $
+ * @param {string} id
+ */
+export function focusOpening($, id) {
+  $('schedule-rows').querySelector(`[data-id="${CSS.escape(id)}"] button`)?.focus();
 }
 
 /**

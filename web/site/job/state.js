@@ -12,6 +12,7 @@ import { GoneError, MarkTakenError, StaleMergeError } from './store.js';
 /** @typedef {import('./records.js').JobRecord} JobRecord */
 /** @typedef {import('./records.js').OpeningRecord} OpeningRecord */
 /** @typedef {import('./records.js').Change} Change */
+/** @typedef {{ openingId?: string }} Restored what an undo brought back */
 
 // Which job was open, kept per browser: the next visit opens it again.
 const openJobKey = 'quorvel-open-job';
@@ -41,7 +42,7 @@ export class JobState extends EventTarget {
     /** @type {() => (string | string[])[]} */
     this.alert = () => [];
     this.status = () => '';
-    /** @type {(() => Promise<void>) | null} what the status line's Undo does */
+    /** @type {(() => Promise<Restored | void>) | null} what the status line's Undo does */
     this.undoAction = null;
     this.writing = 0;
     /**
@@ -79,17 +80,19 @@ export class JobState extends EventTarget {
     this.changed({ said: true });
   }
 
-  /** @param {(() => Promise<void>) | null} [undo] */
+  /** @param {(() => Promise<Restored | void>) | null} [undo] */
   say(text, undo = null) {
     this.status = text;
     this.undoAction = undo;
     this.changed({ said: true });
   }
 
-  undo() {
+  // Answers what came back, for the view to put the focus on it.
+  /** @returns {Promise<Restored | void>} */
+  async undo() {
     const undo = this.undoAction;
     this.say(() => '');
-    undo?.().catch(() => {});
+    return undo?.().catch(() => {});
   }
 
   async openStore() {
@@ -255,7 +258,7 @@ export class JobState extends EventTarget {
     this.openings = [...this.openings, added];
     this.post({ jobId: added.jobId, openingId: added.id });
     this.changed({ openings: true });
-    this.say(() => strings.openingAdded(added.mark));
+    this.say(() => this.savedText(strings.openingAdded(added.mark), added));
     return added;
   }
 
@@ -277,8 +280,19 @@ export class JobState extends EventTarget {
     this.openings = this.openings.map((o) => (o.id === saved.id ? saved : o));
     this.post({ jobId: saved.jobId, openingId: saved.id });
     this.changed({ openings: true });
-    this.say(() => strings.openingSaved(saved.mark));
+    this.say(() => this.savedText(strings.openingSaved(saved.mark), saved));
     return saved;
+  }
+
+  // What saving an opening is heard as: which size it was saved with (or
+  // none yet), for how many windows, and what the catalogue warns of it.
+  /** @param {string} done @param {OpeningRecord} opening */
+  savedText(done, opening) {
+    const size = opening.line ? `${opening.line} ${opening.type} ${opening.size}` : null;
+    // Without a size the first warning says just that.
+    const warnings = this.derived(opening).warnings.slice(size ? 0 : 1);
+    return [done, strings.savedWith(size, opening.quantity),
+      ...warnings.map((warning) => strings.warning(this.catalogue.say(warning)))].join(' ');
   }
 
   // Moves an opening one place up (-1) or down (1); answers whether it moved.
@@ -300,11 +314,12 @@ export class JobState extends EventTarget {
     return true;
   }
 
+  // Answers whether it was deleted.
   /** @param {OpeningRecord} opening */
   async deleteOpening(opening) {
     const deleted = await this.write((store) => store.deleteOpening(opening.id)).catch(() => null);
     if (!deleted)
-      return;
+      return false;
     this.openings = this.openings.filter((o) => o.id !== opening.id);
     this.post({ jobId: opening.jobId });
     this.changed({ openings: true, proposeMark: true, deleted: opening.id });
@@ -318,7 +333,9 @@ export class JobState extends EventTarget {
         this.changed({ openings: true, proposeMark: true });
       }
       this.say(() => strings.openingRestored(restored.mark));
+      return { openingId: restored.id };
     });
+    return true;
   }
 
   // What adding a file's openings to the open job would do, worked out by
@@ -374,7 +391,8 @@ export class JobState extends EventTarget {
     this.changed({ openings: true, proposeMark: true, merge: true });
     const ids = added.map((o) => o.id);
     const count = added.length;
-    this.say(() => strings.mergeDone(count, fileName), async () => {
+    const marks = added.map((o) => o.mark);
+    this.say(() => strings.mergeDone(count, fileName, marks), async () => {
       const removed = await this.write((store) => store.removeOpenings(ids)).catch(() => null);
       if (!removed)
         return;

@@ -3,8 +3,9 @@
 // openings with the size chosen for each. The job's state (state.js) holds
 // and stores them; the parts of the view below show it and call it, and
 // each shows itself again when the page's language changes.
-import { onLanguageChange, showStrings } from '../language.js';
+import { onLanguageChange, showStrings, strings } from '../language.js';
 import { within } from '../lib/dom.js';
+import { say } from '../lib/live-region.js';
 import { startJobBar } from './job-bar.js';
 import { startStatus } from './status-view.js';
 import { OpeningForm } from './opening-form.js';
@@ -46,8 +47,15 @@ export class JobView {
     const $ = within(content);
     // The markup's texts first: the parts then write their own over them.
     onLanguageChange(() => showStrings(content));
+    /** @type {() => string} what was said on arrival, worded in the page's language of the moment */
+    this.openedWords = () => '';
+    onLanguageChange(() => say($('job-opened'), this.openedWords()));
     const state = new JobState(catalogue);
     this.state = state;
+    /** @type {() => void} */
+    this.markOpened = () => {};
+    /** @type {Promise<void>} the stored jobs read */
+    this.opened = new Promise((resolve) => { this.markOpened = () => resolve(); });
     startStatus(state, $, this.section);
     startJobBar(state, $);
     const form = new OpeningForm(state, $);
@@ -73,5 +81,18 @@ export class JobView {
       control.disabled = false;
     await this.state.load();
     this.section.dataset.ready = 'true';
+    this.markOpened();
+  }
+
+  // The builder came to the view by its link: the focus on its heading, as
+  // a screen reader's user expects of a new page, and the open job said,
+  // or that there is none, once the jobs are read.
+  async arrived() {
+    /** @type {HTMLElement} */ (document.getElementById('job-heading')).focus();
+    await this.opened;
+    const job = this.state.job;
+    const count = this.state.openings.length;
+    this.openedWords = () => (job ? strings.openJobSaid(job.name, count) : strings.noJob);
+    say(within(this.content)('job-opened'), this.openedWords(), true);
   }
 }

@@ -99,6 +99,7 @@ export const strings = {
 
   // ------------------------------------------------------------ the Job view's messages
   newJobName: 'New job',
+  openJobSaid: (name, openings) => `Open job: ${name}, ${openings === 1 ? '1 opening' : `${openings} openings`}.`,
   noJob: 'No job yet. Start one with New job, or import a job file.',
   noOpenings: 'No openings yet. Add the first one above.',
   editLegend: (mark) => `Edit opening ${mark}`,
@@ -125,8 +126,10 @@ export const strings = {
   upText: 'Up',
   downText: 'Down',
   removeText: 'Delete',
-  openingAdded: (mark) => `Opening ${mark} added.`,
-  openingSaved: (mark) => `Opening ${mark} saved.`,
+  // An opening saved: "W1 added: WEATHER SEAL FIXED 3040, 1 window."
+  openingAdded: (mark) => `${mark} added:`,
+  openingSaved: (mark) => `${mark} saved:`,
+  savedWith: (size, windows) => `${size ?? 'no size yet'}, ${windows === 1 ? '1 window' : `${windows} windows`}.`,
   openingDeleted: (mark) => `Opening ${mark} deleted.`,
   openingRestored: (mark) => `Opening ${mark} is back.`,
   openingMoved: (mark, place, count) => `${mark} is now ${place} of ${count}.`,
@@ -185,7 +188,7 @@ export const strings = {
   mergeConfirm: (count) => `Add ${count} ${count === 1 ? 'opening' : 'openings'}`,
   mergeStale: 'The job changed since this was shown. This is what the file adds now: confirm again to add it.',
   mergeRefused: (file) => `The openings of ${file} were not added. Nothing was changed:`,
-  mergeDone: (count, file) => `Added ${count} ${count === 1 ? 'opening' : 'openings'} from ${file}.`,
+  mergeDone: (count, file, marks) => `Added ${count} ${count === 1 ? 'opening' : 'openings'} from ${file}: ${marks.join(', ')}.`,
   mergeUndone: (count) => `Took the ${count} added ${count === 1 ? 'opening' : 'openings'} out again.`,
 
   persistNotGranted:

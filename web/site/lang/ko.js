@@ -87,6 +87,7 @@ export const strings = {
 
   // ------------------------------------------------------------ the Job view's messages
   newJobName: '새 현장',
+  openJobSaid: (name, openings) => `열린 현장: ${name}, 개구부 ${openings}곳.`,
   noJob: '아직 현장이 없습니다. 새 현장을 누르거나 현장 파일을 가져와 시작하십시오.',
   noOpenings: '아직 개구부가 없습니다. 위에서 첫 개구부를 추가하십시오.',
   editLegend: (mark) => `${mark} 개구부 수정`,
@@ -113,6 +114,7 @@ export const strings = {
   removeText: '삭제',
   openingAdded: (mark) => `${mark} 개구부를 추가했습니다.`,
   openingSaved: (mark) => `${mark} 개구부를 저장했습니다.`,
+  savedWith: (size, windows) => `규격 ${size ?? '미정'}, 창호 ${windows}개.`,
   openingDeleted: (mark) => `${mark} 개구부를 삭제했습니다.`,
   openingRestored: (mark) => `${mark} 개구부를 되살렸습니다.`,
   openingMoved: (mark, place, count) => `${mark} 개구부는 이제 ${count}곳 중 ${place}번째입니다.`,
@@ -164,7 +166,7 @@ export const strings = {
   mergeConfirm: (count) => `개구부 ${count}곳 추가`,
   mergeStale: '이 내용을 보여 준 뒤에 현장이 바뀌었습니다. 지금 추가하면 아래와 같습니다. 다시 확인하고 추가하십시오.',
   mergeRefused: (file) => `${file} 파일의 개구부를 추가하지 못했습니다. 아무것도 바뀌지 않았습니다. 문제는 다음과 같습니다:`,
-  mergeDone: (count, file) => `${file} 파일에서 개구부 ${count}곳을 추가했습니다.`,
+  mergeDone: (count, file, marks) => `${file} 파일에서 개구부 ${count}곳을 추가했습니다: ${marks.join(', ')}.`,
   mergeUndone: (count) => `추가한 개구부 ${count}곳을 다시 뺐습니다.`,
   importRefused: (file) => `${file} 파일을 가져오지 못했습니다. 아무것도 바뀌지 않았습니다. 문제는 다음과 같습니다:`,
 
