@@ -243,6 +243,8 @@ val JobLimits()
     limits.set("maxQuantity", catalogue::MaxQuantity);
     limits.set("maxOpenings", static_cast<double>(catalogue::MaxJobOpenings));
     limits.set("maxFileBytes", static_cast<double>(catalogue::MaxJobFileBytes));
+    limits.set("maxPhotosPerOpening", catalogue::MaxPhotosPerOpening);
+    limits.set("photoLongEdge", catalogue::PhotoLongEdgePixels);
     return limits;
 }
 

@@ -143,6 +143,10 @@ export interface JobLimits {
   maxQuantity: number;
   maxOpenings: number;
   maxFileBytes: number;
+  /** Photos an opening keeps at most. */
+  maxPhotosPerOpening: number;
+  /** Pixels on a stored photo's long edge, at most. */
+  photoLongEdge: number;
 }
 
 export interface Catalogue {

@@ -144,18 +144,19 @@ export function parseCsv(text) {
 }
 
 // What the Job view shows of the open job: its fields, the schedule's cells
-// (warnings one by one, the buttons left out), the order summary. The stored
-// jobs' fixture was captured with this and is compared with it.
+// (warnings one by one, the photos and the buttons left out), the order
+// summary. The stored jobs' fixture was captured with this and is compared
+// with it.
 export function shownJob(page) {
   return page.evaluate(() => {
-    const rows = (id) => [...document.querySelectorAll(`#${id} tr`)].map((row) =>
-      [...row.cells].map((cell) => (cell.classList.contains('warnings')
+    const rows = (id, cells = '*') => [...document.querySelectorAll(`#${id} tr`)].map((row) =>
+      [...row.cells].filter((cell) => cell.matches(cells)).map((cell) => (cell.classList.contains('warnings')
         ? [...cell.children].map((span) => span.textContent) : cell.textContent)));
     return {
       id: document.querySelector('#job-pick').value,
       name: document.getElementById('job-name').value,
       site: document.getElementById('job-site').value,
-      schedule: rows('schedule-rows').map((cells) => cells.slice(0, -1)),
+      schedule: rows('schedule-rows', ':not(.photos, .actions)'),
       summary: rows('summary-rows'),
       unsized: document.getElementById('summary-unsized').textContent,
     };

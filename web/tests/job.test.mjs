@@ -102,10 +102,11 @@ async function chooseSize(view, size) {
   return null;
 }
 
-// The schedule as shown: one array of cell texts per opening, actions left out.
+// The schedule as shown: one array of cell texts per opening, its photos and
+// actions left out.
 async function schedule(view) {
   return view.locator('#schedule-rows tr').evaluateAll((rows) => rows.map((row) =>
-    [...row.cells].slice(0, -1).map((cell) => (cell.classList.contains('warnings')
+    [...row.cells].filter((cell) => !cell.matches('.photos, .actions')).map((cell) => (cell.classList.contains('warnings')
       ? [...cell.children].map((span) => span.textContent).join(' | ') : cell.textContent))));
 }
 

@@ -9,6 +9,7 @@ import { startJobBar } from './job-bar.js';
 import { startStatus } from './status-view.js';
 import { OpeningForm } from './opening-form.js';
 import { startSchedule } from './schedule-view.js';
+import { PhotosView } from './photos-view.js';
 import { startOrderSummary } from './order-view.js';
 import { startFiles } from './files.js';
 import { startPrinting } from './print.js';
@@ -50,7 +51,7 @@ export class JobView {
     startStatus(state, $, this.section);
     startJobBar(state, $);
     const form = new OpeningForm(state, $);
-    startSchedule(state, $, form);
+    startSchedule(state, $, form, new PhotosView(state, $));
     startOrderSummary(state, $);
     startFiles(state, $, this.section);
     startPrinting(state, $);

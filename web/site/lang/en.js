@@ -91,6 +91,9 @@ export const strings = {
   printSchedule: 'Print schedule',
   importJobFile: 'Import job file',
   dropJobFile: 'or drop a job file here',
+  printPhotos: 'Print the photos with the schedule',
+  deletePhoto: 'Delete photo',
+  closePhoto: 'Close',
 
   // ------------------------------------------------------------ the Job view's messages
   newJobName: 'New job',
@@ -118,6 +121,20 @@ export const strings = {
   upText: 'Up',
   downText: 'Down',
   removeText: 'Delete',
+  addPhoto: 'Add photo',
+  addPhotoTo: (mark) => `Add photo to ${mark}`,
+  photoOf: (mark, place, count) => `${mark}, photo ${place} of ${count}`,
+  photosAdded: (mark, count) => (count === 1 ? `Photo added to ${mark}.` : `${count} photos added to ${mark}.`),
+  photoDeleted: (mark) => `Photo of ${mark} deleted.`,
+  photoRestored: (mark) => `Photo of ${mark} is back.`,
+  photosRefused: (count) =>
+    `${count === 1 ? 'One photo was' : `${count} photos were`} not added. Nothing else was changed:`,
+  photoRefused: (file, reason) => `${file}: ${reason}`,
+  photoHeic: 'a HEIC photo, which this browser cannot read. Set the camera to save JPEG (Most compatible) and take it again.',
+  photoUnreadable: 'not a photo this browser can read.',
+  photoFailed: (reason) => `could not be made smaller (${reason}).`,
+  photosFull: (mark, limit) => `${mark} already has ${limit} photos, as many as an opening keeps.`,
+  photoNotSaved: (reason) => `could not be saved: ${reason}.`,
   openingAdded: (mark) => `Opening ${mark} added.`,
   openingSaved: (mark) => `Opening ${mark} saved.`,
   openingDeleted: (mark) => `Opening ${mark} deleted.`,
@@ -155,6 +172,7 @@ export const strings = {
     gaps: 'Gaps (mm)',
     note: 'Note',
     warnings: 'Warnings',
+    photos: 'Photos',
     actions: 'Actions',
     line: 'Line',
     type: 'Type',
@@ -176,6 +194,14 @@ export const strings = {
   storageUnavailable:
     'This browser does not let the page save anything, so jobs are lost when the page closes. ' +
     'Export the job file before you leave the page.',
+  storageFull:
+    'The browser\'s storage for this page is full. Delete photos or jobs you no longer need, and export the job file to keep your work.',
+  storageUse: (used, left) => `Jobs and photos on this device: ${used} MB used, ${left} MB left.`,
+  photosNotKept:
+    'Photos take much room, which makes this browser likelier to clear the saved jobs of a page that is not installed. ' +
+    'Install the page (Add to Home screen, or Install in the browser menu) to keep them, and export each job now and then.',
+  databaseNewer:
+    'The saved jobs were written by a newer version of this page. Reload the page to get that version; nothing was changed.',
   storageFailed: (reason) => `Could not save the last change: ${reason}. Export the job file to keep your work.`,
   newerVersion:
     'A newer version of this page was opened in another tab. Reload this tab to go on; every job is kept.',
