@@ -122,6 +122,39 @@ export async function startChromium(profile) {
   };
 }
 
+// Puts a database in the browser as an earlier page left it (its schema,
+// records and local storage, as capture-stored-jobs.mjs keeps them), from a
+// document of the page's origin that runs none of its scripts.
+export async function restoreStoredJobs(page, siteUrl, stored) {
+  await page.goto(new URL('manifest.webmanifest', siteUrl).href);
+  await page.evaluate(({ database, localStorage: kept }) => new Promise((resolve, reject) => {
+    for (const [key, value] of Object.entries(kept))
+      localStorage.setItem(key, value);
+    const request = indexedDB.open(database.name, database.version);
+    request.onupgradeneeded = () => {
+      for (const [name, store] of Object.entries(database.stores)) {
+        const made = request.result.createObjectStore(name,
+          { keyPath: store.keyPath, autoIncrement: store.autoIncrement });
+        for (const index of store.indexes)
+          made.createIndex(index.name, index.keyPath, { unique: index.unique, multiEntry: index.multiEntry });
+      }
+    };
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const db = request.result;
+      const tx = db.transaction(Object.keys(database.stores), 'readwrite');
+      for (const [name, store] of Object.entries(database.stores))
+        for (const record of store.records)
+          tx.objectStore(name).add(record);
+      tx.oncomplete = () => {
+        db.close();
+        resolve();
+      };
+      tx.onerror = () => reject(tx.error);
+    };
+  }), stored);
+}
+
 // RFC 4180: quoted fields, doubled quotes, CRLF line ends.
 export function parseCsv(text) {
   const records = [];

@@ -5,7 +5,8 @@
 // turned upright as its orientation tag says; it is scaled down to the
 // job's long edge and encoded again as JPEG. What comes out is only pixels:
 // the original's metadata (where it was taken, the phone, the time) is never
-// copied, so none of it reaches the distributor.
+// copied, and the encoder's own blocks are left out, so none of it reaches
+// the distributor.
 //
 // A module worker from the page's own folder: the page's
 // Content-Security-Policy lets no worker start from a blob: address, and the
@@ -48,8 +49,39 @@ async function scale(file, longEdge) {
   context.imageSmoothingQuality = 'high';
   context.drawImage(bitmap, 0, 0, width, height);
   bitmap.close();
-  const blob = await canvas.convertToBlob({ type: 'image/jpeg', quality: Quality });
+  const encoded = await canvas.convertToBlob({ type: 'image/jpeg', quality: Quality });
+  const blob = new Blob(withoutMetadata(new Uint8Array(await encoded.arrayBuffer())), { type: 'image/jpeg' });
   return { ok: true, blob, width, height };
+}
+
+// The encoder writes a colour profile (APP2) of its own: the pixels are
+// sRGB, which is what a JPEG without one means, so the photo keeps only what
+// decoding needs (APP0, the tables, the frame and the scan): answers those
+// parts of the bytes, or the bytes whole when they are no JPEG this can walk.
+/**
+ * @param {Uint8Array<ArrayBuffer>} jpeg
+ * @returns {Uint8Array<ArrayBuffer>[]}
+ */
+function withoutMetadata(jpeg) {
+  if (jpeg[0] !== 0xFF || jpeg[1] !== 0xD8)
+    return [jpeg];
+  /** @type {Uint8Array<ArrayBuffer>[]} */
+  const kept = [jpeg.subarray(0, 2)];
+  let at = 2;
+  while (at + 4 <= jpeg.length && jpeg[at] === 0xFF) {
+    const marker = jpeg[at + 1];
+    if (marker === 0xDA) // the scan: everything from here is image data
+      break;
+    const end = at + 2 + ((jpeg[at + 2] << 8) | jpeg[at + 3]);
+    // APP1 to APP15 (Exif, XMP, ICC, IPTC, makers' own) and comments.
+    if (!((marker >= 0xE1 && marker <= 0xEF) || marker === 0xFE))
+      kept.push(jpeg.subarray(at, end));
+    at = end;
+  }
+  if (at + 2 > jpeg.length || jpeg[at] !== 0xFF || jpeg[at + 1] !== 0xDA)
+    return [jpeg];
+  kept.push(jpeg.subarray(at));
+  return kept;
 }
 
 self.onmessage = async (event) => {

@@ -68,8 +68,9 @@ export class JobView {
   async open() {
     await this.state.openStore();
     const $ = within(this.content);
+    // A database of a newer page stays closed to this one.
     for (const control of [$('job-pick'), $('job-new'), $('job-import')])
-      control.disabled = false;
+      control.disabled = !this.state.store;
     await this.state.load();
     this.section.dataset.ready = 'true';
   }
