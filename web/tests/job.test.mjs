@@ -14,6 +14,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { launch, newProfile, parseCsv, removeProfile, restoreStoredJobs, serve, shownJob, startChromium, stop } from './browser.mjs';
 
 const [site, chart, shotsArgument] = process.argv.slice(2);
@@ -471,7 +472,9 @@ migrations.push(function secondSchema(db, tx) {
           };
         };
       }));
-      assert.deepEqual(upgraded, { version: 2, indexes: ['byJob', 'byLocation', 'byMark'], marked: true });
+      // One step more than the page's own.
+      const { migrations } = await import(pathToFileURL(path.join(site, 'job', 'store.js')).href);
+      assert.deepEqual(upgraded, { version: migrations.length + 1, indexes: ['byJob', 'byLocation', 'byMark'], marked: true });
       assert.deepEqual(await shown(newView), kept);
       await newView.locator('#job-pick').selectOption({ label: '이 씨 댁' });
       await newTab.waitForFunction(() => document.querySelectorAll('#schedule-rows tr').length === 4);
