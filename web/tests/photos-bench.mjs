@@ -105,19 +105,19 @@ try {
     inWorker.gap.push(seen.gap);
 
     // The yardstick: the same decoding, scaling and encoding on the main thread.
-    await page.evaluate(() => {
+    const mainInput = await page.evaluateHandle(() => {
       const input = document.createElement('input');
       input.type = 'file';
       input.multiple = true;
-      input.id = 'bench-input';
       input.hidden = true;
       document.body.append(input);
+      return input;
     });
-    await page.locator('#bench-input').setInputFiles(files);
+    await mainInput.setInputFiles(files);
     await watch(page);
     const mainBegin = performance.now();
-    await page.evaluate(async () => {
-      for (const file of document.getElementById('bench-input').files) {
+    await mainInput.evaluate(async (input) => {
+      for (const file of input.files) {
         const bitmap = await createImageBitmap(file, { imageOrientation: 'from-image' });
         const factor = Math.min(1, 1600 / Math.max(bitmap.width, bitmap.height));
         const canvas = document.createElement('canvas');
