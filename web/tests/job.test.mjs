@@ -303,7 +303,8 @@ describe('a house measured on a phone', () => {
     const text = out.bytes.toString('utf8').slice(1);
     assert.equal(text.split('\r\n')[0], Header);
     assert.equal(parseCsv(text).length, 31);
-    assert.match(await view.locator('#job-exported').textContent(), /^Last exported /);
+    // Stamped once the file is out, in a write of its own.
+    await view.page().waitForFunction(() => /^Last exported /.test(document.getElementById('job-exported').textContent));
     if (chartKnowsSchedule) {
       const run = spawnSync(chart, ['--schedule', out.file, '--csv', '-'], { env: chartEnv });
       assert.equal(run.status, 0, String(run.stderr));

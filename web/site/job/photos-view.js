@@ -34,7 +34,7 @@ export class PhotosView {
       this.returnFocus = null;
       this.focusAfter = photo.openingId;
       this.dialog.close();
-      this.state.deletePhoto(photo, mark);
+      this.state.deletePhoto(photo, mark).finally(() => { this.focusAfter = ''; });
     });
     this.dialog.addEventListener('close', () => {
       this.showing = null;
@@ -44,8 +44,9 @@ export class PhotosView {
       else
         this.focusAddButton();
     });
-    // The opening whose Add photo takes the focus once the schedule is shown
-    // again (showing it again makes its buttons anew).
+    // While photos are added to or deleted from an opening, the opening whose
+    // Add photo takes the focus once the schedule is shown again (showing it
+    // again makes its buttons anew).
     this.focusAfter = '';
     // A tap outside the photo closes it, as on a phone's gallery.
     this.dialog.addEventListener('click', (event) => {
@@ -129,7 +130,7 @@ export class PhotosView {
     if (files.length === 0)
       return;
     this.focusAfter = opening.id;
-    this.state.addPhotos(opening, files);
+    this.state.addPhotos(opening, files).finally(() => { this.focusAfter = ''; });
   }
 
   focusAddButton() {
