@@ -23,15 +23,6 @@ namespace catalogue {
 inline constexpr int MinQuantity = 1;
 inline constexpr int MaxQuantity = 999;
 
-// Photographs of an opening (the sill, the header, the mark taped to the
-// glass): enough to settle a question about the order, few enough that a
-// house of them fits a phone's storage and a chat's attachment limit. Each is
-// kept at most this many pixels on its long edge: the mark on a sheet stays
-// legible at that size, and a phone's 12-megapixel original would be ten
-// times the bytes.
-inline constexpr int MaxPhotosPerOpening = 6;
-inline constexpr int PhotoLongEdgePixels = 1600;
-
 // The size chosen for an opening, as the catalogue lists spell it.
 struct ChosenSize
 {

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
 build=${QUORVEL_FUZZ_DIR:-build-fuzz}
-targets=(lookup_fuzzer cascade_fuzzer opening_fuzzer job_fuzzer)
+targets=(lookup_fuzzer cascade_fuzzer opening_fuzzer job_fuzzer package_fuzzer)
 
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null

@@ -14,7 +14,6 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { pathToFileURL } from 'node:url';
 import { launch, newProfile, parseCsv, removeProfile, restoreStoredJobs, serve, shownJob, startChromium, stop } from './browser.mjs';
 
 const [site, chart, shotsArgument] = process.argv.slice(2);
@@ -430,11 +429,14 @@ describe('nothing entered is lost', () => {
       assert.deepEqual(await shown(view), kept);
       await context.setOffline(false);
 
-      // A new build: a second schema step (an index and a field on every
+      // A new build: one more schema step (an index and a field on every
       // opening) and a worker with a new cache name.
+      const version = await oldTab.evaluate(async () =>
+        (await indexedDB.databases()).find((d) => d.name === 'quorvel-jobs')?.version);
+      assert.ok(version >= 1);
       const store = path.join(copy, 'job', 'store.js');
       writeFileSync(store, `${readFileSync(store, 'utf8')}
-migrations.push(function secondSchema(db, tx) {
+migrations.push(function nextSchema(db, tx) {
   const openings = tx.objectStore('openings');
   openings.createIndex('byLocation', 'location');
   openings.openCursor().onsuccess = (event) => {
@@ -473,9 +475,7 @@ migrations.push(function secondSchema(db, tx) {
           };
         };
       }));
-      // One step more than the page's own.
-      const { migrations } = await import(pathToFileURL(path.join(site, 'job', 'store.js')).href);
-      assert.deepEqual(upgraded, { version: migrations.length + 1, indexes: ['byJob', 'byLocation', 'byMark'], marked: true });
+      assert.deepEqual(upgraded, { version: version + 1, indexes: ['byJob', 'byLocation', 'byMark'], marked: true });
       assert.deepEqual(await shown(newView), kept);
       await newView.locator('#job-pick').selectOption({ label: '이 씨 댁' });
       await newTab.waitForFunction(() => document.querySelectorAll('#schedule-rows tr').length === 4);
@@ -686,7 +686,12 @@ describe('jobs stored by an earlier page', () => {
         await page.waitForFunction((name) => document.getElementById('job-name').value === name, job.name);
         assert.deepEqual(await shownJob(page), job, job.name);
       }
-      // Opening them changed no record.
+      // The page upgraded the database to its own schema, and opening the
+      // jobs changed no record.
+      const steps = await page.evaluate(async () => (await import('./job/store.js')).migrations.length);
+      assert.ok(steps > fixture.database.version);
+      assert.equal(await page.evaluate(async (name) =>
+        (await indexedDB.databases()).find((d) => d.name === name)?.version, fixture.database.name), steps);
       const byId = (list) => [...list].sort((a, b) => a.id.localeCompare(b.id));
       const stored = await records(page);
       for (const [name, store] of Object.entries(fixture.database.stores))

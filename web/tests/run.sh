@@ -4,7 +4,7 @@
 # their screenshots and printed pages in WORK_DIR/job-pictures, the printed
 # schedule's pages in WORK_DIR/print-pages, the photos' in WORK_DIR/photo-pictures.
 # Usage: web/tests/run.sh WORK_DIR CHART CATALOGUE_JSON [FILE...]
-#   FILE: page, job, language, print or photos (the NAME of NAME.test.mjs); without
+#   FILE: page, job, language, print, crew, package or photos (the NAME of NAME.test.mjs); without
 #   one, the page is built, the driver installed and every file run, one after
 #   another. With FILEs, only those run, against what `run.sh --prepare
 #   WORK_DIR` left: so the files can run side by side, each in a process of its
@@ -41,7 +41,7 @@ shift 3
 files=("$@")
 if [ ${#files[@]} -eq 0 ]; then
     prepare "$work"
-    files=(page job language print photos)
+    files=(page job language print crew package photos)
 fi
 site=$work/build/site tests=$work/tests
 for f in "$site/sw.js" "$tests/node_modules"; do
@@ -54,9 +54,10 @@ status=0
 for name in "${files[@]}"; do
     case $name in
         page) extra=("$catalogue_json") ;;
-        job) extra=("$work/job-pictures") ;;
+        job|crew) extra=("$work/job-pictures") ;;
         language) extra=("$repo/web") ;;
         print) extra=("$work/print-pages") ;;
+        package) extra=() ;;
         photos) extra=("$work/photo-pictures") ;;
         *) echo "no browser test file named $name" >&2; status=1; continue ;;
     esac

@@ -1,7 +1,7 @@
 // Where the browser will not let the page store anything: the same answers
 // as JobStore, kept only for as long as the page is open, so that a job can
 // still be entered and exported.
-import { freePosition, GoneError, JobStore, MarkTakenError, NewerDatabaseError, PhotosFullError } from './store.js';
+import { freePosition, GoneError, JobStore, MarkTakenError, NewerDatabaseError, PhotosFullError, StaleMergeError } from './store.js';
 
 // A photo's blob is immutable, so a copy of its record may share it.
 const copy = (record) => structuredClone(record);
@@ -62,6 +62,40 @@ export class MemoryStore {
     for (const photo of photos)
       this.photoRecords.set(photo.id, copy(photo));
     return named;
+  }
+
+  // All or none, as the database does it: every record is checked before
+  // the first is kept.
+  async mergeOpenings(jobId, merge) {
+    const job = this.jobRecords.get(jobId);
+    if (!job)
+      throw new GoneError();
+    const openings = [...this.openingRecords.values()].filter((o) => o.jobId === jobId)
+      .sort((a, b) => a.position - b.position);
+    const added = merge(copy(job), openings.map(copy));
+    if (!added)
+      throw new StaleMergeError();
+    const last = openings.reduce((max, o) => Math.max(max, o.position), 0);
+    const records = added.map((opening, i) => ({ ...opening, position: last + i + 1 }));
+    const keys = new Set(openings.map((o) => o.markKey));
+    for (const record of records) {
+      if (keys.has(record.markKey))
+        throw new MarkTakenError(record.mark);
+      keys.add(record.markKey);
+    }
+    for (const record of records)
+      this.openingRecords.set(record.id, copy(record));
+    return records.map(copy);
+  }
+
+  async removeOpenings(ids) {
+    const stored = ids.map((id) => this.openingRecords.get(id)).filter(Boolean);
+    for (const opening of stored) {
+      this.openingRecords.delete(opening.id);
+      for (const photo of this.ofOpening(opening.id))
+        this.photoRecords.delete(photo.id);
+    }
+    return stored;
   }
 
   async setJobField(id, field, value) {

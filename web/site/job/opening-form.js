@@ -80,6 +80,7 @@ export class OpeningForm {
     $('opening-measured').value = '';
     $('opening-quantity').value = '1';
     $('opening-note').value = '';
+    $('opening-diagonals').value = '';
     $('opening-lists').open = false;
     this.findFits();
   }
@@ -95,6 +96,7 @@ export class OpeningForm {
     $('opening-unit').value = opening.unit;
     $('opening-quantity').value = String(opening.quantity);
     $('opening-note').value = opening.note;
+    $('opening-diagonals').value = opening.diagonals ?? '';
     this.chosen = opening.line ? { line: opening.line, type: opening.type, size: opening.size } : null;
     this.findFits();
     $('opening-form').scrollIntoView({ block: 'start' });
@@ -119,6 +121,7 @@ export class OpeningForm {
       unit: $('opening-unit').value,
       quantity: $('opening-quantity').value,
       note: $('opening-note').value,
+      diagonals: $('opening-diagonals').value,
       ...chosen,
     };
   }

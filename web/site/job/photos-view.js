@@ -62,7 +62,7 @@ export class PhotosView {
    */
   fill(opening, cell) {
     const photos = this.state.photosOf(opening.id);
-    const limit = this.state.catalogue.jobLimits().maxPhotosPerOpening;
+    const limit = this.state.catalogue.packageLimits().maxPhotosPerOpening;
     const strip = el('span');
     strip.className = 'thumbs';
     strip.append(...photos.map((photo, index) => {

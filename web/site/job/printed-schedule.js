@@ -12,9 +12,11 @@ import { el } from '../lib/dom.js';
 const Columns = ['mark', 'location', 'measured', 'quantity', 'size', 'feetInches', 'millimetres', 'gaps'];
 
 /**
- * @typedef {{ texts: string[], note: string, warnings: string[], photos: string[] }} PrintedRow
- *   an opening's texts in Columns' order, its note, its worded warnings and
- *   the addresses of its photos
+ * @typedef {{ texts: string[], diagonals: string, unit: string, note: string, warnings: string[],
+ *   photos: string[] }} PrintedRow
+ *   an opening's texts in Columns' order, its diagonals as typed ("" for none)
+ *   and the unit's name, its note, its worded warnings and the addresses of
+ *   its photos
  */
 
 /**
@@ -38,13 +40,18 @@ export function showPrintedSchedule(table, rows) {
   head.replaceChildren(...Columns.map((key) => cell('th', strings.columns[key], key)));
   for (const body of [...table.tBodies])
     body.remove();
-  table.append(...rows.map(({ texts, note, warnings, photos }) => {
+  table.append(...rows.map(({ texts, diagonals, unit, note, warnings, photos }) => {
     const body = document.createElement('tbody');
     const figures = body.insertRow();
     texts.forEach((text, i) => figures.append(cell('td', text, Columns[i])));
-    if (note !== '' || warnings.length > 0) {
+    if (diagonals !== '' || note !== '' || warnings.length > 0) {
       const under = cell('td', '', 'under');
       under.colSpan = Columns.length;
+      if (diagonals !== '') {
+        const line = cell('p', '', 'diagonals');
+        line.append(cell('span', strings.diagonals, 'label'), ' ', strings.measuredIn(diagonals, unit));
+        under.append(line);
+      }
       if (note !== '') {
         const line = cell('p', '', 'note');
         line.append(cell('span', strings.columns.note, 'label'), ' ', note);

@@ -26,11 +26,12 @@ export {};
 // What a change event of the job's state says changed: the jobs, the open
 // job's fields, its openings; switched: another job is open; proposeMark:
 // marks changed other than by the form (deleted: that opening; otherTab: by
-// another tab); said: the notice, alert or status line; writing: the count
-// of writes on their way; closed: a newer page has the database; photos:
-// the open job's photos; storage: what the browser's storage holds.
+// another tab); merge: the preview of a job file's openings; said: the
+// notice, alert or status line; writing: the count of writes on their way;
+// closed: a newer page has the database; photos: the open job's photos;
+// storage: what the browser's storage holds.
 /**
  * @typedef {{jobs?: boolean, job?: boolean, openings?: boolean, switched?: boolean, proposeMark?: boolean,
- *   deleted?: string, otherTab?: boolean, said?: boolean, writing?: boolean, closed?: boolean,
+ *   deleted?: string, otherTab?: boolean, merge?: boolean, said?: boolean, writing?: boolean, closed?: boolean,
  *   photos?: boolean, storage?: boolean}} Change
  */

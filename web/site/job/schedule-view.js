@@ -30,11 +30,21 @@ export function startSchedule(state, $, form, photos) {
       const derived = state.derived(opening);
       const size = opening.line ? strings.listedSize(opening.line, opening.type, opening.size) : strings.noSize;
       const gaps = derived.widthGap === '' ? '' : strings.gapsText(derived.widthGap, derived.heightGap);
-      const measured = strings.measuredIn(opening.measured, strings.unitNames[opening.unit] ?? opening.unit);
+      const unit = strings.unitNames[opening.unit] ?? opening.unit;
+      const measured = strings.measuredIn(opening.measured, unit);
+      // The diagonals go with the measurement they check, shown only where
+      // they were taken, so a schedule without them reads as it always did.
+      const diagonals = opening.diagonals ? strings.diagonalsIn(opening.diagonals, unit) : '';
+      const measuredCell = dataCell(measured, headers[2]);
+      if (diagonals !== '') {
+        const line = el('small', diagonals);
+        line.className = 'diagonals';
+        measuredCell.append(' ', line);
+      }
       const worded = derived.warnings.map((warning) => catalogue.say(warning));
       printed.push({ texts: [opening.mark, opening.location, measured, String(opening.quantity), size,
-        derived.feetInches, derived.millimetres, gaps], note: opening.note, warnings: worded,
-      photos: state.photosOf(opening.id).map((photo) => photos.urls.url(photo)) });
+        derived.feetInches, derived.millimetres, gaps], diagonals: opening.diagonals ?? '', note: opening.note,
+      warnings: worded, unit, photos: state.photosOf(opening.id).map((photo) => photos.urls.url(photo)) });
       const warnings = dataCell('', headers[9]);
       warnings.className = 'warnings';
       warnings.append(...worded.map((warning) => el('span', warning)));
@@ -49,7 +59,7 @@ export function startSchedule(state, $, form, photos) {
         actionButton(strings.downText, strings.moveDown(opening.mark), () => move(opening, 1),
           index === state.openings.length - 1, 1),
         actionButton(strings.removeText, strings.remove(opening.mark), () => state.deleteOpening(opening)));
-      const row = dataRow([opening.mark, opening.location, measured, String(opening.quantity),
+      const row = dataRow([opening.mark, opening.location, measuredCell, String(opening.quantity),
         size, derived.feetInches, derived.millimetres, gaps, opening.note, warnings, photoCell, actions], headers);
       row.dataset.id = opening.id;
       photos.takeDrops(opening, row);

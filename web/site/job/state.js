@@ -8,7 +8,7 @@ import { strings } from '../language.js';
 import { keep, kept } from '../lib/local-storage.js';
 import { openStore } from './memory-store.js';
 import { PhotoScaler } from './photo-scaler.js';
-import { GoneError, MarkTakenError, NewerDatabaseError, PhotosFullError } from './store.js';
+import { GoneError, MarkTakenError, NewerDatabaseError, PhotosFullError, StaleMergeError } from './store.js';
 
 /** @typedef {import('./records.js').JobRecord} JobRecord */
 /** @typedef {import('./records.js').OpeningRecord} OpeningRecord */
@@ -18,7 +18,8 @@ import { GoneError, MarkTakenError, NewerDatabaseError, PhotosFullError } from '
 // Which job was open, kept per browser: the next visit opens it again.
 const openJobKey = 'quorvel-open-job';
 
-const OpeningFields = /** @type {const} */ (['mark', 'location', 'measured', 'unit', 'quantity', 'note', 'line', 'type', 'size']);
+const OpeningFields = /** @type {const} */ (['mark', 'location', 'measured', 'unit', 'quantity', 'note', 'diagonals',
+  'line', 'type', 'size']);
 
 export class JobState extends EventTarget {
   /** @param {import('../quorvel-web.js').Catalogue} catalogue */
@@ -54,6 +55,12 @@ export class JobState extends EventTarget {
     /** @type {(() => Promise<void>) | null} what the status line's Undo does */
     this.undoAction = null;
     this.writing = 0;
+    /**
+     * @type {{fileName: string, incoming: import('../quorvel-web.js').Job,
+     *   plan: import('../quorvel-web.js').MergePlan, stale: boolean} | null}
+     * a job file's openings shown before they go into the open job
+     */
+    this.merge = null;
     /** @type {WeakMap<object, import('../quorvel-web.js').DerivedOpening>} each stored record's derivation */
     this.derivations = new WeakMap();
     // The page's tabs keep in step: after each write a tab says what it wrote
@@ -159,7 +166,9 @@ export class JobState extends EventTarget {
       this.setAlert(() => []);
       return answer;
     } catch (error) {
-      if (error instanceof MarkTakenError)
+      if (error instanceof StaleMergeError)
+        this.setAlert(() => []);
+      else if (error instanceof MarkTakenError)
         this.setAlert(() => [strings.markTaken(error.mark)]);
       else if (isQuotaError(error))
         this.setAlert(() => [strings.storageFull]);
@@ -204,6 +213,8 @@ export class JobState extends EventTarget {
   async openJob(job) {
     const switched = job?.id !== this.job?.id;
     this.job = job;
+    if (switched)
+      this.merge = null; // it was for the job no longer open
     this.changed({ job: true });
     if (job) {
       keep(openJobKey, job.id);
@@ -213,7 +224,7 @@ export class JobState extends EventTarget {
       this.openings = [];
       this.photos = new Map();
     }
-    this.changed({ openings: true, photos: true, switched });
+    this.changed({ openings: true, photos: true, switched, merge: switched });
   }
 
   /**
@@ -371,13 +382,79 @@ export class JobState extends EventTarget {
     });
   }
 
+  // What adding a file's openings to the open job would do, worked out by
+  // the catalogue from the openings held now; nothing is written yet.
+  /**
+   * @param {import('../quorvel-web.js').Job} incoming
+   * @param {string} fileName
+   */
+  previewMerge(incoming, fileName, skipIdentical = true, stale = false) {
+    const job = /** @type {JobRecord} */ (this.job);
+    const plan = this.catalogue.planMerge({ name: job.name, site: job.site, openings: this.openings }, incoming,
+      skipIdentical);
+    this.merge = { fileName, incoming, plan, stale };
+    this.changed({ merge: true });
+  }
+
+  cancelMerge() {
+    this.merge = null;
+    this.changed({ merge: true });
+  }
+
+  // Adds the previewed openings in one transaction, which applies the plan
+  // to the job as stored at that moment: when it changed since the preview
+  // (another tab, an edit), nothing is written and the preview is shown
+  // afresh. One undo takes the whole merge back.
+  async confirmMerge() {
+    const merge = this.merge;
+    if (!merge || !this.job)
+      return;
+    const jobId = this.job.id;
+    const { incoming, plan, fileName } = merge;
+    /** @param {JobRecord} job @param {OpeningRecord[]} openings */
+    const apply = (job, openings) => this.catalogue.applyMerge({ name: job.name, site: job.site, openings },
+      incoming, plan)?.map((opening) => ({ ...opening, id: crypto.randomUUID(), jobId,
+      markKey: this.catalogue.markKey(opening.mark) })) ?? null;
+    let added;
+    try {
+      added = await this.write((store) => store.mergeOpenings(jobId, apply));
+    } catch (error) {
+      if (!(error instanceof StaleMergeError) || !this.store || this.job?.id !== jobId)
+        return;
+      this.job = (await this.store.job(jobId)) ?? this.job;
+      this.openings = await this.store.openings(jobId);
+      this.changed({ job: true, openings: true, proposeMark: true });
+      this.previewMerge(incoming, fileName, plan.skipIdentical, true);
+      return;
+    }
+    if (!added)
+      return;
+    this.merge = null;
+    this.openings = [...this.openings, ...added];
+    this.post({ jobId });
+    this.changed({ openings: true, proposeMark: true, merge: true });
+    const ids = added.map((o) => o.id);
+    const count = added.length;
+    this.say(() => strings.mergeDone(count, fileName), async () => {
+      const removed = await this.write((store) => store.removeOpenings(ids)).catch(() => null);
+      if (!removed)
+        return;
+      this.post({ jobId });
+      if (this.store && this.job?.id === jobId) {
+        this.openings = await this.store.openings(jobId);
+        this.changed({ openings: true, proposeMark: true });
+      }
+      this.say(() => strings.mergeUndone(removed.length));
+    });
+  }
+
   // Adds photos to an opening, each scaled in the photo worker and stored in
   // a transaction of its own: one the browser cannot read or the disk cannot
   // take is refused with its reason, and the opening, its fields and the
   // photos before it stay as they were.
   /** @param {OpeningRecord} opening @param {File[]} files */
   async addPhotos(opening, files) {
-    const { maxPhotosPerOpening: limit, photoLongEdge } = this.catalogue.jobLimits();
+    const { maxPhotosPerOpening: limit, photoLongEdge } = this.catalogue.packageLimits();
     /** @type {(() => string)[]} */
     const refused = [];
     let added = 0;
@@ -433,7 +510,7 @@ export class JobState extends EventTarget {
     this.setAlert(() => []);
     this.estimateStorage();
     this.say(() => strings.photoDeleted(mark), async () => {
-      const limit = this.catalogue.jobLimits().maxPhotosPerOpening;
+      const limit = this.catalogue.packageLimits().maxPhotosPerOpening;
       const restored = await this.writePhoto((store) => store.restorePhoto(deleted, limit)).catch((error) => {
         this.setAlert(() => [this.photoFailure(error, mark, limit)]);
         return null;

@@ -24,6 +24,10 @@ export const migrations = [
     openings.createIndex('byJob', 'jobId');
     openings.createIndex('byMark', ['jobId', 'markKey'], { unique: true });
   },
+  // Openings may carry their diagonals. A record without them has none, so
+  // no record is rewritten; the step is here so that a tab of an older page,
+  // which would export a job without them, lets go of the database.
+  function diagonals() {},
   // Whatever came before it, the jobs and openings stay as they are.
   function photoStore(db) {
     const photos = db.createObjectStore('photos', { keyPath: 'id' });
@@ -68,6 +72,15 @@ export class MarkTakenError extends Error {
     super(mark);
     this.name = 'MarkTakenError';
     this.mark = mark;
+  }
+}
+
+// The job is not what a merge was planned for any more (another tab, an
+// edit): nothing was written, and the merge is to be shown afresh.
+export class StaleMergeError extends Error {
+  constructor() {
+    super('stale');
+    this.name = 'StaleMergeError';
   }
 }
 
@@ -197,6 +210,41 @@ export class JobStore {
       job[field] = value;
       jobs.put(job);
       return job;
+    });
+  }
+
+  // Adds openings at the end of a job, all or none, in one transaction.
+  // merge(job, openings) answers the records to add given the job and its
+  // openings as stored now, read in the same transaction, or null when the
+  // merge no longer fits them.
+  async mergeOpenings(jobId, merge) {
+    return this.transact(['jobs', 'openings'], 'readwrite', async (stores) => {
+      const job = await promised(stores.jobs.get(jobId));
+      if (!job)
+        throw new GoneError();
+      const openings = (await promised(stores.openings.index('byJob').getAll(jobId)))
+        .sort((a, b) => a.position - b.position);
+      const added = merge(job, openings);
+      if (!added)
+        throw new StaleMergeError();
+      const last = openings.reduce((max, o) => Math.max(max, o.position), 0);
+      const records = added.map((opening, i) => ({ ...opening, position: last + i + 1 }));
+      await Promise.all(records.map((record) => this.putUnique(stores.openings, record, 'add')));
+      return records;
+    });
+  }
+
+  // Takes the openings of a merge out again, those still there, with any
+  // photo added to them since.
+  async removeOpenings(ids) {
+    return this.transact(['openings', 'photos'], 'readwrite', async ({ openings, photos }) => {
+      const stored = (await Promise.all(ids.map((id) => promised(openings.get(id))))).filter(Boolean);
+      const taken = (await Promise.all(stored.map((o) => promised(photos.index('byOpening').getAllKeys(o.id))))).flat();
+      for (const opening of stored)
+        openings.delete(opening.id);
+      for (const id of taken)
+        photos.delete(id);
+      return stored;
     });
   }
 

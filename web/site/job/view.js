@@ -12,6 +12,7 @@ import { startSchedule } from './schedule-view.js';
 import { PhotosView } from './photos-view.js';
 import { startOrderSummary } from './order-view.js';
 import { startFiles } from './files.js';
+import { startMerge } from './merge-view.js';
 import { startPrinting } from './print.js';
 import { JobState } from './state.js';
 
@@ -54,6 +55,7 @@ export class JobView {
     startSchedule(state, $, form, new PhotosView(state, $));
     startOrderSummary(state, $);
     startFiles(state, $, this.section);
+    startMerge(state, $);
     startPrinting(state, $);
     // A newer page has the database: nothing here can be stored any more.
     state.addEventListener('change', (event) => {

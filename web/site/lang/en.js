@@ -83,6 +83,9 @@ export const strings = {
   pickType: 'Type',
   pickSize: 'Size from the lists',
   note: 'Note',
+  diagonals: 'Diagonals',
+  diagonalsHint: 'Both diagonals, corner to corner, with / between them, such as 60 1/4 / 60 1/2 or ' +
+    '1530 / 1542. Leave empty when not measured.',
   cancel: 'Cancel',
   windowSchedule: 'Window schedule',
   orderSummary: 'Order summary',
@@ -94,6 +97,8 @@ export const strings = {
   printPhotos: 'Print the photos with the schedule',
   deletePhoto: 'Delete photo',
   closePhoto: 'Close',
+  mergeJobFile: 'Add openings from a job file',
+  mergeHint: 'A crew member\'s file of this job: you see what it adds before anything changes.',
 
   // ------------------------------------------------------------ the Job view's messages
   newJobName: 'New job',
@@ -112,6 +117,8 @@ export const strings = {
   // A measurement as the schedule shows it: as typed, then its unit.
   measuredIn: (measured, unit) => `${measured} ${unit}`,
   unitNames: { in: 'in', mm: 'mm' },
+  // The diagonals under the measurement they check, then their unit.
+  diagonalsIn: (diagonals, unit) => `diagonals ${diagonals} ${unit}`,
 
   edit: (mark) => `Edit ${mark}`,
   moveUp: (mark) => `Move ${mark} up`,
@@ -158,6 +165,7 @@ export const strings = {
     'Type': 'Type',
     'Size': 'Size',
     'Note': 'Note',
+    'Diagonals': 'Diagonals',
   },
 
   // The window schedule's and the order summary's columns.
@@ -187,6 +195,16 @@ export const strings = {
   shareTitle: (name) => `Window schedule: ${name}`,
   importDone: (name) => `Imported the job file as job ${name}.`,
   importRefused: (file) => `${file} was not imported. Nothing was changed:`,
+  mergeHeading: (file) => `Add openings from ${file}`,
+  mergeSummary: (incoming, added) => `The file holds ${incoming} ${incoming === 1 ? 'opening' : 'openings'}; ` +
+    `${added} ${added === 1 ? 'comes' : 'come'} into this job.`,
+  mergeSkip: (count) => `Leave out the ${count === 1 ? 'opening' : `${count} openings`} identical to one already ` +
+    'in the job',
+  mergeConfirm: (count) => `Add ${count} ${count === 1 ? 'opening' : 'openings'}`,
+  mergeStale: 'The job changed since this was shown. This is what the file adds now: confirm again to add it.',
+  mergeRefused: (file) => `The openings of ${file} were not added. Nothing was changed:`,
+  mergeDone: (count, file) => `Added ${count} ${count === 1 ? 'opening' : 'openings'} from ${file}.`,
+  mergeUndone: (count) => `Took the ${count} added ${count === 1 ? 'opening' : 'openings'} out again.`,
 
   persistNotGranted:
     'This browser may clear saved jobs from a page that is not installed after some weeks unused. ' +

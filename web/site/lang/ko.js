@@ -71,6 +71,9 @@ export const strings = {
   pickType: '종류',
   pickSize: '목록의 규격',
   note: '비고',
+  diagonals: '대각선',
+  diagonalsHint: '모서리에서 모서리까지 잰 대각선 두 개를 사이에 / 기호를 넣어 적습니다. 예: 1530 / 1542, ' +
+    '60 1/4 / 60 1/2. 재지 않았으면 비워 둡니다.',
   cancel: '취소',
   windowSchedule: '창호일람표',
   orderSummary: '발주 요약',
@@ -82,6 +85,8 @@ export const strings = {
   printPhotos: '창호일람표에 사진도 인쇄',
   deletePhoto: '사진 삭제',
   closePhoto: '닫기',
+  mergeJobFile: '현장 파일에서 개구부 추가',
+  mergeHint: '같은 현장을 함께 실측한 사람의 파일입니다. 무엇이 추가되는지 먼저 보여 주고, 확인해야 바뀝니다.',
 
   // ------------------------------------------------------------ the Job view's messages
   newJobName: '새 현장',
@@ -99,6 +104,7 @@ export const strings = {
   chooseSize: '규격 선택',
   measuredIn: (measured, unit) => `${measured} ${unit}`,
   unitNames: { in: '인치', mm: 'mm' },
+  diagonalsIn: (diagonals, unit) => `대각선 ${diagonals} ${unit}`,
 
   edit: (mark) => `${mark} 수정`,
   moveUp: (mark) => `${mark} 위로 이동`,
@@ -142,6 +148,7 @@ export const strings = {
     'Type': '종류',
     'Size': '규격',
     'Note': '비고',
+    'Diagonals': '대각선',
   },
 
   columns: {
@@ -168,6 +175,14 @@ export const strings = {
   exportDone: (file) => `저장했습니다: ${file}`,
   shareTitle: (name) => `창호일람표: ${name}`,
   importDone: (name) => `현장 파일을 새 현장으로 가져왔습니다: ${name}`,
+  mergeHeading: (file) => `${file} 파일에서 개구부 추가`,
+  mergeSummary: (incoming, added) => `파일에 개구부가 ${incoming}곳 있고, 그중 ${added}곳을 이 현장에 추가합니다.`,
+  mergeSkip: (count) => `현장에 이미 있는 개구부와 모든 항목이 같은 ${count}곳은 넣지 않기`,
+  mergeConfirm: (count) => `개구부 ${count}곳 추가`,
+  mergeStale: '이 내용을 보여 준 뒤에 현장이 바뀌었습니다. 지금 추가하면 아래와 같습니다. 다시 확인하고 추가하십시오.',
+  mergeRefused: (file) => `${file} 파일의 개구부를 추가하지 못했습니다. 아무것도 바뀌지 않았습니다. 문제는 다음과 같습니다:`,
+  mergeDone: (count, file) => `${file} 파일에서 개구부 ${count}곳을 추가했습니다.`,
+  mergeUndone: (count) => `추가한 개구부 ${count}곳을 다시 뺐습니다.`,
   importRefused: (file) => `${file} 파일을 가져오지 못했습니다. 아무것도 바뀌지 않았습니다. 문제는 다음과 같습니다:`,
 
   persistNotGranted:
