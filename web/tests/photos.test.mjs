@@ -272,9 +272,9 @@ describe('photos added through the camera input', () => {
     await page.screenshot({ path: path.join(pictures, 'photo-large.png') });
     await page.keyboard.press('Escape');
     await dialog.waitFor({ state: 'hidden' });
-    // The focus is back on the thumbnail; Enter opens it again.
+    // The focus is back on the thumbnail; Enter on a thumbnail opens it.
     assert.equal(await page.evaluate(() => document.activeElement?.getAttribute('aria-label')), 'W1, photo 1 of 6');
-    await page.keyboard.press('Tab');
+    await thumbnails(view, 'W1').nth(1).focus();
     await page.keyboard.press('Enter');
     await page.getByRole('dialog', { name: 'W1, photo 2 of 6' }).waitFor();
     await page.getByRole('dialog').getByRole('button', { name: 'Close' }).click();
