@@ -458,7 +458,9 @@ describe('stored jobs and a newer page', () => {
       const view = await openJobView(page, served.url);
       for (const job of fixture.shown) {
         await field(view, 'Open job').selectOption(job.id);
-        await page.waitForFunction((name) => document.getElementById('job-name').value === name, job.name);
+        // The job's fields show at once, its openings once they are read.
+        await page.waitForFunction(({ name, rows }) => document.getElementById('job-name').value === name
+          && document.querySelectorAll('#schedule-rows tr').length === rows, { name: job.name, rows: job.schedule.length });
         assert.deepEqual(await shownJob(page), job, job.name);
       }
       const schema = await page.evaluate(() => new Promise((resolve) => {
@@ -475,7 +477,8 @@ describe('stored jobs and a newer page', () => {
       // An opening of before takes a photo.
       const job = fixture.shown.find((j) => j.schedule.length > 0);
       await field(view, 'Open job').selectOption(job.id);
-      await page.waitForFunction((name) => document.getElementById('job-name').value === name, job.name);
+      await page.waitForFunction(({ name, rows }) => document.getElementById('job-name').value === name
+        && document.querySelectorAll('#schedule-rows tr').length === rows, { name: job.name, rows: job.schedule.length });
       const mark = job.schedule[0][0];
       await addPhotos(view, mark, [camera.upright]);
       await waitForThumbnails(view, mark, 1);
