@@ -26,8 +26,12 @@ namespace catalogue {
 inline constexpr std::uint64_t Megabyte = 1024 * 1024;
 // The archive, and everything in it unpacked.
 inline constexpr std::uint64_t MaxPackageBytes = 200 * Megabyte;
-// A photo as stored: the page keeps photos of at most 1600 pixels, well
-// under this; a camera's own file is rarely over half of it.
+// A photo as the page keeps it: at most this many pixels on its long edge.
+// The mark written on a sheet taped to the glass stays legible at that size,
+// and a phone's 12-megapixel original would be ten times the bytes.
+inline constexpr int PhotoLongEdgePixels = 1600;
+// A photo as stored: the page's are well under this; a camera's own file is
+// rarely over half of it.
 inline constexpr std::uint64_t MaxPhotoBytes = 16 * Megabyte;
 inline constexpr std::uint64_t MaxIndexBytes = 1 * Megabyte;
 inline constexpr std::size_t MaxPhotosPerOpening = 6;

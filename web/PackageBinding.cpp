@@ -159,6 +159,7 @@ val PackageLimits()
     limits.set("maxPackageBytes", double(catalogue::MaxPackageBytes));
     limits.set("maxPhotoBytes", double(catalogue::MaxPhotoBytes));
     limits.set("maxPhotosPerOpening", double(catalogue::MaxPhotosPerOpening));
+    limits.set("photoLongEdge", catalogue::PhotoLongEdgePixels);
     limits.set("signatureBytes", double(catalogue::SignatureBytes));
     return limits;
 }

@@ -254,6 +254,8 @@ export interface PackageLimits {
   maxPackageBytes: number;
   maxPhotoBytes: number;
   maxPhotosPerOpening: number;
+  /** Pixels on the long edge of a photo the page keeps, at most. */
+  photoLongEdge: number;
   signatureBytes: number;
 }
 

@@ -14,7 +14,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, newProfile, parseCsv, removeProfile, serve, shownJob, startChromium, stop } from './browser.mjs';
+import { launch, newProfile, parseCsv, removeProfile, restoreStoredJobs, serve, shownJob, startChromium, stop } from './browser.mjs';
 
 const [site, chart, shotsArgument] = process.argv.slice(2);
 if (!site || !chart)
@@ -102,10 +102,11 @@ async function chooseSize(view, size) {
   return null;
 }
 
-// The schedule as shown: one array of cell texts per opening, actions left out.
+// The schedule as shown: one array of cell texts per opening, its photos and
+// actions left out.
 async function schedule(view) {
   return view.locator('#schedule-rows tr').evaluateAll((rows) => rows.map((row) =>
-    [...row.cells].slice(0, -1).map((cell) => (cell.classList.contains('warnings')
+    [...row.cells].filter((cell) => !cell.matches('.photos, .actions')).map((cell) => (cell.classList.contains('warnings')
       ? [...cell.children].map((span) => span.textContent).join(' | ') : cell.textContent))));
 }
 
@@ -301,7 +302,8 @@ describe('a house measured on a phone', () => {
     const text = out.bytes.toString('utf8').slice(1);
     assert.equal(text.split('\r\n')[0], Header);
     assert.equal(parseCsv(text).length, 31);
-    assert.match(await view.locator('#job-exported').textContent(), /^Last exported /);
+    // Stamped once the file is out, in a write of its own.
+    await view.page().waitForFunction(() => /^Last exported /.test(document.getElementById('job-exported').textContent));
     if (chartKnowsSchedule) {
       const run = spawnSync(chart, ['--schedule', out.file, '--csv', '-'], { env: chartEnv });
       assert.equal(run.status, 0, String(run.stderr));
@@ -656,37 +658,7 @@ describe('jobs stored by an earlier page', () => {
   // what that page showed of each job.
   const fixture = JSON.parse(readFileSync(new URL('./fixtures/stored-jobs.json', import.meta.url), 'utf8'));
 
-  // Puts the fixture in the browser as the earlier page left it, from a
-  // document of the page's origin that runs none of its scripts.
-  async function restore(page) {
-    await page.goto(new URL('manifest.webmanifest', served.url).href);
-    await page.evaluate(({ database, localStorage: kept }) => new Promise((resolve, reject) => {
-      for (const [key, value] of Object.entries(kept))
-        localStorage.setItem(key, value);
-      const request = indexedDB.open(database.name, database.version);
-      request.onupgradeneeded = () => {
-        for (const [name, store] of Object.entries(database.stores)) {
-          const made = request.result.createObjectStore(name,
-            { keyPath: store.keyPath, autoIncrement: store.autoIncrement });
-          for (const index of store.indexes)
-            made.createIndex(index.name, index.keyPath, { unique: index.unique, multiEntry: index.multiEntry });
-        }
-      };
-      request.onerror = () => reject(request.error);
-      request.onsuccess = () => {
-        const db = request.result;
-        const tx = db.transaction(Object.keys(database.stores), 'readwrite');
-        for (const [name, store] of Object.entries(database.stores))
-          for (const record of store.records)
-            tx.objectStore(name).add(record);
-        tx.oncomplete = () => {
-          db.close();
-          resolve();
-        };
-        tx.onerror = () => reject(tx.error);
-      };
-    }), fixture);
-  }
+  const restore = (page) => restoreStoredJobs(page, served.url, fixture);
 
   const records = (page) => page.evaluate((name) => new Promise((resolve) => {
     indexedDB.open(name).onsuccess = (event) => {

@@ -78,10 +78,10 @@ function shownTexts(page) {
 const Hangul = '[\\u1100-\\u11ff\\u3130-\\u318f\\uac00-\\ud7af]';
 const Latin = '[A-Za-z]';
 // Written the same in both languages: the unit of the figures, the "x"
-// between width and height ("927 x 1219"), and the names of the text
-// encodings and of the system a job file may come from. Digits and
-// punctuation are not looked at.
-const SameInBoth = ['mm', 'x', 'UTF-8', 'CP949', 'Windows'];
+// between width and height ("927 x 1219"), the names of the text
+// encodings and of the system a job file may come from, and the unit of
+// what storage holds. Digits and punctuation are not looked at.
+const SameInBoth = ['mm', 'x', 'UTF-8', 'CP949', 'Windows', 'MB'];
 
 const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 

@@ -2,7 +2,7 @@
 # Builds the page, installs the pinned browser driver and runs the browser
 # tests against the page in Debian's chromium. The Job view's journeys keep
 # their screenshots and printed pages in WORK_DIR/job-pictures, the printed
-# schedule's pages in WORK_DIR/print-pages.
+# schedule's pages in WORK_DIR/print-pages, the photos' in WORK_DIR/photo-pictures.
 # Usage: web/tests/run.sh WORK_DIR CHART CATALOGUE_JSON [FILE...]
 #   FILE: the NAME of a NAME.test.mjs beside this script; without
 #   one, the page is built, the driver installed and every file run, one after
@@ -21,7 +21,7 @@ prepare() {
     local work=$1 tests=$1/tests
     "$repo/tools/build-web.sh" "$work/build" >/dev/null
     mkdir -p "$tests"
-    cp "$here"/*.test.mjs "$here/browser.mjs" "$tests/"
+    cp "$here"/*.test.mjs "$here/browser.mjs" "$here/photo-fixtures.mjs" "$tests/"
     cp -r "$here/fixtures" "$tests/"
     if ! cmp -s "$here/package-lock.json" "$tests/package-lock.json" || [ ! -d "$tests/node_modules" ]; then
         cp "$here/package.json" "$here/package-lock.json" "$tests/"
@@ -61,6 +61,7 @@ for name in "${files[@]}"; do
         job|crew) extra=("$work/job-pictures") ;;
         language) extra=("$repo/web") ;;
         print) extra=("$work/print-pages") ;;
+        photos) extra=("$work/photo-pictures") ;;
         *) extra=() ;;
     esac
     if [ ! -f "$tests/$name.test.mjs" ]; then

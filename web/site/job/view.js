@@ -10,6 +10,7 @@ import { startJobBar } from './job-bar.js';
 import { startStatus } from './status-view.js';
 import { OpeningForm } from './opening-form.js';
 import { startSchedule } from './schedule-view.js';
+import { PhotosView } from './photos-view.js';
 import { startOrderSummary } from './order-view.js';
 import { startFiles } from './files.js';
 import { startMerge } from './merge-view.js';
@@ -59,7 +60,7 @@ export class JobView {
     startStatus(state, $, this.section);
     startJobBar(state, $);
     const form = new OpeningForm(state, $);
-    startSchedule(state, $, form);
+    startSchedule(state, $, form, new PhotosView(state, $));
     startOrderSummary(state, $);
     startFiles(state, $, this.section);
     startMerge(state, $);
@@ -77,8 +78,9 @@ export class JobView {
   async open() {
     await this.state.openStore();
     const $ = within(this.content);
+    // A database of a newer page stays closed to this one.
     for (const control of [$('job-pick'), $('job-new'), $('job-import')])
-      control.disabled = false;
+      control.disabled = !this.state.store;
     await this.state.load();
     this.section.dataset.ready = 'true';
     this.markOpened();

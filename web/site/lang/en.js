@@ -94,6 +94,9 @@ export const strings = {
   printSchedule: 'Print schedule',
   importJobFile: 'Import job file',
   dropJobFile: 'or drop a job file here',
+  printPhotos: 'Print the photos with the schedule',
+  deletePhoto: 'Delete photo',
+  closePhoto: 'Close',
   mergeJobFile: 'Add openings from a job file',
   mergeHint: 'A crew member\'s file of this job: you see what it adds before anything changes.',
 
@@ -130,6 +133,20 @@ export const strings = {
   openingAdded: (mark) => `${mark} added:`,
   openingSaved: (mark) => `${mark} saved:`,
   savedWith: (size, windows) => `${size ?? 'no size yet'}, ${windows === 1 ? '1 window' : `${windows} windows`}.`,
+  addPhoto: 'Add photo',
+  addPhotoTo: (mark) => `Add photo to ${mark}`,
+  photoOf: (mark, place, count) => `${mark}, photo ${place} of ${count}`,
+  photosAdded: (mark, count) => (count === 1 ? `Photo added to ${mark}.` : `${count} photos added to ${mark}.`),
+  photoDeleted: (mark) => `Photo of ${mark} deleted.`,
+  photoRestored: (mark) => `Photo of ${mark} is back.`,
+  photosRefused: (count) =>
+    `${count === 1 ? 'One photo was' : `${count} photos were`} not added. Nothing else was changed:`,
+  photoRefused: (file, reason) => `${file}: ${reason}`,
+  photoHeic: 'a HEIC photo, which this browser cannot read. Set the camera to save JPEG (Most compatible) and take it again.',
+  photoUnreadable: 'not a photo this browser can read.',
+  photoFailed: (reason) => `could not be made smaller (${reason}).`,
+  photosFull: (mark, limit) => `${mark} already has ${limit} photos, as many as an opening keeps.`,
+  photoNotSaved: (reason) => `could not be saved: ${reason}.`,
   openingDeleted: (mark) => `Opening ${mark} deleted.`,
   openingRestored: (mark) => `Opening ${mark} is back.`,
   openingMoved: (mark, place, count) => `${mark} is now ${place} of ${count}.`,
@@ -166,6 +183,7 @@ export const strings = {
     gaps: 'Gaps (mm)',
     note: 'Note',
     warnings: 'Warnings',
+    photos: 'Photos',
     actions: 'Actions',
     line: 'Line',
     type: 'Type',
@@ -197,6 +215,14 @@ export const strings = {
   storageUnavailable:
     'This browser does not let the page save anything, so jobs are lost when the page closes. ' +
     'Export the job file before you leave the page.',
+  storageFull:
+    'The browser\'s storage for this page is full. Delete photos or jobs you no longer need, and export the job file to keep your work.',
+  storageUse: (used, left) => `Jobs and photos on this device: ${used} MB used, ${left} MB left.`,
+  photosNotKept:
+    'Photos take much room, which makes this browser likelier to clear the saved jobs of a page that is not installed. ' +
+    'Install the page (Add to Home screen, or Install in the browser menu) to keep them, and export each job now and then.',
+  databaseNewer:
+    'The saved jobs were written by a newer version of this page. Reload the page to get that version; nothing was changed.',
   storageFailed: (reason) => `Could not save the last change: ${reason}. Export the job file to keep your work.`,
   newerVersion:
     'A newer version of this page was opened in another tab. Reload this tab to go on; every job is kept.',

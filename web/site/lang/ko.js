@@ -82,6 +82,9 @@ export const strings = {
   printSchedule: '창호일람표 인쇄',
   importJobFile: '현장 파일 가져오기',
   dropJobFile: '또는 현장 파일을 여기에 끌어다 놓기',
+  printPhotos: '창호일람표에 사진도 인쇄',
+  deletePhoto: '사진 삭제',
+  closePhoto: '닫기',
   mergeJobFile: '현장 파일에서 개구부 추가',
   mergeHint: '같은 현장을 함께 실측한 사람의 파일입니다. 무엇이 추가되는지 먼저 보여 주고, 확인해야 바뀝니다.',
 
@@ -112,6 +115,19 @@ export const strings = {
   upText: '위로',
   downText: '아래로',
   removeText: '삭제',
+  addPhoto: '사진 추가',
+  addPhotoTo: (mark) => `${mark}에 사진 추가`,
+  photoOf: (mark, place, count) => `${mark} 사진 ${count}장 중 ${place}번째`,
+  photosAdded: (mark, count) => `${mark} 개구부에 사진 ${count}장을 추가했습니다.`,
+  photoDeleted: (mark) => `${mark} 개구부의 사진을 삭제했습니다.`,
+  photoRestored: (mark) => `${mark} 개구부의 사진을 되살렸습니다.`,
+  photosRefused: (count) => `사진 ${count}장을 추가하지 못했습니다. 다른 것은 바뀌지 않았습니다:`,
+  photoRefused: (file, reason) => `${file}: ${reason}`,
+  photoHeic: '이 브라우저가 읽지 못하는 HEIC 사진입니다. 카메라를 JPEG로 저장하도록(호환성 우선) 설정하고 다시 찍으십시오.',
+  photoUnreadable: '이 브라우저가 읽을 수 있는 사진이 아닙니다.',
+  photoFailed: (reason) => `사진을 줄이지 못했습니다(${reason}).`,
+  photosFull: (mark, limit) => `${mark} 개구부에는 이미 사진이 ${limit}장 있습니다. 개구부 하나에 이만큼만 저장됩니다.`,
+  photoNotSaved: (reason) => `저장하지 못했습니다: ${reason}.`,
   openingAdded: (mark) => `${mark} 개구부를 추가했습니다.`,
   openingSaved: (mark) => `${mark} 개구부를 저장했습니다.`,
   savedWith: (size, windows) => `규격 ${size ?? '미정'}, 창호 ${windows}개.`,
@@ -148,6 +164,7 @@ export const strings = {
     gaps: '여유 (mm)',
     note: '비고',
     warnings: '주의',
+    photos: '사진',
     actions: '관리',
     line: '브랜드',
     type: '종류',
@@ -176,6 +193,14 @@ export const strings = {
   storageUnavailable:
     '이 브라우저는 페이지가 아무것도 저장하지 못하게 하므로, 페이지를 닫으면 현장이 사라집니다. ' +
     '페이지를 떠나기 전에 현장 파일을 내보내십시오.',
+  storageFull:
+    '이 페이지가 쓸 수 있는 브라우저 저장 공간이 가득 찼습니다. 필요 없는 사진이나 현장을 삭제하고, 작업을 지키려면 현장 파일을 내보내십시오.',
+  storageUse: (used, left) => `이 기기에 저장된 현장과 사진: ${used} MB 사용, ${left} MB 남음`,
+  photosNotKept:
+    '사진은 공간을 많이 차지하므로, 설치하지 않은 페이지의 저장된 현장을 이 브라우저가 지울 가능성이 커집니다. ' +
+    '현장을 지키려면 페이지를 설치하고(홈 화면에 추가, 또는 브라우저 메뉴의 설치) 가끔 현장마다 내보내십시오.',
+  databaseNewer:
+    '저장된 현장은 이 페이지의 새 버전이 기록한 것입니다. 새 버전을 받으려면 페이지를 새로고침하십시오. 아무것도 바뀌지 않았습니다.',
   storageFailed: (reason) => `마지막 변경을 저장하지 못했습니다: ${reason}. 작업을 지키려면 현장 파일을 내보내십시오.`,
   newerVersion:
     '다른 탭에서 이 페이지의 새 버전을 열었습니다. 계속하려면 이 탭을 새로고침하십시오. 모든 현장은 그대로 있습니다.',
