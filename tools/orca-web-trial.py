@@ -128,6 +128,8 @@ class Trial:
 
 def scenario(t):
     t.step("the page loads")
+    wait_for("Orca hears the page finish loading", lambda: any(
+        "Finished loading" in e.get("say", "") for e in t.speech.entries()), LONGEST)
     t.press(quiet=4)
     t.step("Tab to the Job link and Enter")
     t.press_until("Tab", r"^Job\b.*link|link.*\bJob\b")
