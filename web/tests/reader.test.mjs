@@ -174,6 +174,16 @@ describe('a blind builder runs a job by keys', () => {
     // The size's warning is part of what is said as it is chosen.
     for (const warning of nearestWarning)
       assert.ok(node.description.endsWith(warning), `${node.description} / ${warning}`);
+    // Browse mode reads every text the tree holds as a line of its own: the
+    // figures and warnings are the radios' descriptions only, or arrowing
+    // from size to size hears each twice and lands on lines Space cannot choose.
+    const shown = await page.locator('#opening-size-choices small').allTextContents();
+    assert.ok(shown.length > 0);
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    await cdp.detach();
+    const lines = nodes.filter((n) => !n.ignored && n.role?.value === 'StaticText').map((n) => n.name?.value);
+    assert.deepEqual(shown.filter((text) => lines.includes(text)), []);
   });
 
   test('saving says what was saved: the size and how many windows', async () => {

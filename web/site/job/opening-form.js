@@ -206,7 +206,9 @@ export class OpeningForm {
       radio.setAttribute('aria-labelledby', name.id);
       label.append(radio, name);
       // The figures and the warning are the radio's description: a screen
-      // reader says them with the size as it is chosen.
+      // reader says them with the size as it is chosen. Hidden from the
+      // reading order itself, or browse mode reads them again as lines of
+      // their own between the sizes, where Space chooses nothing.
       const described = [];
       for (const [text, kind] of [[choice.detail, 'detail'], [choice.warning, 'warning']]) {
         if (!text)
@@ -214,6 +216,7 @@ export class OpeningForm {
         const small = el('small', text);
         small.className = `choice-${kind}`;
         small.id = `opening-size-${kind}-${index}`;
+        small.setAttribute('aria-hidden', 'true');
         described.push(small.id);
         label.append(small);
       }
