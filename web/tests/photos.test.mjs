@@ -61,7 +61,7 @@ async function addOpening(view, location, mark) {
   await field(view, 'Quantity').fill('1');
   await view.getByRole('radio', { name: 'No size yet' }).check();
   await button(view, 'Add opening').click();
-  await waitForStatus(view, `Opening ${mark} added.`);
+  await waitForStatus(view, `${mark} added: no size yet, 1 window.`);
 }
 
 const thumbnails = (view, mark) => view.locator(`#schedule-rows tr:has(td:first-child:text-is("${mark}")) button.thumb`);
