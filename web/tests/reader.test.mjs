@@ -238,7 +238,8 @@ describe('a blind builder runs a job by keys', () => {
     await page.keyboard.press('Enter');
     const alert = await waitForRegion(page, 'job-alert', (t) => t !== '', 'the refusal');
     assert.match(alert, /^Measured opening: /);
-    await tabTo(page, 'textbox', 'Measured opening');
+    // The focus is where the fix is typed.
+    assert.equal((await focused(page)).name, 'Measured opening');
     await page.keyboard.press('Control+a');
     await page.keyboard.type('610 x 460', { delay: 20 });
     await page.locator('#opening-unit').selectOption('mm');

@@ -21,6 +21,19 @@ const TypingPauseMs = 400;
  */
 const same = (a, b) => Boolean(a && b && a.line === b.line && a.type === b.type && a.size === b.size);
 
+// The form's control for each field the catalogue names by the job file's
+// column; a size's fields have no one control.
+/** @type {Record<string, string>} */
+const FieldControls = {
+  'Mark': 'opening-mark',
+  'Location': 'opening-location',
+  'Measured opening': 'opening-measured',
+  'Unit': 'opening-unit',
+  'Quantity': 'opening-quantity',
+  'Note': 'opening-note',
+  'Diagonals': 'opening-diagonals',
+};
+
 export class OpeningForm {
   /**
    * @param {import('./state.js').JobState} state
@@ -283,6 +296,11 @@ export class OpeningForm {
     if (problems.length > 0) {
       this.state.setAlert(() => problems.map((p) =>
         strings.fieldProblem(strings.fields[p.field] ?? p.field, this.catalogue.say(p.message))));
+      // The alert is heard wherever the focus is; the focus goes where the
+      // first fix is typed, so that it need not be searched for.
+      const control = FieldControls[problems[0].field];
+      if (control)
+        this.$(control).focus();
       return;
     }
     // Checked above: a whole number from 1 to 999, perhaps with blanks.
