@@ -19,12 +19,6 @@
 # Every other test runs on Qt's offscreen platform, so that no test opens a
 # window on the developer's desktop.
 #
-# A test program's sources compile as one file (a unity build): each test file
-# includes the same large headers (GoogleTest, the standard library's regex and
-# containers), which are then read and instantiated once rather than once a
-# file. So names in one file's anonymous namespace must not repeat in another
-# file of the same program.
-#
 # The sanitizer build compiles a GoogleTest program's own sources without
 # optimisation: the sanitizers instrument them just the same (AddressSanitizer
 # checks every access, which -O1 would partly keep in registers), the code
@@ -58,7 +52,6 @@ function(quorvel_add_test name)
     endif()
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
     if(arg_GTEST AND QUORVEL_SANITIZE)
       target_compile_options(${name} PRIVATE -O0)
     endif()
