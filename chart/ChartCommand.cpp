@@ -6,11 +6,14 @@
 #include "chart/FitReport.h"
 #include "chart/OutputFile.h"
 #include "chart/PdfChartWriter.h"
+#include "chart/PhotoThumbnail.h"
 #include "chart/SchedulePdfWriter.h"
 
 #include "measure/Fit.h"
 #include "job/JobFile.h"
 #include "job/JobMerge.h"
+#include "package/PackageMessages.h"
+#include "packagefile/PackageReader.h"
 #include "support/Csv.h"
 #include "fonts/Typefaces.h"
 #include "translations/ProgramLanguage.h"
@@ -22,6 +25,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTranslator>
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <unistd.h>
@@ -175,11 +179,70 @@ bool writePdf(const QString &path, Paper paper, std::span<const ChartRow> rows,
     return true;
 }
 
-// The job file at path, checked whole; a file that is not UTF-8 but reads
-// as Korean Windows text is converted. Every problem and warning goes to
-// standard error, each with the file's name; nullopt when the job cannot be
-// used.
-std::optional<catalogue::Job> readJob(const QString &path, catalogue::Language language)
+// A job as read from one file: its openings and, from a job package, the
+// thumbnails of each opening's photos by the opening's position.
+struct JobRead
+{
+    catalogue::Job job;
+    std::vector<std::vector<QImage>> photos;
+    // A package's job file as it was packed; empty for a plain job file.
+    QByteArray packedJobFile;
+};
+
+// A job package is a ZIP archive, whatever its name; a job file never
+// starts with these bytes.
+bool isPackage(const QString &path, QFile &file)
+{
+    const QByteArray head = file.peek(4);
+    return path.endsWith(QLatin1String(".zip"), Qt::CaseInsensitive) ||
+           head == QByteArrayLiteral("PK\x03\x04") || head == QByteArrayLiteral("PK\x05\x06");
+}
+
+// The package at path, judged whole before anything of it is used; every
+// problem and warning goes to standard error with the file's name.
+std::optional<JobRead> readPackage(const QString &path, QFile &file, catalogue::Language language)
+{
+    const auto tell = [&](const catalogue::Message &message) {
+        report(QStringLiteral("%1: %2").arg(path, said(message, language)));
+    };
+    if (quint64(file.size()) > catalogue::MaxPackageBytes) {
+        tell(catalogue::packagemessages::PackageOverLimit(catalogue::MaxPackageBytes));
+        return std::nullopt;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        report(QCoreApplication::translate("quorvel-chart", "cannot read %1: %2")
+                   .arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    catalogue::OpenedPackage opened = catalogue::ReadPackage(utf8(bytes));
+    for (const catalogue::Message &problem : opened.read.problems)
+        tell(problem);
+    for (const catalogue::Message &warning : opened.read.warnings)
+        tell(warning);
+    if (!opened.read.job)
+        return std::nullopt;
+
+    JobRead read{std::move(*opened.read.job), {}, QByteArray::fromStdString(opened.jobFile)};
+    read.photos.resize(read.job.openings.size());
+    for (std::size_t i = 0; i < opened.photos.size(); ++i) {
+        const catalogue::PackagedPhoto &photo = opened.read.photos[i];
+        const QImage thumbnail = photoThumbnail(QByteArray::fromStdString(opened.photos[i]));
+        if (thumbnail.isNull())
+            report(QCoreApplication::translate(
+                       "quorvel-chart", "%1: the photo %2 cannot be decoded and is left out")
+                       .arg(path, QString::fromStdString(photo.entry)));
+        else
+            read.photos[photo.opening].push_back(thumbnail);
+    }
+    return read;
+}
+
+// The job file or job package at path, checked whole; a job file that is
+// not UTF-8 but reads as Korean Windows text is converted. Every problem
+// and warning goes to standard error, each with the file's name; nullopt
+// when the job cannot be used.
+std::optional<JobRead> readJob(const QString &path, catalogue::Language language)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -187,6 +250,8 @@ std::optional<catalogue::Job> readJob(const QString &path, catalogue::Language l
                    .arg(path, file.errorString()));
         return std::nullopt;
     }
+    if (isPackage(path, file))
+        return readPackage(path, file, language);
     // One byte over the limit is enough for the reader to refuse a larger file.
     const QByteArray bytes = file.read(qint64(catalogue::MaxJobFileBytes) + 1);
     if (file.error() != QFileDevice::NoError) {
@@ -208,18 +273,20 @@ std::optional<catalogue::Job> readJob(const QString &path, catalogue::Language l
         tell(problem);
     for (const catalogue::Message &warning : read.warnings)
         tell(warning);
-    return std::move(read.job);
+    if (!read.job)
+        return std::nullopt;
+    return JobRead{std::move(*read.job), {}, {}};
 }
 
 // Every job file at paths, each read whole and told about; nullopt when any
 // cannot be used, after all of them have been told.
-std::optional<std::vector<catalogue::Job>> readJobs(const QStringList &paths,
-                                                     catalogue::Language language)
+std::optional<std::vector<JobRead>> readJobs(const QStringList &paths,
+                                             catalogue::Language language)
 {
-    std::vector<catalogue::Job> jobs;
+    std::vector<JobRead> jobs;
     bool good = true;
     for (const QString &path : paths) {
-        std::optional<catalogue::Job> job = readJob(path, language);
+        std::optional<JobRead> job = readJob(path, language);
         good = good && job.has_value();
         if (job)
             jobs.push_back(std::move(*job));
@@ -229,17 +296,39 @@ std::optional<std::vector<catalogue::Job>> readJobs(const QStringList &paths,
     return jobs;
 }
 
+// The photos of the openings a merge plan adds go with them; those of an
+// opening left out as identical go to the opening it is identical to,
+// each photo once.
+void mergePhotos(std::vector<std::vector<QImage>> &photos, std::size_t openings,
+                 const JobRead &incoming, const catalogue::MergePlan &plan)
+{
+    photos.resize(openings);
+    for (const catalogue::MergeStep &step : plan.steps) {
+        const std::vector<QImage> none;
+        const std::vector<QImage> &theirs =
+            step.incoming < incoming.photos.size() ? incoming.photos[step.incoming] : none;
+        if (!step.skipped) {
+            photos.push_back(theirs);
+        } else if (step.identicalTo) {
+            std::vector<QImage> &ours = photos[*step.identicalTo];
+            for (const QImage &photo : theirs) {
+                if (std::find(ours.begin(), ours.end(), photo) == ours.end())
+                    ours.push_back(photo);
+            }
+        }
+    }
+}
+
 // The files of one job, a crew's, as one: each file's openings after the
 // ones before, a mark already taken renamed by the job's rule and an opening
 // already there, every field alike, left out; each said on standard error.
 // nullopt when a file is of another job.
-std::optional<catalogue::Job> mergeCrew(const QStringList &paths,
-                                        const std::vector<catalogue::Job> &jobs,
-                                        catalogue::Language language)
+std::optional<JobRead> mergeCrew(const QStringList &paths, const std::vector<JobRead> &jobs,
+                                 catalogue::Language language)
 {
-    catalogue::Job merged = jobs.front();
+    JobRead merged = jobs.front();
     for (std::size_t i = 1; i < jobs.size(); ++i) {
-        const catalogue::MergePlan plan = catalogue::PlanMerge(merged, jobs[i]);
+        const catalogue::MergePlan plan = catalogue::PlanMerge(merged.job, jobs[i].job);
         const auto tell = [&](const catalogue::Message &message) {
             report(QStringLiteral("%1: %2").arg(paths[qsizetype(i)], said(message, language)));
         };
@@ -247,9 +336,11 @@ std::optional<catalogue::Job> mergeCrew(const QStringList &paths,
             tell(refusal);
         if (!plan.refusals.empty())
             return std::nullopt;
-        for (const catalogue::Message &step : catalogue::MergeReport(merged, jobs[i], plan))
+        for (const catalogue::Message &step : catalogue::MergeReport(merged.job, jobs[i].job, plan))
             tell(step);
-        merged = *catalogue::ApplyMerge(merged, jobs[i], plan);
+        mergePhotos(merged.photos, merged.job.openings.size(), jobs[i], plan);
+        merged.job = *catalogue::ApplyMerge(merged.job, jobs[i].job, plan);
+        merged.packedJobFile.clear(); // a merged job is written afresh
     }
     return merged;
 }
@@ -285,15 +376,19 @@ bool writeSchedulePdf(const QString &pdfPath, Paper paper, const ScheduleModel &
 int writeSchedule(const QStringList &jobPaths, const QString &pdfPath, const QString &csvPath,
                   Paper paper, catalogue::Language language)
 {
-    const std::optional<std::vector<catalogue::Job>> jobs = readJobs(jobPaths, language);
+    const std::optional<std::vector<JobRead>> jobs = readJobs(jobPaths, language);
     if (!jobs)
         return ChartCommand::UsageError;
-    const std::optional<catalogue::Job> job = mergeCrew(jobPaths, *jobs, language);
+    const std::optional<JobRead> job = mergeCrew(jobPaths, *jobs, language);
     if (!job)
         return ChartCommand::UsageError;
 
-    if (!csvPath.isEmpty()) {
-        const catalogue::JobFileWrite written = catalogue::WriteJobFile(*job, language);
+    // A package's job file is written as it was packed, byte for byte.
+    if (!csvPath.isEmpty() && !job->packedJobFile.isEmpty()) {
+        if (!save(csvPath, job->packedJobFile))
+            return ChartCommand::WriteFailed;
+    } else if (!csvPath.isEmpty()) {
+        const catalogue::JobFileWrite written = catalogue::WriteJobFile(job->job, language);
         if (!written.bytes) { // cannot happen for a job the reader accepted
             for (const catalogue::Message &problem : written.problems)
                 report(said(problem, language));
@@ -303,7 +398,8 @@ int writeSchedule(const QStringList &jobPaths, const QString &pdfPath, const QSt
             return ChartCommand::WriteFailed;
     }
     if (!pdfPath.isEmpty() &&
-        !writeSchedulePdf(pdfPath, paper, ScheduleModel::of(*job, QDate::currentDate(), language)))
+        !writeSchedulePdf(pdfPath, paper,
+                          ScheduleModel::of(job->job, QDate::currentDate(), language, job->photos)))
         return ChartCommand::WriteFailed;
     return ChartCommand::Success;
 }
@@ -314,17 +410,17 @@ int writeSchedule(const QStringList &jobPaths, const QString &pdfPath, const QSt
 int writeOrder(const QStringList &jobPaths, const QString &pdfPath, const QString &csvPath,
                Paper paper, catalogue::Language language)
 {
-    const std::optional<std::vector<catalogue::Job>> read = readJobs(jobPaths, language);
+    const std::optional<std::vector<JobRead>> read = readJobs(jobPaths, language);
     if (!read)
         return ChartCommand::UsageError;
     // Grouped by job, in the order each job first comes.
     std::vector<QStringList> groupPaths;
-    std::vector<std::vector<catalogue::Job>> groups;
+    std::vector<std::vector<JobRead>> groups;
     for (std::size_t i = 0; i < read->size(); ++i) {
-        const catalogue::Job &job = (*read)[i];
+        const JobRead &job = (*read)[i];
         std::size_t g = 0;
-        while (g < groups.size() &&
-               (groups[g].front().name != job.name || groups[g].front().site != job.site))
+        while (g < groups.size() && (groups[g].front().job.name != job.job.name ||
+                                     groups[g].front().job.site != job.job.site))
             ++g;
         if (g == groups.size()) {
             groups.emplace_back();
@@ -335,10 +431,10 @@ int writeOrder(const QStringList &jobPaths, const QString &pdfPath, const QStrin
     }
     std::vector<catalogue::Job> jobs;
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        std::optional<catalogue::Job> job = mergeCrew(groupPaths[g], groups[g], language);
+        std::optional<JobRead> job = mergeCrew(groupPaths[g], groups[g], language);
         if (!job)
             return ChartCommand::UsageError;
-        jobs.push_back(std::move(*job));
+        jobs.push_back(std::move(job->job));
     }
     const ScheduleModel order = ScheduleModel::orderOf(jobs, QDate::currentDate(), language);
     if (!order.unsized.isEmpty())
@@ -477,7 +573,9 @@ int ChartCommand::run(const QStringList &arguments)
             "quorvel-chart",
             "Instead of the chart, read the job file <job.csv> (as the job-site page "
             "exports it) and write its window schedule with --pdf, and the checked "
-            "job file with --csv. A file with problems is refused with every problem "
+            "job file with --csv. A job package (job.zip, the job with its photos) "
+            "prints each opening's photos beside it, and --csv writes the job file it "
+            "holds. A file with problems is refused with every problem "
             "and its line, exit status 2, and nothing is written. More files of the "
             "same job may follow (a crew's, a floor each): their openings are added "
             "in turn, a mark already taken gets the next free one and an opening "

@@ -211,7 +211,25 @@ ScheduleLayout::Opening ScheduleLayout::openingAt(const QRectF &rect,
         o.warnings.push_back(QRectF(left + 18, y, width - 18, height));
         y += height + 2;
     }
-    o.bottom = y + (opening.note.isEmpty() && opening.warnings.isEmpty() ? 0 : Pad);
+    // The photos in rows, left to right, each centred in a row's height.
+    qreal x = left;
+    qreal rowTop = y + (opening.note.isEmpty() && opening.warnings.isEmpty() ? 0 : 2);
+    for (const QImage &photo : opening.photos) {
+        const QSizeF size =
+            QSizeF(photo.size()).scaled(QSizeF(PhotoMaxWidth, PhotoHeight), Qt::KeepAspectRatio);
+        if (x > left && x + size.width() > left + width) {
+            x = left;
+            rowTop += PhotoHeight + PhotoGap;
+        }
+        o.photos.push_back(
+            QRectF(QPointF(x, rowTop + (PhotoHeight - size.height()) / 2), size));
+        x += size.width() + PhotoGap;
+    }
+    if (!opening.photos.empty())
+        y = rowTop + PhotoHeight;
+    o.bottom = y + (opening.note.isEmpty() && opening.warnings.isEmpty() && opening.photos.empty()
+                        ? 0
+                        : Pad);
     return o;
 }
 

@@ -3,7 +3,8 @@
 // on every page it runs over, then the order summary. The height of each
 // block is the extent of the rectangles inside it, worked out by the same
 // code that places them, so a block holds exactly what is painted into it.
-// A block that does not fit the rest of a page starts the next one; the
+// An opening's photos are part of its block, so a page break never parts
+// them from it. A block that does not fit the rest of a page starts the next one; the
 // summary's heading never ends a page without the start of its table, and
 // the total never stands alone. The texts are measured as the PDF sets them:
 // with the fonts below, at the device's resolution.
@@ -41,6 +42,12 @@ public:
     // The least height of a row's cells: room for a drawing of the usual
     // 107 pixels with some air around it. A taller drawing takes more.
     static constexpr qreal MinCellsHeight = 66;
+    // A builder's photo fits this box, its sides kept: six landscape
+    // photos of one opening take two rows on either paper, six portrait
+    // ones one row.
+    static constexpr qreal PhotoHeight = 84;
+    static constexpr qreal PhotoMaxWidth = 112;
+    static constexpr qreal PhotoGap = 6;
 
     // The texts whose extent the layout depends on, in the fonts they are painted in.
     static QFont nameFont();
@@ -89,7 +96,8 @@ public:
         QRectF cells; // the first band
         QRectF note;
         std::vector<QRectF> warnings, warningMarks;
-        // The lowest of them, with the padding a note or a warning leaves below.
+        std::vector<QRectF> photos; // one for each photo, under the warnings
+        // The lowest of them, with the padding a note, a warning or a photo leaves below.
         qreal bottom = 0;
     };
     struct SummaryFoot

@@ -14,7 +14,8 @@ QString fromUtf8(std::string_view text)
 
 } // namespace
 
-ScheduleModel ScheduleModel::of(const catalogue::Job &job, QDate date, catalogue::Language language)
+ScheduleModel ScheduleModel::of(const catalogue::Job &job, QDate date, catalogue::Language language,
+                                const std::vector<std::vector<QImage>> &photos)
 {
     const auto counts = [](int openings, int windows) {
         return tr("%1, %2").arg(tr("%n opening(s)", nullptr, openings),
@@ -65,6 +66,8 @@ ScheduleModel ScheduleModel::of(const catalogue::Job &job, QDate date, catalogue
             o.diagonals = tr("Diagonals %1").arg(QString::fromStdString(opening.diagonals));
         for (const catalogue::Message &warning : derived.warnings)
             o.warnings.push_back(QString::fromStdString(catalogue::Say(warning, language)));
+        if (model.openings.size() < photos.size())
+            o.photos = photos[model.openings.size()];
         model.openings.push_back(std::move(o));
     }
     model.overview =

@@ -37,6 +37,7 @@ public:
         QString note;                    // "Note: ..."; empty for none
         QString diagonals;               // "Diagonals 60 1/4 / 60 1/2"; empty for none
         QStringList warnings;
+        std::vector<QImage> photos; // thumbnails, in the opening's order
         bool sized() const { return !size.isEmpty(); }
     };
     struct OrderLine
@@ -46,7 +47,10 @@ public:
         int quantity = 0;
     };
 
-    static ScheduleModel of(const catalogue::Job &job, QDate date, catalogue::Language language);
+    // photos: each opening's thumbnails (photoThumbnail), by the opening's
+    // position; fewer entries than openings for openings without photos.
+    static ScheduleModel of(const catalogue::Job &job, QDate date, catalogue::Language language,
+                            const std::vector<std::vector<QImage>> &photos = {});
     // One order across jobs: no openings, the jobs it covers where a
     // schedule has its site, and the windows of all of them summed.
     static ScheduleModel orderOf(const std::vector<catalogue::Job> &jobs, QDate date,

@@ -164,6 +164,10 @@ private:
             m_canvas.text(o.warnings[size_t(i)], opening.warnings[i], Layout::warningFont(), top,
                           Warn);
         }
+        for (std::size_t i = 0; i < opening.photos.size(); ++i) {
+            m_canvas.image(o.photos[i], opening.photos[i]);
+            m_canvas.frame(o.photos[i], 0.5, Rule);
+        }
     }
 
     void paintWarningMark(const QRectF &box) const

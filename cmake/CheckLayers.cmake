@@ -6,16 +6,19 @@
 # ("measure/Fit.h"); one without a folder ("Said.h") is a test's own.
 
 # Each folder with the folders it may include from, itself first.
-set(layers support messages catalogue measure job)
+set(layers support messages catalogue measure job package packagefile)
 set(allowed_support support)
 set(allowed_messages messages support)
 set(allowed_catalogue catalogue messages support)
 set(allowed_measure measure catalogue messages support)
 set(allowed_job job measure catalogue messages support)
+set(allowed_package package job measure catalogue messages support)
+# The archive library's side, for the desktop only.
+set(allowed_packagefile packagefile package job measure catalogue messages support)
 # The window knows the catalogue, not measuring or the job.
 set(outside window app)
-set(refused_window measure job)
-set(refused_app measure job)
+set(refused_window measure job package packagefile)
+set(refused_app measure job package packagefile)
 
 cmake_minimum_required(VERSION 3.25)
 

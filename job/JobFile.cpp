@@ -66,24 +66,6 @@ bool NeedsNeutralising(std::string_view text)
            std::string_view("=+-@\t\r'").find(text.front()) != std::string_view::npos;
 }
 
-void AppendCell(std::string &out, std::string_view text)
-{
-    if (NeedsNeutralising(text)) {
-        std::string neutral = "'";
-        neutral += text;
-        csv::AppendField(out, neutral);
-    } else {
-        csv::AppendField(out, text);
-    }
-}
-
-std::string_view Unneutralised(std::string_view text)
-{
-    if (!text.empty() && text.front() == '\'')
-        text.remove_prefix(1);
-    return text;
-}
-
 // The cells of one opening's row, one for each field in JobField's order,
 // the warnings in the language given.
 std::vector<std::string> RowCells(const Job &job, const JobOpening &opening,
@@ -315,7 +297,7 @@ private:
         // A cell a row ends before (Diagonals or a derived one) is empty.
         const auto cell = [&](JobField field) -> std::string_view {
             const std::optional<std::size_t> at = m_columns[field];
-            return at && *at < count ? Unneutralised(record.fields[*at].text) : std::string_view();
+            return at && *at < count ? JobCellText(record.fields[*at].text) : std::string_view();
         };
         const auto lineOf = [&](JobField field) {
             const std::optional<std::size_t> at = m_columns[field];
@@ -407,6 +389,24 @@ private:
 
 } // namespace
 
+void AppendJobCell(std::string &out, std::string_view text)
+{
+    if (NeedsNeutralising(text)) {
+        std::string neutral = "'";
+        neutral += text;
+        csv::AppendField(out, neutral);
+    } else {
+        csv::AppendField(out, text);
+    }
+}
+
+std::string_view JobCellText(std::string_view text)
+{
+    if (!text.empty() && text.front() == '\'')
+        text.remove_prefix(1);
+    return text;
+}
+
 // The columns are the job's fields, named as JobFieldName names them.
 std::string_view JobFileHeader(bool diagonals)
 {
@@ -461,7 +461,7 @@ JobFileWrite WriteJobFile(const Job &job, Language language)
             if (!first)
                 out += ',';
             first = false;
-            AppendCell(out, cells[static_cast<std::size_t>(field)]);
+            AppendJobCell(out, cells[static_cast<std::size_t>(field)]);
         }
         out += "\r\n";
     }

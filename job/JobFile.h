@@ -67,6 +67,13 @@ struct JobFileRead
 // reads from a file need read no more than MaxJobFileBytes + 1 bytes.
 JobFileRead ReadJobFile(std::string_view bytes);
 
+// One cell as the job file writes it, so that another file naming a job's
+// marks reads in a spreadsheet the same way: with one ' in front when a
+// spreadsheet would run it as a formula, then quoted as CSV needs.
+// JobCellText is a cell's text read back from its CSV field.
+void AppendJobCell(std::string &out, std::string_view text);
+std::string_view JobCellText(std::string_view field);
+
 // Text that was not UTF-8 in the file and has been decoded from the Korean
 // Windows code page (CP949) by the caller; the result's notice says so.
 JobFileRead ReadConvertedJobFile(std::string_view utf8Text);

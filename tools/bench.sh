@@ -15,7 +15,7 @@ runs=${2:-25}
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target quorvel bare-window text-window furnished-window first-frame-clock \
-    action_bench catalogue_bench
+    action_bench catalogue_bench package_bench
 
 # A display of our own, so the figures do not depend on the desktop.
 source "$root/tools/virtual-display.sh"
@@ -36,3 +36,7 @@ QT_QPA_PLATFORM=offscreen "$build/bench/action_bench" 5 100
 echo
 echo "== Catalogue"
 "$build/bench/catalogue_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+echo
+echo "== Job package: 100 openings, 3 photos each"
+"$build/bench/package_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true

@@ -7,9 +7,10 @@ set -euo pipefail
 # Wayland platform plugin that many desktops have. qt6-tools-dev and
 # qt6-l10n-tools build the window's Korean translation, qt6-translations-l10n
 # holds Qt's own, and locales generates the Korean locale its tests run under.
-# lld links the many test programs faster than GNU ld.
+# libzip-dev reads and writes the job package (a job with its photos) on the
+# desktop. lld links the many test programs faster than GNU ld.
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev
-            libpng-dev libfontconfig-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+            libpng-dev libzip-dev libfontconfig-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
             locales
             libgtest-dev libbenchmark-dev libxcb-damage0-dev fonts-liberation2 fonts-nanum
             dpkg-dev desktop-file-utils appstream dbus at-spi2-core python3-pyatspi orca procps

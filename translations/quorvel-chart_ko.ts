@@ -377,16 +377,20 @@
         <translation>%1 작성 완료, %2쪽</translation>
     </message>
     <message>
-        <source>Instead of the chart, read the job file &lt;job.csv&gt; (as the job-site page exports it) and write its window schedule with --pdf, and the checked job file with --csv. A file with problems is refused with every problem and its line, exit status 2, and nothing is written. More files of the same job may follow (a crew&apos;s, a floor each): their openings are added in turn, a mark already taken gets the next free one and an opening already there, every field alike, is left out, each said on standard error; a file of another job is refused with status 2.</source>
-        <translation>치수표 대신, 현장 파일 &lt;job.csv&gt;(현장 페이지에서 내보낸 파일)를 읽어 --pdf에 지정한 파일에 창호일람표를, --csv에 지정한 파일에 확인한 현장 파일을 씁니다. 문제가 있는 파일은 모든 문제와 그 행을 알리고 종료 상태 2로 거부하며, 아무것도 쓰지 않습니다. 같은 현장의 파일을 이어서 더 지정할 수 있습니다(층마다 한 사람씩 잰 파일). 개구부를 차례로 더하며, 이미 쓰는 부호는 다음 빈 부호로 바꾸고 모든 항목이 같은 개구부는 빼며, 그 하나하나를 표준 오류에 알립니다. 다른 현장의 파일은 종료 상태 2로 거부합니다.</translation>
-    </message>
-    <message>
         <source>Instead of the chart, read the job files &lt;job.csv&gt; and the files after it, of one job or several, and write one order: the windows of each size summed, in catalogue order, as CSV (Product line,Type,Size,Quantity) with --csv, and as a PDF listing the jobs it covers with --pdf.</source>
         <translation>치수표 대신, 현장 파일 &lt;job.csv&gt;와 그 뒤의 파일들(한 현장 또는 여러 현장)을 읽어 발주 하나를 씁니다. 규격마다 창 수를 합해 카탈로그 순서로 --csv에 지정한 파일에는 CSV(Product line,Type,Size,Quantity)로, --pdf에 지정한 파일에는 포함한 현장을 적은 PDF로 씁니다.</translation>
     </message>
     <message>
         <source>--order goes with neither --schedule nor --fit</source>
         <translation>--order는 --schedule, --fit과 함께 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1: the photo %2 cannot be decoded and is left out</source>
+        <translation>%1: 사진 %2 파일을 읽을 수 없어 빼고 인쇄합니다</translation>
+    </message>
+    <message>
+        <source>Instead of the chart, read the job file &lt;job.csv&gt; (as the job-site page exports it) and write its window schedule with --pdf, and the checked job file with --csv. A job package (job.zip, the job with its photos) prints each opening&apos;s photos beside it, and --csv writes the job file it holds. A file with problems is refused with every problem and its line, exit status 2, and nothing is written. More files of the same job may follow (a crew&apos;s, a floor each): their openings are added in turn, a mark already taken gets the next free one and an opening already there, every field alike, is left out, each said on standard error; a file of another job is refused with status 2.</source>
+        <translation>치수표 대신, 현장 파일 &lt;job.csv&gt;(현장 페이지에서 내보낸 파일)를 읽어 --pdf에 지정한 파일에 창호일람표를, --csv에 지정한 파일에 확인한 현장 파일을 씁니다. 현장 압축 파일(job.zip, 사진을 함께 담은 현장)을 지정하면 개구부마다 그 사진을 옆에 인쇄하고, --csv에는 압축 파일 안의 현장 파일을 그대로 씁니다. 문제가 있는 파일은 모든 문제와 그 행을 알리고 종료 상태 2로 거부하며, 아무것도 쓰지 않습니다. 같은 현장의 파일을 이어서 더 지정할 수 있습니다(층마다 한 사람씩 잰 파일). 개구부를 차례로 더하며, 이미 쓰는 부호는 다음 빈 부호로 바꾸고 모든 항목이 같은 개구부는 빼며, 그 하나하나를 표준 오류에 알립니다. 다른 현장의 파일은 종료 상태 2로 거부합니다.</translation>
     </message>
 </context>
 </TS>

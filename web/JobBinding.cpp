@@ -6,12 +6,16 @@
 // is refused), and no function throws for bad input: each says what is wrong.
 #include "job/Job.h"
 #include "job/JobFile.h"
+#include "job/JobMerge.h"
+#include "web/JobData.h"
 #include "web/PageLanguage.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,82 +23,6 @@
 using emscripten::val;
 
 namespace {
-
-std::string Member(const val &object, const char *name)
-{
-    if (object.isUndefined() || object.isNull())
-        return {};
-    const val member = object[name];
-    if (member.isString())
-        return member.as<std::string>();
-    if (member.isNumber())
-        return member.call<std::string>("toString");
-    return {};
-}
-
-// The member of the page's opening that holds a field.
-const char *MemberOf(catalogue::JobField field)
-{
-    switch (field) {
-    case catalogue::JobField::Mark:
-        return "mark";
-    case catalogue::JobField::Location:
-        return "location";
-    case catalogue::JobField::MeasuredOpening:
-        return "measured";
-    case catalogue::JobField::Unit:
-        return "unit";
-    case catalogue::JobField::Quantity:
-        return "quantity";
-    case catalogue::JobField::ProductLine:
-        return "line";
-    case catalogue::JobField::Type:
-        return "type";
-    case catalogue::JobField::Size:
-        return "size";
-    case catalogue::JobField::Note:
-        return "note";
-    default:
-        return "";
-    }
-}
-
-// The opening as the page holds it, read as the job file's cells are.
-catalogue::JobOpening ToOpening(const val &object)
-{
-    return catalogue::OpeningFromCells(
-        [&object](catalogue::JobField field) { return Member(object, MemberOf(field)); });
-}
-
-val FromOpening(const catalogue::JobOpening &opening)
-{
-    val object = val::object();
-    object.set("mark", opening.mark);
-    object.set("location", opening.location);
-    object.set("measured", opening.measured);
-    object.set("unit", std::string(catalogue::UnitText(opening.unit)));
-    object.set("quantity", opening.quantity);
-    object.set("line", opening.size ? opening.size->line : std::string());
-    object.set("type", opening.size ? opening.size->type : std::string());
-    object.set("size", opening.size ? opening.size->size : std::string());
-    object.set("note", opening.note);
-    return object;
-}
-
-catalogue::Job ToJob(const val &object)
-{
-    catalogue::Job job;
-    job.name = Member(object, "name");
-    job.site = Member(object, "site");
-    const val openings =
-        object.isUndefined() || object.isNull() ? val::array() : object["openings"];
-    if (openings.isArray()) {
-        const int count = openings["length"].as<int>();
-        for (int i = 0; i < count; ++i)
-            job.openings.push_back(ToOpening(openings[i]));
-    }
-    return job;
-}
 
 val Problems(const std::vector<catalogue::FieldProblem> &problems)
 {
@@ -117,10 +45,10 @@ val OptionalNumber(bool present, double value)
 // unique index), not here.
 val CheckOpening(const val &object)
 {
-    const catalogue::JobOpening opening = ToOpening(object);
+    const catalogue::JobOpening opening = web::ToOpening(object);
     const catalogue::DerivedOpening derived = catalogue::Derive(opening);
     val answer = val::object();
-    answer.set("problems", Problems(catalogue::CheckOpening(opening, Member(object, "unit"))));
+    answer.set("problems", Problems(catalogue::CheckOpening(opening, web::Member(object, "unit"))));
     answer.set("markKey", catalogue::MarkKey(opening.mark));
     if (derived.measured) {
         val measured = val::object();
@@ -168,7 +96,7 @@ val OrderSummary(const val &openings)
 {
     val job = val::object();
     job.set("openings", openings);
-    const catalogue::OrderSummary summary = catalogue::SummariseOrder(ToJob(job).openings);
+    const catalogue::OrderSummary summary = catalogue::SummariseOrder(web::ToJob(job).openings);
     val lines = val::array();
     for (const catalogue::OrderLine &line : summary.lines) {
         val item = val::object();
@@ -187,7 +115,7 @@ val OrderSummary(const val &openings)
 
 val WriteJobFile(const val &object)
 {
-    const catalogue::Job job = ToJob(object);
+    const catalogue::Job job = web::ToJob(object);
     const catalogue::JobFileWrite written = catalogue::WriteJobFile(job, web::PageLanguage());
     val answer = val::object();
     if (!written.bytes) {
@@ -195,9 +123,7 @@ val WriteJobFile(const val &object)
         return answer;
     }
     const std::string &bytes = *written.bytes;
-    val view(emscripten::typed_memory_view(bytes.size(),
-                                           reinterpret_cast<const unsigned char *>(bytes.data())));
-    answer.set("bytes", val::global("Uint8Array").new_(view)); // a copy: the view dies with bytes
+    answer.set("bytes", web::Bytes(bytes));
     answer.set("fileName", catalogue::JobFileName(job.name));
     return answer;
 }
@@ -206,14 +132,7 @@ val ReadAnswer(const catalogue::JobFileRead &read)
 {
     val answer = val::object();
     if (read.job) {
-        val job = val::object();
-        job.set("name", read.job->name);
-        job.set("site", read.job->site);
-        val openings = val::array();
-        for (const catalogue::JobOpening &opening : read.job->openings)
-            openings.call<void>("push", FromOpening(opening));
-        job.set("openings", openings);
-        answer.set("job", job);
+        answer.set("job", web::JobData(*read.job));
     } else {
         answer.set("problems", web::MessageData(read.problems));
     }
@@ -225,15 +144,99 @@ val ReadAnswer(const catalogue::JobFileRead &read)
 
 val ReadJobFile(const val &bytes)
 {
-    const std::vector<unsigned char> data =
-        emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
-    return ReadAnswer(catalogue::ReadJobFile(
-        std::string_view(reinterpret_cast<const char *>(data.data()), data.size())));
+    return ReadAnswer(catalogue::ReadJobFile(web::FromBytes(bytes)));
 }
 
 val ReadConvertedJobFile(const std::string &text)
 {
     return ReadAnswer(catalogue::ReadConvertedJobFile(text));
+}
+
+val Step(const catalogue::MergeStep &step)
+{
+    val item = val::object();
+    item.set("incoming", static_cast<double>(step.incoming));
+    item.set("identicalTo", step.identicalTo ? val(static_cast<double>(*step.identicalTo)) : val::null());
+    item.set("skipped", step.skipped);
+    item.set("renamed", step.renamed);
+    item.set("mark", step.mark);
+    return item;
+}
+
+// The plan as the page shows it, and hands back to applyMerge unchanged.
+val FromPlan(const catalogue::Job &job, const catalogue::Job &incoming, const catalogue::MergePlan &plan)
+{
+    val steps = val::array();
+    for (const catalogue::MergeStep &step : plan.steps)
+        steps.call<void>("push", Step(step));
+    val answer = val::object();
+    answer.set("refusals", web::MessageData(plan.refusals));
+    answer.set("steps", steps);
+    answer.set("skipIdentical", plan.skipIdentical);
+    answer.set("incoming", static_cast<double>(incoming.openings.size()));
+    answer.set("added", static_cast<double>(plan.added()));
+    answer.set("renamed", static_cast<double>(plan.renamed()));
+    answer.set("identical", static_cast<double>(plan.identical()));
+    answer.set("report", web::MessageData(plan.refusals.empty() ? catalogue::MergeReport(job, incoming, plan)
+                                                                : std::vector<catalogue::Message>{}));
+    return answer;
+}
+
+std::size_t Index(const val &number)
+{
+    const double value = number.isNumber() ? number.as<double>() : -1;
+    return value >= 0 && value == std::floor(value) ? static_cast<std::size_t>(value) : SIZE_MAX;
+}
+
+// A plan handed back by the page; whatever it holds, ApplyMerge compares it
+// with the plan of the jobs as they are now, so a changed or mangled one is
+// refused, never applied.
+catalogue::MergePlan ToPlan(const val &object)
+{
+    catalogue::MergePlan plan;
+    if (object.isUndefined() || object.isNull())
+        return plan;
+    plan.skipIdentical = object["skipIdentical"].isTrue();
+    const val refusals = object["refusals"];
+    if (refusals.isArray() && refusals["length"].as<int>() > 0)
+        plan.refusals.push_back(catalogue::Message{}); // never applied
+    const val steps = object["steps"];
+    if (!steps.isArray())
+        return plan;
+    const int count = steps["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const val item = steps[i];
+        catalogue::MergeStep step;
+        step.incoming = Index(item["incoming"]);
+        if (!item["identicalTo"].isNull() && !item["identicalTo"].isUndefined())
+            step.identicalTo = Index(item["identicalTo"]);
+        step.skipped = item["skipped"].isTrue();
+        step.renamed = item["renamed"].isTrue();
+        step.mark = web::Member(item, "mark");
+        plan.steps.push_back(std::move(step));
+    }
+    return plan;
+}
+
+val PlanMerge(const val &job, const val &incoming, bool skipIdentical)
+{
+    const catalogue::Job open = web::ToJob(job);
+    const catalogue::Job file = web::ToJob(incoming);
+    return FromPlan(open, file, catalogue::PlanMerge(open, file, skipIdentical));
+}
+
+// The incoming openings to add, in order and with their marks in the job, or
+// null when the plan is not what these jobs give now.
+val ApplyMerge(const val &job, const val &incoming, const val &plan)
+{
+    const catalogue::Job open = web::ToJob(job);
+    const std::optional<catalogue::Job> merged = catalogue::ApplyMerge(open, web::ToJob(incoming), ToPlan(plan));
+    if (!merged)
+        return val::null();
+    val added = val::array();
+    for (std::size_t i = open.openings.size(); i < merged->openings.size(); ++i)
+        added.call<void>("push", web::OpeningData(merged->openings[i]));
+    return added;
 }
 
 val JobLimits()
@@ -259,4 +262,6 @@ EMSCRIPTEN_BINDINGS(quorvel_job)
     emscripten::function("readJobFile", &ReadJobFile);
     emscripten::function("readConvertedJobFile", &ReadConvertedJobFile);
     emscripten::function("jobLimits", &JobLimits);
+    emscripten::function("planMerge", &PlanMerge);
+    emscripten::function("applyMerge", &ApplyMerge);
 }

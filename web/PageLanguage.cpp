@@ -2,6 +2,7 @@
 
 #include "job/JobMessages.h"
 #include "measure/MeasureMessages.h"
+#include "package/PackageMessages.h"
 
 #include <charconv>
 #include <set>
@@ -22,14 +23,15 @@ std::string_view KeptName(const std::string &name)
 }
 
 // A message's code as the page holds it: its library and its number there,
-// "measure.12" or "job.3", so that the page need know no table.
+// "measure.12", "job.3" or "package.5", so that the page need know no table.
 struct Library
 {
     std::string_view prefix;
     std::span<const catalogue::Wording> (*wordings)();
 };
 constexpr Library Libraries[] = {{"measure.", catalogue::MeasureWordings},
-                                 {"job.", catalogue::JobWordings}};
+                                 {"job.", catalogue::JobWordings},
+                                 {"package.", catalogue::PackageWordings}};
 
 val CodeData(const catalogue::Wording *wording)
 {

@@ -77,6 +77,8 @@ export interface Opening extends SizeChoice {
   unit: Unit | string;
   quantity: number | string;
   note: string;
+  /** The two diagonals as typed ("60 1/4 / 60 1/2"); "" or absent when not measured. */
+  diagonals?: string;
 }
 
 /** A job as the job file holds it: openings in the builder's order. */
@@ -138,11 +140,123 @@ export type JobFileRead = {
 } & ({ job: Job & { openings: (Opening & { quantity: number; unit: Unit })[] }; problems?: undefined }
   | { job?: undefined; problems: Message[] });
 
+/** What becomes of one opening of the file merged into a job. */
+export interface MergeStep {
+  /** Its place in the file's openings. */
+  incoming: number;
+  /** The place of the job's opening it is identical to (every entered field alike); null for none. */
+  identicalTo: number | null;
+  /** Identical and left out. */
+  skipped: boolean;
+  /** Its mark is taken: it gets the next free one. */
+  renamed: boolean;
+  /** Its mark in the job; "" when skipped. */
+  mark: string;
+}
+
+/**
+ * A merge worked out before anything is written: shown to the builder, then
+ * handed back to applyMerge as it is. refusals: why the file cannot go into
+ * the job (another job or site, too many openings); nothing is merged then.
+ */
+export interface MergePlan {
+  refusals: Message[];
+  steps: MergeStep[];
+  skipIdentical: boolean;
+  /** How many openings the file holds, how many the job gains, of them renamed, and identical ones. */
+  incoming: number;
+  added: number;
+  renamed: number;
+  identical: number;
+  /** One message for each renamed or left-out opening, in the file's order. */
+  report: Message[];
+}
+
 export interface JobLimits {
   minQuantity: number;
   maxQuantity: number;
   maxOpenings: number;
   maxFileBytes: number;
+}
+
+/** One photo of an export: its opening's position in the job, its byte length and first bytes. */
+export interface PhotoToPack {
+  opening: number;
+  size: number;
+  /** At least PackageLimits.signatureBytes bytes: they say JPEG or PNG. */
+  head: Uint8Array;
+}
+
+/**
+ * What a job package holds, entry by entry, or why the job and its photos
+ * cannot go: the job file (fileName inside the package jobFileName, bytes as
+ * writeJobFile gives them), photos.csv, and each photo's entry name in the
+ * order the photos were given. Photos are stored, the two CSVs deflated.
+ */
+export type PackagePlan =
+  | {
+      fileName: string;
+      jobFileName: string;
+      jobFile: Uint8Array<ArrayBuffer>;
+      indexName: string;
+      index: Uint8Array<ArrayBuffer>;
+      photoEntries: string[];
+      problems?: undefined;
+    }
+  | { problems: Message[]; fileName?: undefined };
+
+/** An entry as the archive's directory states it, before anything is unpacked. */
+export interface PackageDirectoryEntry {
+  name: string;
+  compressedSize: number;
+  size: number;
+}
+
+export type EntryRole = "jobFile" | "index" | "photo" | "folder" | "refused";
+
+/**
+ * The directory judged, entry by entry in the order given: each entry's
+ * role, and how many bytes to unpack of it at most (one past the least of
+ * its stated size and its limit: unpacking that many tells a lying
+ * directory). Unpack nothing when problems is not empty.
+ */
+export interface PackageDirectoryVerdict {
+  roles: EntryRole[];
+  stopAt: number[];
+  problems: Message[];
+}
+
+/** An entry as unpacking gave it. */
+export interface UnpackedEntry {
+  name: string;
+  /** The bytes unpacking gave, counted as they came (at most stopAt). */
+  size: number;
+  /** The directory's size. */
+  declared?: number;
+  /** The jobFile and the index whole; of a photo, at least its first signatureBytes. */
+  bytes: Uint8Array;
+}
+
+/**
+ * The package's job (a new job for the page) and its photos in the order
+ * photos.csv lists them, each with its opening's position; or every problem.
+ */
+export type PackageRead = { warnings: Message[] } & (
+  | {
+      job: Job & { openings: (Opening & { quantity: number; unit: Unit })[] };
+      jobFileName: string;
+      photos: { entry: string; opening: number; type: "jpeg" | "png" }[];
+      problems?: undefined;
+    }
+  | { problems: Message[]; job?: undefined });
+
+export interface PackageLimits {
+  maxPackageBytes: number;
+  maxPhotoBytes: number;
+  maxPhotosPerOpening: number;
+  /** Pixels on the long edge of a photo the page keeps, at most. */
+  photoLongEdge: number;
+  signatureBytes: number;
 }
 
 export interface Catalogue {
@@ -181,6 +295,21 @@ export interface Catalogue {
   /** text: a file decoded from CP949 (Korean Windows "CSV"); notice says it was converted. */
   readConvertedJobFile(text: string): JobFileRead;
   jobLimits(): JobLimits;
+  /** The file's openings after the job's own: marks taken renamed, identical ones left out when skipIdentical. */
+  planMerge(job: Job, incoming: Job, skipIdentical: boolean): MergePlan;
+  /**
+   * The openings the job gains, in order and with their marks in the job; null
+   * when the plan refuses, or the job is no longer what it was planned for.
+   */
+  applyMerge(job: Job, incoming: Job, plan: MergePlan): (Opening & { unit: Unit; quantity: number })[] | null;
+
+  // The job package (the job with its photos, a ZIP archive).
+  /** Photos name their opening by its position in job.openings. */
+  planPackage(job: Job, photos: PhotoToPack[]): PackagePlan;
+  /** archiveBytes: the archive's own size. */
+  judgePackageDirectory(entries: PackageDirectoryEntry[], archiveBytes: number): PackageDirectoryVerdict;
+  judgePackageContents(entries: UnpackedEntry[]): PackageRead;
+  packageLimits(): PackageLimits;
 
   // Picking a size from the lists, and naming jobs.
   /** The line's types in the lists' order; [] for a line the catalogue does not list. */

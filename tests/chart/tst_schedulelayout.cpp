@@ -125,6 +125,8 @@ private slots:
     void everyTextFitsTheRectangleItIsPaintedInto();
     void theSummaryHeadingKeepsItsTableAndTheTotalItsLastLine_data();
     void theSummaryHeadingKeepsItsTableAndTheTotalItsLastLine();
+    void photosLieInTheirOpeningsBlockWithoutOverlap_data();
+    void photosLieInTheirOpeningsBlockWithoutOverlap();
 
 private:
     ScheduleModel variedJob(int openings) const;
@@ -407,6 +409,61 @@ void TestScheduleLayout::theSummaryHeadingKeepsItsTableAndTheTotalItsLastLine()
         QVERIFY(last.size() >= 2);
         QCOMPARE(last[last.size() - 2].kind, Kind::SummaryLine);
         QCOMPARE(last[last.size() - 2].index, orderLines - 1);
+    }
+}
+
+void TestScheduleLayout::photosLieInTheirOpeningsBlockWithoutOverlap_data()
+{
+    QTest::addColumn<Paper>("paper");
+    QTest::addColumn<bool>("notes");
+    for (const auto &[name, paper] :
+         {std::pair("A4", Paper::A4), std::pair("Letter", Paper::Letter)})
+        for (bool notes : {false, true})
+            QTest::addRow("%s, %s", name, notes ? "notes" : "no notes") << paper << notes;
+}
+
+// Six photos of each opening, landscape and portrait: every photo keeps its
+// sides, fits the photo box, lies inside its opening's block under the
+// cells and the note, in rows from the left, none covering another; the
+// block grows by them, so pages hold fewer openings and none is split.
+void TestScheduleLayout::photosLieInTheirOpeningsBlockWithoutOverlap()
+{
+    QFETCH(Paper, paper);
+    QFETCH(bool, notes);
+    ScheduleModel model = plainJob(9);
+    const QImage wide(400, 300, QImage::Format_RGB32), tall(300, 400, QImage::Format_RGB32);
+    for (size_t i = 0; i < model.openings.size(); ++i) {
+        ScheduleModel::Opening &o = model.openings[i];
+        for (int n = 0; n < 6; ++n)
+            o.photos.push_back((n + int(i)) % 3 == 0 ? tall : wide);
+        if (notes)
+            o.note = words(int(i) * 8 + 1, QStringLiteral("note"));
+    }
+    const ScheduleLayout layout(landscape(paper), model, m_measuring.device());
+    const std::vector<Placed> placed = openingBlocks(layout);
+    QCOMPARE(int(placed.size()), 9);
+    QVERIFY(layout.pages().size() > 2);
+    for (size_t i = 0; i < placed.size(); ++i) {
+        const ScheduleLayout::Opening &o = layout.opening(int(i));
+        const auto &images = model.openings[i].photos;
+        QCOMPARE(o.photos.size(), images.size());
+        for (size_t n = 0; n < o.photos.size(); ++n) {
+            const QRectF &photo = o.photos[n];
+            const QString where = QStringLiteral("opening %1 photo %2").arg(i).arg(n);
+            QVERIFY2(within(placed[i].rect, photo), qPrintable(where));
+            QVERIFY2(photo.top() >= o.cells.bottom() - Tolerance, qPrintable(where));
+            if (!o.note.isEmpty())
+                QVERIFY2(photo.top() >= o.note.bottom() - Tolerance, qPrintable(where));
+            QVERIFY2(photo.height() <= ScheduleLayout::PhotoHeight + Tolerance &&
+                         photo.width() <= ScheduleLayout::PhotoMaxWidth + Tolerance,
+                     qPrintable(where));
+            QVERIFY2(qAbs(photo.width() / photo.height() -
+                          qreal(images[n].width()) / images[n].height()) < 0.01,
+                     qPrintable(where));
+            for (size_t m = 0; m < n; ++m)
+                QVERIFY2(!photo.intersects(o.photos[m]), qPrintable(where));
+        }
+        QCOMPARE(o.photos.front().left(), o.location.left());
     }
 }
 

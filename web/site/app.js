@@ -49,12 +49,17 @@ document.body.dataset.ready = 'true';
 const jobSection = /** @type {HTMLElement} */ (document.getElementById('job-view'));
 /** @type {Promise<void> | null} */
 let jobView = null;
-function openJobView() {
+/** @param {Event} [event] the builder's move to the view, not the page opened on it */
+function openJobView(event) {
   jobView ??= import('./job/view.js').then(async ({ JobView }) => {
     const view = await JobView.load(catalogue);
-    const route = () => showView(view.content);
+    const route = (/** @type {Event | undefined} */ moved) => {
+      showView(view.content);
+      if (moved && location.hash === '#job')
+        view.arrived();
+    };
     window.addEventListener('hashchange', route);
-    route();
+    route(event);
     await view.open();
   });
 }

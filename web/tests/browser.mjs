@@ -122,6 +122,39 @@ export async function startChromium(profile) {
   };
 }
 
+// Puts a database in the browser as an earlier page left it (its schema,
+// records and local storage, as capture-stored-jobs.mjs keeps them), from a
+// document of the page's origin that runs none of its scripts.
+export async function restoreStoredJobs(page, siteUrl, stored) {
+  await page.goto(new URL('manifest.webmanifest', siteUrl).href);
+  await page.evaluate(({ database, localStorage: kept }) => new Promise((resolve, reject) => {
+    for (const [key, value] of Object.entries(kept))
+      localStorage.setItem(key, value);
+    const request = indexedDB.open(database.name, database.version);
+    request.onupgradeneeded = () => {
+      for (const [name, store] of Object.entries(database.stores)) {
+        const made = request.result.createObjectStore(name,
+          { keyPath: store.keyPath, autoIncrement: store.autoIncrement });
+        for (const index of store.indexes)
+          made.createIndex(index.name, index.keyPath, { unique: index.unique, multiEntry: index.multiEntry });
+      }
+    };
+    request.onerror = () => reject(request.error);
+    request.onsuccess = () => {
+      const db = request.result;
+      const tx = db.transaction(Object.keys(database.stores), 'readwrite');
+      for (const [name, store] of Object.entries(database.stores))
+        for (const record of store.records)
+          tx.objectStore(name).add(record);
+      tx.oncomplete = () => {
+        db.close();
+        resolve();
+      };
+      tx.onerror = () => reject(tx.error);
+    };
+  }), stored);
+}
+
 // RFC 4180: quoted fields, doubled quotes, CRLF line ends.
 export function parseCsv(text) {
   const records = [];
@@ -144,18 +177,19 @@ export function parseCsv(text) {
 }
 
 // What the Job view shows of the open job: its fields, the schedule's cells
-// (warnings one by one, the buttons left out), the order summary. The stored
-// jobs' fixture was captured with this and is compared with it.
+// (warnings one by one, the photos and the buttons left out), the order
+// summary. The stored jobs' fixture was captured with this and is compared
+// with it.
 export function shownJob(page) {
   return page.evaluate(() => {
-    const rows = (id) => [...document.querySelectorAll(`#${id} tr`)].map((row) =>
-      [...row.cells].map((cell) => (cell.classList.contains('warnings')
+    const rows = (id, cells = '*') => [...document.querySelectorAll(`#${id} tr`)].map((row) =>
+      [...row.cells].filter((cell) => cell.matches(cells)).map((cell) => (cell.classList.contains('warnings')
         ? [...cell.children].map((span) => span.textContent) : cell.textContent)));
     return {
       id: document.querySelector('#job-pick').value,
       name: document.getElementById('job-name').value,
       site: document.getElementById('job-site').value,
-      schedule: rows('schedule-rows').map((cells) => cells.slice(0, -1)),
+      schedule: rows('schedule-rows', ':not(.photos, .actions)'),
       summary: rows('summary-rows'),
       unsized: document.getElementById('summary-unsized').textContent,
     };

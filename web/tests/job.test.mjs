@@ -14,7 +14,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, newProfile, parseCsv, removeProfile, serve, shownJob, startChromium, stop } from './browser.mjs';
+import { launch, newProfile, parseCsv, removeProfile, restoreStoredJobs, serve, shownJob, startChromium, stop } from './browser.mjs';
 
 const [site, chart, shotsArgument] = process.argv.slice(2);
 if (!site || !chart)
@@ -102,10 +102,11 @@ async function chooseSize(view, size) {
   return null;
 }
 
-// The schedule as shown: one array of cell texts per opening, actions left out.
+// The schedule as shown: one array of cell texts per opening, its photos and
+// actions left out.
 async function schedule(view) {
   return view.locator('#schedule-rows tr').evaluateAll((rows) => rows.map((row) =>
-    [...row.cells].slice(0, -1).map((cell) => (cell.classList.contains('warnings')
+    [...row.cells].filter((cell) => !cell.matches('.photos, .actions')).map((cell) => (cell.classList.contains('warnings')
       ? [...cell.children].map((span) => span.textContent).join(' | ') : cell.textContent))));
 }
 
@@ -229,7 +230,7 @@ describe('a house measured on a phone', () => {
       // The next mark is proposed: the last one's prefix and number, one up.
       assert.equal(await field(view, 'Mark').inputValue(), `W${i + 1}`);
       const chosen = await addOpening(view, opening);
-      await waitForStatus(view, `Opening W${i + 1} added.`);
+      await waitForStatusMatching(view, new RegExp(`^W${i + 1} added: `));
       entered.push({ ...opening, mark: `W${i + 1}`, chosen });
     }
     const rows = await schedule(view);
@@ -271,7 +272,7 @@ describe('a house measured on a phone', () => {
     await field(view, 'Location').fill('다용도실');
     await field(view, 'Quantity').fill('4');
     await button(view, 'Save opening').click();
-    await waitForStatus(view, 'Opening W3 saved.');
+    await waitForStatusMatching(view, /^W3 saved: /);
     entered[2] = { ...entered[2], location: '다용도실', quantity: 4 };
 
     await button(view, 'Move W5 up').click();
@@ -301,7 +302,8 @@ describe('a house measured on a phone', () => {
     const text = out.bytes.toString('utf8').slice(1);
     assert.equal(text.split('\r\n')[0], Header);
     assert.equal(parseCsv(text).length, 31);
-    assert.match(await view.locator('#job-exported').textContent(), /^Last exported /);
+    // Stamped once the file is out, in a write of its own.
+    await view.page().waitForFunction(() => /^Last exported /.test(document.getElementById('job-exported').textContent));
     if (chartKnowsSchedule) {
       const run = spawnSync(chart, ['--schedule', out.file, '--csv', '-'], { env: chartEnv });
       assert.equal(run.status, 0, String(run.stderr));
@@ -374,11 +376,11 @@ describe('nothing entered is lost', () => {
       let view = await openJobView(page, served.url);
       await newJob(view, 'Crash house', '1 Test Rd');
       await addOpening(view, { location: '현관', measured: '609 x 457', unit: 'mm', quantity: 1, note: '', size: 'fit' });
-      await waitForStatus(view, 'Opening W1 added.');
+      await waitForStatusMatching(view, /^W1 added: /);
       await button(view, 'Edit W1').click();
       await field(view, 'Note').fill('유리 확인');
       await button(view, 'Save opening').click();
-      await waitForStatus(view, 'Opening W1 saved.');
+      await waitForStatusMatching(view, /^W1 saved: /);
       await field(view, 'Site').fill('2 Test Rd');
       // Killed the moment the page has stored the last key.
       await page.waitForFunction(() => document.getElementById('job-view').dataset.writing === '0');
@@ -410,10 +412,10 @@ describe('nothing entered is lost', () => {
       await newJob(view, '이 씨 댁', 'Site A');
       for (const opening of house.slice(0, 4))
         await addOpening(view, opening);
-      await waitForStatus(view, 'Opening W4 added.');
+      await waitForStatusMatching(view, /^W4 added: /);
       await newJob(view, 'Second job', 'Site B');
       await addOpening(view, house[5]);
-      await waitForStatus(view, 'Opening W1 added.');
+      await waitForStatusMatching(view, /^W1 added: /);
       const kept = await shown(view);
       await oldTab.waitForFunction(() => navigator.serviceWorker.controller !== null);
 
@@ -427,11 +429,14 @@ describe('nothing entered is lost', () => {
       assert.deepEqual(await shown(view), kept);
       await context.setOffline(false);
 
-      // A new build: a second schema step (an index and a field on every
+      // A new build: one more schema step (an index and a field on every
       // opening) and a worker with a new cache name.
+      const version = await oldTab.evaluate(async () =>
+        (await indexedDB.databases()).find((d) => d.name === 'quorvel-jobs')?.version);
+      assert.ok(version >= 1);
       const store = path.join(copy, 'job', 'store.js');
       writeFileSync(store, `${readFileSync(store, 'utf8')}
-migrations.push(function secondSchema(db, tx) {
+migrations.push(function nextSchema(db, tx) {
   const openings = tx.objectStore('openings');
   openings.createIndex('byLocation', 'location');
   openings.openCursor().onsuccess = (event) => {
@@ -470,7 +475,7 @@ migrations.push(function secondSchema(db, tx) {
           };
         };
       }));
-      assert.deepEqual(upgraded, { version: 2, indexes: ['byJob', 'byLocation', 'byMark'], marked: true });
+      assert.deepEqual(upgraded, { version: version + 1, indexes: ['byJob', 'byLocation', 'byMark'], marked: true });
       assert.deepEqual(await shown(newView), kept);
       await newView.locator('#job-pick').selectOption({ label: '이 씨 댁' });
       await newTab.waitForFunction(() => document.querySelectorAll('#schedule-rows tr').length === 4);
@@ -494,7 +499,7 @@ migrations.push(function secondSchema(db, tx) {
       await newJob(one, 'Two tabs', 'Site');
       for (const opening of house.slice(0, 3))
         await addOpening(one, opening);
-      await waitForStatus(one, 'Opening W3 added.');
+      await waitForStatusMatching(one, /^W3 added: /);
       const two = await openJobView(await context.newPage(), served.url);
       assert.deepEqual(await shown(two), await shown(one));
 
@@ -504,9 +509,9 @@ migrations.push(function secondSchema(db, tx) {
       await field(one, 'Location').fill('Tab one location');
       await field(two, 'Note').fill('Tab two note');
       await button(one, 'Save opening').click();
-      await waitForStatus(one, 'Opening W1 saved.');
+      await waitForStatusMatching(one, /^W1 saved: /);
       await button(two, 'Save opening').click();
-      await waitForStatus(two, 'Opening W1 saved.');
+      await waitForStatusMatching(two, /^W1 saved: /);
       for (const tab of [one, two]) {
         await tab.page().waitForFunction(() => {
           const cells = document.querySelector('#schedule-rows tr').cells;
@@ -518,7 +523,7 @@ migrations.push(function secondSchema(db, tx) {
       await button(one, 'Edit W2').click();
       await field(one, 'Location').fill('first');
       await button(one, 'Save opening').click();
-      await waitForStatus(one, 'Opening W2 saved.');
+      await waitForStatusMatching(one, /^W2 saved: /);
       await button(two, 'Edit W2').click();
       await field(two, 'Location').fill('later');
       await button(two, 'Save opening').click();
@@ -539,7 +544,7 @@ migrations.push(function secondSchema(db, tx) {
       await Promise.all([button(one, 'Add opening').click(), button(two, 'Add opening').click()]);
       // Each tab hears back: added, or taken.
       for (const tab of [one, two]) {
-        await tab.page().waitForFunction(() => document.getElementById('job-status-text').textContent === 'Opening W4 added.' ||
+        await tab.page().waitForFunction(() => /^W4 added: /.test(document.getElementById('job-status-text').textContent ?? '') ||
           document.getElementById('job-alert').textContent !== '');
         await tab.page().waitForFunction(() => document.querySelectorAll('#schedule-rows tr').length === 4);
       }
@@ -563,7 +568,7 @@ migrations.push(function secondSchema(db, tx) {
       assert.match(await alertText(view), /does not let the page save/);
       await newJob(view, 'No storage', 'Nowhere');
       await addOpening(view, house[0]);
-      await waitForStatus(view, 'Opening W1 added.');
+      await waitForStatusMatching(view, /^W1 added: /);
       const out = await exportFile(view);
       const rows = parseCsv(out.bytes.toString('utf8').slice(1));
       assert.equal(rows.length, 2);
@@ -653,37 +658,7 @@ describe('jobs stored by an earlier page', () => {
   // what that page showed of each job.
   const fixture = JSON.parse(readFileSync(new URL('./fixtures/stored-jobs.json', import.meta.url), 'utf8'));
 
-  // Puts the fixture in the browser as the earlier page left it, from a
-  // document of the page's origin that runs none of its scripts.
-  async function restore(page) {
-    await page.goto(new URL('manifest.webmanifest', served.url).href);
-    await page.evaluate(({ database, localStorage: kept }) => new Promise((resolve, reject) => {
-      for (const [key, value] of Object.entries(kept))
-        localStorage.setItem(key, value);
-      const request = indexedDB.open(database.name, database.version);
-      request.onupgradeneeded = () => {
-        for (const [name, store] of Object.entries(database.stores)) {
-          const made = request.result.createObjectStore(name,
-            { keyPath: store.keyPath, autoIncrement: store.autoIncrement });
-          for (const index of store.indexes)
-            made.createIndex(index.name, index.keyPath, { unique: index.unique, multiEntry: index.multiEntry });
-        }
-      };
-      request.onerror = () => reject(request.error);
-      request.onsuccess = () => {
-        const db = request.result;
-        const tx = db.transaction(Object.keys(database.stores), 'readwrite');
-        for (const [name, store] of Object.entries(database.stores))
-          for (const record of store.records)
-            tx.objectStore(name).add(record);
-        tx.oncomplete = () => {
-          db.close();
-          resolve();
-        };
-        tx.onerror = () => reject(tx.error);
-      };
-    }), fixture);
-  }
+  const restore = (page) => restoreStoredJobs(page, served.url, fixture);
 
   const records = (page) => page.evaluate((name) => new Promise((resolve) => {
     indexedDB.open(name).onsuccess = (event) => {
@@ -711,7 +686,12 @@ describe('jobs stored by an earlier page', () => {
         await page.waitForFunction((name) => document.getElementById('job-name').value === name, job.name);
         assert.deepEqual(await shownJob(page), job, job.name);
       }
-      // Opening them changed no record.
+      // The page upgraded the database to its own schema, and opening the
+      // jobs changed no record.
+      const steps = await page.evaluate(async () => (await import('./job/store.js')).migrations.length);
+      assert.ok(steps > fixture.database.version);
+      assert.equal(await page.evaluate(async (name) =>
+        (await indexedDB.databases()).find((d) => d.name === name)?.version, fixture.database.name), steps);
       const byId = (list) => [...list].sort((a, b) => a.id.localeCompare(b.id));
       const stored = await records(page);
       for (const [name, store] of Object.entries(fixture.database.stores))

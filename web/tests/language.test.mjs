@@ -78,10 +78,10 @@ function shownTexts(page) {
 const Hangul = '[\\u1100-\\u11ff\\u3130-\\u318f\\uac00-\\ud7af]';
 const Latin = '[A-Za-z]';
 // Written the same in both languages: the unit of the figures, the "x"
-// between width and height ("927 x 1219"), and the names of the text
-// encodings and of the system a job file may come from. Digits and
-// punctuation are not looked at.
-const SameInBoth = ['mm', 'x', 'UTF-8', 'CP949', 'Windows'];
+// between width and height ("927 x 1219"), the names of the text
+// encodings and of the system a job file may come from, and the unit of
+// what storage holds. Digits and punctuation are not looked at.
+const SameInBoth = ['mm', 'x', 'UTF-8', 'CP949', 'Windows', 'MB'];
 
 const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
 
@@ -149,6 +149,11 @@ async function ask(page, s, typed, { measured, unit }) {
 
 async function waitForStatus(page, text) {
   await page.waitForFunction((text) => document.getElementById('job-status-text').textContent === text, text);
+}
+
+// A status that goes on after its first words (what was saved, and how).
+async function waitForStatusStart(page, text) {
+  await page.waitForFunction((text) => document.getElementById('job-status-text').textContent.startsWith(`${text} `), text);
 }
 
 // A job file that cannot be read: the second opening's quantity and measure.
@@ -230,7 +235,7 @@ const steps = [
         await view.getByRole('radio', { name: s.noSize, exact: true }).check();
       }
       await view.getByRole('button', { name: s.addOpening, exact: true }).click();
-      await waitForStatus(page, s.openingAdded(o.mark));
+      await waitForStatusStart(page, s.openingAdded(o.mark));
     }
     await page.locator('#schedule-rows tr.warned').first().waitFor();
   }],
@@ -619,8 +624,8 @@ describe('the languages\' texts are checked when the page is built', () => {
       says: /data-s="noOpenings2" names no text/ },
     { name: 'markup whose English differs', file: 'index.html', from: />Which sizes fit\?</, to: '>Which sizes fit<',
       says: /shows "Which sizes fit", lang\/en\.js "Which sizes fit\?"/ },
-    { name: 'a script naming no text', file: 'sizes/fit-form.js', from: /strings\.sizesFit/, to: 'strings.sizesFitted',
-      says: /fit-form\.js: strings\.sizesFitted is not in lang\/en\.js/ },
+    { name: 'a script naming no text', file: 'sizes/fit-summary.js', from: /strings\.sizesFit/, to: 'strings.sizesFitted',
+      says: /fit-summary\.js: strings\.sizesFitted is not in lang\/en\.js/ },
     { name: 'a manifest that differs in more than its language', file: 'manifest.ko.webmanifest',
       from: /"display": "standalone"/, to: '"display": "browser"', says: /manifest\.ko\.webmanifest: differs/ },
   ];

@@ -1,10 +1,11 @@
 // The window schedule as the Job view prints it, read back from the PDF that
 // Debian's chromium makes of it: on A4 and on Letter, in English and in
-// Korean, for a job of 30 openings with long notes, Hangul and a warning of
-// every kind. The PDF's word boxes (pdftotext -bbox) must show no text
-// running into other text, every note's words whole, every mark once, each
-// opening on one page with its note and warnings, the headers on every page
-// and "page N of M" at the foot of each. The pages are kept as PNG.
+// Korean, for a job of 30 openings with long notes, Hangul, diagonals and a
+// warning of every kind. The PDF's word boxes (pdftotext -bbox) must show no
+// text running into other text, every note's words whole, every mark once,
+// each opening on one page with its diagonals, note and warnings, the headers
+// on every page and "page N of M" at the foot of each. The pages are kept as
+// PNG.
 //
 //   node print.test.mjs SITE CHART [SHOTS_DIR]
 // SITE: the built page; CHART: quorvel-chart; SHOTS_DIR: where to keep the
@@ -50,6 +51,13 @@ const Kinds = [
     { en: /40 mm gap in width, more than 25 mm/, ko: /폭 여유가 40 mm로 25 mm보다 큽니다/ }],
   ['figures disagree', () => { const s = size('WEATHER SEAL', 'PATIO DOOR', '2868'); return [s, figures(s)]; },
     { en: /catalogue figures for this size differ/, ko: /카탈로그 치수 두 개가/ }],
+  // Diagonals 15 mm apart: the framing is out of square.
+  ['out of square', (i) => {
+    const s = plain[(i * 13) % plain.length];
+    const [w, h] = figures(s);
+    const diagonal = Math.ceil(Math.hypot(w, h));
+    return [s, [w, h], `${diagonal} / ${diagonal + 15}`];
+  }, { en: /out of square: the diagonals differ by 15 mm/, ko: /대각선 차이가 15 mm/ }],
 ];
 
 // Long notes in both scripts, a formula a spreadsheet would run, a web
@@ -69,8 +77,9 @@ const Locations = ['거실 남쪽 창', 'Kitchen, north wall over the sink', '�
 
 const openings = Array.from({ length: 30 }, (_, i) => {
   const [kind, make, warning] = Kinds[i % Kinds.length];
-  const [chosen, [width, height]] = make(i);
+  const [chosen, [width, height], diagonals = ''] = make(i);
   return {
+    diagonals,
     kind,
     warning,
     mark: `W${i + 1}`,
@@ -89,10 +98,11 @@ function jobFile(name, site) {
     const text = /^[=+\-@\t\r']/.test(cell) ? `'${cell}` : cell;
     return /[",\r\n]/.test(text) ? `"${text.replace(/"/g, '""')}"` : text;
   };
-  const header = 'Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,' +
+  const header = 'Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,Diagonals,' +
     'Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap (mm),Warning';
   const rows = openings.map((o) => [name, site, o.mark, o.location, o.measured, 'mm', String(o.quantity),
-    o.chosen?.line ?? '', o.chosen?.type ?? '', o.chosen?.size ?? '', o.note, '', '', '', '', ''].map(quote).join(','));
+    o.chosen?.line ?? '', o.chosen?.type ?? '', o.chosen?.size ?? '', o.note, o.diagonals, '', '', '', '', '']
+    .map(quote).join(','));
   return `\uFEFF${[header, ...rows].join('\r\n')}\r\n`;
 }
 
@@ -178,9 +188,9 @@ const PageOf = {
 };
 const Wording = {
   en: { language: 'English', name: 'Kim house, second floor', site: '12 Elm Rd, Springfield', schedule: 'Window schedule',
-    summary: 'Order summary', headers: ['Mark', 'Location', 'Measured opening', 'Rough opening (feet-inches)', 'Rough opening (mm)'] },
+    summary: 'Order summary', diagonals: 'Diagonals', headers: ['Mark', 'Location', 'Measured opening', 'Rough opening (feet-inches)', 'Rough opening (mm)'] },
   ko: { language: '한국어', name: '김 씨 댁 2층', site: '서울시 마포구 12, 1층', schedule: '창호일람표',
-    summary: '발주 요약', headers: ['부호', '위치', '실측 개구부', '개구부 (피트·인치)', '개구부 (mm)'] },
+    summary: '발주 요약', diagonals: '대각선', headers: ['부호', '위치', '실측 개구부', '개구부 (피트·인치)', '개구부 (mm)'] },
 };
 
 let served;
@@ -218,12 +228,17 @@ describe('the printed window schedule', () => {
       // What the screen shows of each opening: the texts the paper must hold.
       const shown = await page.locator('#schedule-rows tr').evaluateAll((rows) => rows.map((row) => ({
         mark: row.cells[0].textContent,
-        // Mark, location, measured opening, quantity, size, both rough openings, gaps.
-        figures: [...row.cells].slice(0, 8).map((cell) => cell.textContent),
+        // Mark, location, measured opening, quantity, size, both rough
+        // openings, gaps: each cell's own text, the diagonals under the
+        // measurement left for their own line.
+        figures: [...row.cells].slice(0, 8).map((cell) => cell.firstChild?.textContent ?? ''),
+        diagonals: row.cells[2].querySelector('.diagonals')?.textContent ?? '',
         note: row.cells[8].textContent,
         warnings: [...row.cells[9].children].map((span) => span.textContent),
       })));
       assert.deepEqual(shown.map((o) => [o.mark, o.note]), openings.map((o) => [o.mark, o.note]));
+      assert.deepEqual(shown.map((o) => o.diagonals),
+        openings.map((o) => (o.diagonals ? `${Wording[code].diagonals.toLowerCase()} ${o.diagonals} mm` : '')));
       // Each kind of row with the catalogue's warning of its kind.
       openings.forEach((o, i) => {
         if (o.warning)
@@ -247,7 +262,9 @@ describe('the printed window schedule', () => {
           const [{ page: at, w: mark }] = on;
           const next = Math.min(...pages[at].words.filter((w) => /^W\d+$/.test(w.text) && w.y0 > mark.y1).map((w) => w.y0));
           const its = pages[at].words.filter((w) => w.y0 >= mark.y0 - 1 && w.y1 <= next);
-          for (const text of [...opening.figures, opening.note, ...opening.warnings])
+          const diagonals = openings.find((o) => o.mark === opening.mark)?.diagonals;
+          const under = diagonals ? [`${words.diagonals} ${diagonals} mm`] : [];
+          for (const text of [...opening.figures, ...under, opening.note, ...opening.warnings])
             assert.deepEqual(missing(text, its), [], `${where}: ${opening.mark} on page ${at + 1}: "${text}"`);
         }
 

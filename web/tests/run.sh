@@ -2,9 +2,9 @@
 # Builds the page, installs the pinned browser driver and runs the browser
 # tests against the page in Debian's chromium. The Job view's journeys keep
 # their screenshots and printed pages in WORK_DIR/job-pictures, the printed
-# schedule's pages in WORK_DIR/print-pages.
+# schedule's pages in WORK_DIR/print-pages, the photos' in WORK_DIR/photo-pictures.
 # Usage: web/tests/run.sh WORK_DIR CHART CATALOGUE_JSON [FILE...]
-#   FILE: page, job, language or print (the NAME of NAME.test.mjs); without
+#   FILE: the NAME of a NAME.test.mjs beside this script; without
 #   one, the page is built, the driver installed and every file run, one after
 #   another. With FILEs, only those run, against what `run.sh --prepare
 #   WORK_DIR` left: so the files can run side by side, each in a process of its
@@ -21,7 +21,7 @@ prepare() {
     local work=$1 tests=$1/tests
     "$repo/tools/build-web.sh" "$work/build" >/dev/null
     mkdir -p "$tests"
-    cp "$here"/*.test.mjs "$here/browser.mjs" "$tests/"
+    cp "$here"/*.test.mjs "$here/browser.mjs" "$here/photo-fixtures.mjs" "$tests/"
     cp -r "$here/fixtures" "$tests/"
     if ! cmp -s "$here/package-lock.json" "$tests/package-lock.json" || [ ! -d "$tests/node_modules" ]; then
         cp "$here/package.json" "$here/package-lock.json" "$tests/"
@@ -41,7 +41,11 @@ shift 3
 files=("$@")
 if [ ${#files[@]} -eq 0 ]; then
     prepare "$work"
-    files=(page job language print)
+    files=()
+    for test in "$here"/*.test.mjs; do
+        name=${test##*/}
+        files+=("${name%.test.mjs}")
+    done
 fi
 site=$work/build/site tests=$work/tests
 for f in "$site/sw.js" "$tests/node_modules"; do
@@ -54,11 +58,15 @@ status=0
 for name in "${files[@]}"; do
     case $name in
         page) extra=("$catalogue_json") ;;
-        job) extra=("$work/job-pictures") ;;
+        job|crew) extra=("$work/job-pictures") ;;
         language) extra=("$repo/web") ;;
         print) extra=("$work/print-pages") ;;
-        *) echo "no browser test file named $name" >&2; status=1; continue ;;
+        photos) extra=("$work/photo-pictures") ;;
+        *) extra=() ;;
     esac
+    if [ ! -f "$tests/$name.test.mjs" ]; then
+        echo "no browser test file named $name" >&2; status=1; continue
+    fi
     node "$tests/$name.test.mjs" "$site" "$chart" "${extra[@]}" || status=1
 done
 exit $status

@@ -1,8 +1,9 @@
 // @ts-check
 // The job file between the page and the device: exported as a download or
 // shared with another app, imported from a chosen or dropped file (always
-// as a new job). The catalogue writes and reads the file; what it says of a
-// file is kept as it answered and worded when shown. Spreadsheets on Korean
+// as a new job; merge-view.js adds a file's openings to the open job). The
+// catalogue writes and reads the file; what it says of a file is kept as it
+// answered and worded when shown. Spreadsheets on Korean
 // Windows save "CSV" in CP949; the reader says when a file is not UTF-8, and
 // such a file is then decoded here, with the browser's own decoder.
 import { strings } from '../language.js';
@@ -42,12 +43,7 @@ export function startFiles(state, $, zone) {
   async function importFile(file) {
     if (!file || !state.store)
       return;
-    // Only as much as the reader accepts, and one byte more for it to refuse.
-    const bytes = new Uint8Array(await file.slice(0, catalogue.jobLimits().maxFileBytes + 1).arrayBuffer());
-    let read = catalogue.readJobFile(bytes);
-    const text = read.notUtf8 ? decodeCp949(bytes) : null;
-    if (text !== null)
-      read = catalogue.readConvertedJobFile(text);
+    const read = await readJobFile(catalogue, file);
     const { warnings, notice } = read;
     if (!read.job) {
       const problems = read.problems;
@@ -82,6 +78,20 @@ export function startFiles(state, $, zone) {
     zone.classList.remove('dropping');
     importFile(event.dataTransfer?.files[0]);
   });
+}
+
+/**
+ * A job file chosen or dropped, as the catalogue reads it; one that is not
+ * UTF-8 is read again as CP949 when it decodes as that.
+ * @param {import('../quorvel-web.js').Catalogue} catalogue
+ * @param {File} file
+ */
+export async function readJobFile(catalogue, file) {
+  // Only as much as the reader accepts, and one byte more for it to refuse.
+  const bytes = new Uint8Array(await file.slice(0, catalogue.jobLimits().maxFileBytes + 1).arrayBuffer());
+  const read = catalogue.readJobFile(bytes);
+  const text = read.notUtf8 ? decodeCp949(bytes) : null;
+  return text !== null ? catalogue.readConvertedJobFile(text) : read;
 }
 
 /**

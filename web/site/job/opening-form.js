@@ -5,6 +5,12 @@
 import { defaultUnit, onLanguageChange, strings } from '../language.js';
 import { el } from '../lib/dom.js';
 import { gapText } from '../lib/gaps.js';
+import { say } from '../lib/live-region.js';
+import { fitSummary } from '../sizes/fit-summary.js';
+
+// The answer is said once the builder pauses, as on the Sizes view: only
+// about the text as it then stands, never about a half-typed one.
+const TypingPauseMs = 400;
 
 /** @typedef {import('../quorvel-web.js').SizeChoice} SizeChoice */
 /** @typedef {import('./records.js').OpeningRecord} OpeningRecord */
@@ -32,6 +38,9 @@ export class OpeningForm {
     this.chosen = null;
     /** @type {import('../quorvel-web.js').FitAnswer | null} the fit search's answer to what is typed */
     this.fitAnswer = null;
+    this.typingPause = 0;
+    /** @type {() => string} what the form's status says, worded in the page's language of the moment */
+    this.spoken = () => '';
     $('opening-unit').value = defaultUnit();
     this.wire();
     state.addEventListener('change', (event) => this.onChange(/** @type {CustomEvent} */ (event).detail));
@@ -62,6 +71,7 @@ export class OpeningForm {
     if (!this.unitChosen && !this.editing && $('opening-measured').value.trim() === '')
       $('opening-unit').value = defaultUnit();
     this.showLegend();
+    say($('opening-fit-status'), this.spoken());
     if (this.state.job) {
       this.showFits();
       if ($('pick-line').options.length > 0)
@@ -80,8 +90,35 @@ export class OpeningForm {
     $('opening-measured').value = '';
     $('opening-quantity').value = '1';
     $('opening-note').value = '';
+    $('opening-diagonals').value = '';
     $('opening-lists').open = false;
     this.findFits();
+    this.quiet();
+  }
+
+  // Nothing waits to be said about what the form held.
+  quiet() {
+    clearTimeout(this.typingPause);
+    this.typingPause = 0;
+    this.speak(() => '');
+  }
+
+  /** @param {() => string} words */
+  speak(words) {
+    this.spoken = words;
+    say(this.$('opening-fit-status'), words());
+  }
+
+  // The answer to the measurement as it stands once the typing pauses.
+  answerAfterPause() {
+    clearTimeout(this.typingPause);
+    this.typingPause = setTimeout(() => {
+      this.typingPause = 0;
+      // A refusal of what is typed is shown, not said: "36 1/2 x" is no
+      // mistake yet, and the Add button says what is wrong when pressed.
+      const answer = this.fitAnswer;
+      this.speak(() => (answer && !answer.error ? fitSummary(this.catalogue, answer) : ''));
+    }, TypingPauseMs);
   }
 
   /** @param {OpeningRecord} opening */
@@ -95,8 +132,10 @@ export class OpeningForm {
     $('opening-unit').value = opening.unit;
     $('opening-quantity').value = String(opening.quantity);
     $('opening-note').value = opening.note;
+    $('opening-diagonals').value = opening.diagonals ?? '';
     this.chosen = opening.line ? { line: opening.line, type: opening.type, size: opening.size } : null;
     this.findFits();
+    this.quiet();
     $('opening-form').scrollIntoView({ block: 'start' });
     $('opening-mark').focus();
   }
@@ -119,6 +158,7 @@ export class OpeningForm {
       unit: $('opening-unit').value,
       quantity: $('opening-quantity').value,
       note: $('opening-note').value,
+      diagonals: $('opening-diagonals').value,
       ...chosen,
     };
   }
@@ -139,7 +179,7 @@ export class OpeningForm {
     const fits = answer?.matches ?? [];
     $('opening-fit-hint').textContent = !answer ? strings.fitHint
       : answer.error ? this.catalogue.say(answer.error) : fits.length === 0 ? strings.noFit : '';
-    /** @type {{size: SizeChoice | null, text: string, detail?: string}[]} */
+    /** @type {{size: SizeChoice | null, text: string, detail?: string, warning?: string}[]} */
     const choices = [{ size: null, text: strings.noSize }];
     if (this.chosen && !fits.some((f) => same(f, this.chosen)))
       choices.push({ size: this.chosen, text: strings.listedSize(this.chosen.line, this.chosen.type, this.chosen.size) });
@@ -149,6 +189,7 @@ export class OpeningForm {
         text: strings.listedSize(fit.line, fit.type, fit.size),
         detail: `${fit.feetInches} · ${fit.millimetres} · ${strings.gapSummary(gapText(fit.totalGapMm),
           gapText(fit.widthGapMm), gapText(fit.heightGapMm))}`,
+        warning: fit.warning ? strings.warning(this.catalogue.say(fit.warning)) : undefined,
       });
     }
     $('opening-size-choices').replaceChildren(...choices.map((choice, index) => {
@@ -159,12 +200,54 @@ export class OpeningForm {
       radio.name = 'opening-size';
       radio.value = String(index);
       radio.checked = choice.size ? same(choice.size, this.chosen) : !this.chosen;
-      radio.addEventListener('change', () => { this.chosen = choice.size; });
-      label.append(radio, el('span', choice.text));
-      if (choice.detail)
-        label.append(el('small', choice.detail));
+      radio.addEventListener('change', () => this.choose(choice.size));
+      const name = el('span', choice.text);
+      name.id = `opening-size-name-${index}`;
+      radio.setAttribute('aria-labelledby', name.id);
+      label.append(radio, name);
+      // The figures and the warning are the radio's description: a screen
+      // reader says them with the size as it is chosen.
+      const described = [];
+      for (const [text, kind] of [[choice.detail, 'detail'], [choice.warning, 'warning']]) {
+        if (!text)
+          continue;
+        const small = el('small', text);
+        small.className = `choice-${kind}`;
+        small.id = `opening-size-${kind}-${index}`;
+        described.push(small.id);
+        label.append(small);
+      }
+      if (described.length > 0)
+        radio.setAttribute('aria-describedby', described.join(' '));
       return label;
     }));
+  }
+
+  // A size chosen by its radio or from the lists. What the catalogue warns
+  // of it with the typed measurement (its figures disagree, it is larger
+  // than the opening) is said now, not only when the opening is saved.
+  /** @param {SizeChoice | null} size */
+  choose(size) {
+    this.chosen = size;
+    const typed = this.typed();
+    const warnings = size && typed.measured.trim() !== ''
+      ? this.catalogue.checkOpening(typed).warnings : [];
+    this.speak(() => warnings.map((w) => strings.warning(this.catalogue.say(w))).join(' '));
+  }
+
+  // The diagonals as they stand once the typing pauses: what they add to
+  // the opening's warnings (out of square) is said; a slip is shown by the
+  // Add button's alert, as for the measurement.
+  diagonalsAfterPause() {
+    clearTimeout(this.typingPause);
+    this.typingPause = setTimeout(() => {
+      this.typingPause = 0;
+      const typed = this.typed();
+      const said = (/** @type {import('../quorvel-web.js').Message} */ w) => this.catalogue.say(w);
+      const without = this.catalogue.checkOpening({ ...typed, diagonals: '' }).warnings.map(said);
+      const added = this.catalogue.checkOpening(typed).warnings.map(said).filter((w) => !without.includes(w));
+      this.speak(() => added.map((w) => strings.warning(w)).join(' '));
+    }, TypingPauseMs);
   }
 
   fillPickLists() {
@@ -189,6 +272,9 @@ export class OpeningForm {
   }
 
   async submit() {
+    // Asked: what follows is the alert or what was saved, not the answer
+    // the typing was still waiting for.
+    this.quiet();
     const typed = this.typed();
     const { problems, markKey } = this.catalogue.checkOpening(typed);
     if (problems.length > 0) {
@@ -217,10 +303,15 @@ export class OpeningForm {
     });
     $('opening-cancel').addEventListener('click', () => this.reset());
     $('opening-mark').addEventListener('input', () => { this.markTyped = true; });
-    $('opening-measured').addEventListener('input', () => this.findFits());
+    $('opening-measured').addEventListener('input', () => {
+      this.findFits();
+      this.answerAfterPause();
+    });
+    $('opening-diagonals').addEventListener('input', () => this.diagonalsAfterPause());
     $('opening-unit').addEventListener('change', () => {
       this.unitChosen = true;
       this.findFits();
+      this.answerAfterPause();
     });
     $('opening-lists').addEventListener('toggle', () => this.fillPickLists());
     $('pick-line').addEventListener('change', () => this.fillPickLists());
@@ -228,7 +319,7 @@ export class OpeningForm {
     $('pick-size').addEventListener('change', () => {
       if (!$('pick-size').value)
         return;
-      this.chosen = { line: $('pick-line').value, type: $('pick-type').value, size: $('pick-size').value };
+      this.choose({ line: $('pick-line').value, type: $('pick-type').value, size: $('pick-size').value });
       this.showFits();
     });
   }

@@ -1,7 +1,7 @@
 // @ts-check
 // Printing the open job as one window schedule: the printed page's head (the
-// job's name, its site and the day it was printed). How it looks on paper
-// is job.css's print styles.
+// job's name, its site and the day it was printed), and whether the photos
+// go with it. How it looks on paper is job.css's print styles.
 import { locale, onLanguageChange, strings } from '../language.js';
 
 /**
@@ -22,8 +22,14 @@ export function startPrinting(state, $) {
     if ($('print-date').textContent !== '')
       showDate();
   });
-  $('job-print').addEventListener('click', () => {
+  const withPhotos = () => $('printed-schedule').classList.toggle('with-photos', $('print-photos').checked);
+  $('print-photos').addEventListener('change', withPhotos);
+  withPhotos();
+  $('job-print').addEventListener('click', async () => {
     showDate();
+    // Every photo decoded first, so that none is missing from the paper.
+    if ($('print-photos').checked)
+      await Promise.all([...$('printed-schedule').querySelectorAll('img')].map((image) => image.decode().catch(() => {})));
     window.print();
   });
   window.addEventListener('beforeprint', showDate);

@@ -3,6 +3,8 @@
 // break never parts its figures from its note and warnings: the figures in
 // one row, then the note and the warnings across the paper's whole width,
 // where a long note reads as it was typed instead of a letter at a time.
+// Its photos, when the builder chose to print them, go in a row of their own
+// under the note, in the same table body: on the same page as its figures.
 // @ts-check
 import { strings } from '../language.js';
 import { el } from '../lib/dom.js';
@@ -10,8 +12,11 @@ import { el } from '../lib/dom.js';
 const Columns = ['mark', 'location', 'measured', 'quantity', 'size', 'feetInches', 'millimetres', 'gaps'];
 
 /**
- * @typedef {{ texts: string[], note: string, warnings: string[] }} PrintedRow
- *   an opening's texts in Columns' order, its note and its worded warnings
+ * @typedef {{ texts: string[], diagonals: string, unit: string, note: string, warnings: string[],
+ *   photos: string[] }} PrintedRow
+ *   an opening's texts in Columns' order, its diagonals as typed ("" for none)
+ *   and the unit's name, its note, its worded warnings and the addresses of
+ *   its photos
  */
 
 /**
@@ -35,13 +40,18 @@ export function showPrintedSchedule(table, rows) {
   head.replaceChildren(...Columns.map((key) => cell('th', strings.columns[key], key)));
   for (const body of [...table.tBodies])
     body.remove();
-  table.append(...rows.map(({ texts, note, warnings }) => {
+  table.append(...rows.map(({ texts, diagonals, unit, note, warnings, photos }) => {
     const body = document.createElement('tbody');
     const figures = body.insertRow();
     texts.forEach((text, i) => figures.append(cell('td', text, Columns[i])));
-    if (note !== '' || warnings.length > 0) {
+    if (diagonals !== '' || note !== '' || warnings.length > 0) {
       const under = cell('td', '', 'under');
       under.colSpan = Columns.length;
+      if (diagonals !== '') {
+        const line = cell('p', '', 'diagonals');
+        line.append(cell('span', strings.diagonals, 'label'), ' ', strings.measuredIn(diagonals, unit));
+        under.append(line);
+      }
       if (note !== '') {
         const line = cell('p', '', 'note');
         line.append(cell('span', strings.columns.note, 'label'), ' ', note);
@@ -49,6 +59,19 @@ export function showPrintedSchedule(table, rows) {
       }
       under.append(...warnings.map((warning) => cell('p', warning, 'warning')));
       body.insertRow().append(under);
+    }
+    if (photos.length > 0) {
+      const strip = cell('td', '', 'photos');
+      strip.colSpan = Columns.length;
+      strip.append(...photos.map((url) => {
+        const image = el('img');
+        image.src = url;
+        image.alt = '';
+        return image;
+      }));
+      const row = body.insertRow();
+      row.className = 'photo-row';
+      row.append(strip);
     }
     return body;
   }));

@@ -1,7 +1,7 @@
 // @ts-check
 // The window schedule: a row for each opening of the open job, with what
 // the catalogue derives of it (both rough-opening texts, the gaps, the
-// warnings) and the buttons that edit, move and delete it.
+// warnings), its photos, and the buttons that edit, move and delete it.
 import { onLanguageChange, strings } from '../language.js';
 import { dataCell, dataRow, el, showHeaders } from '../lib/dom.js';
 import { showPrintedSchedule } from './printed-schedule.js';
@@ -12,13 +12,14 @@ import { showPrintedSchedule } from './printed-schedule.js';
  * @param {import('./state.js').JobState} state
  * @param {(id: string) => any} $
  * @param {import('./opening-form.js').OpeningForm} form
+ * @param {import('./photos-view.js').PhotosView} photos
  */
-export function startSchedule(state, $, form) {
+export function startSchedule(state, $, form, photos) {
   const catalogue = state.catalogue;
 
   function show() {
     const headers = ['mark', 'location', 'measured', 'quantity', 'size', 'feetInches', 'millimetres', 'gaps',
-      'note', 'warnings', 'actions'].map((key) => strings.columns[key]);
+      'note', 'warnings', 'photos', 'actions'].map((key) => strings.columns[key]);
     showHeaders($('schedule-head'), headers);
     $('schedule-empty').textContent = strings.noOpenings;
     $('schedule-empty').hidden = state.openings.length > 0;
@@ -29,29 +30,45 @@ export function startSchedule(state, $, form) {
       const derived = state.derived(opening);
       const size = opening.line ? strings.listedSize(opening.line, opening.type, opening.size) : strings.noSize;
       const gaps = derived.widthGap === '' ? '' : strings.gapsText(derived.widthGap, derived.heightGap);
-      const measured = strings.measuredIn(opening.measured, strings.unitNames[opening.unit] ?? opening.unit);
+      const unit = strings.unitNames[opening.unit] ?? opening.unit;
+      const measured = strings.measuredIn(opening.measured, unit);
+      // The diagonals go with the measurement they check, shown only where
+      // they were taken, so a schedule without them reads as it always did.
+      const diagonals = opening.diagonals ? strings.diagonalsIn(opening.diagonals, unit) : '';
+      const measuredCell = dataCell(measured, headers[2]);
+      if (diagonals !== '') {
+        const line = el('small', diagonals);
+        line.className = 'diagonals';
+        measuredCell.append(' ', line);
+      }
       const worded = derived.warnings.map((warning) => catalogue.say(warning));
       printed.push({ texts: [opening.mark, opening.location, measured, String(opening.quantity), size,
-        derived.feetInches, derived.millimetres, gaps], note: opening.note, warnings: worded });
+        derived.feetInches, derived.millimetres, gaps], diagonals: opening.diagonals ?? '', note: opening.note,
+      warnings: worded, unit, photos: state.photosOf(opening.id).map((photo) => photos.urls.url(photo)) });
       const warnings = dataCell('', headers[9]);
       warnings.className = 'warnings';
       warnings.append(...worded.map((warning) => el('span', warning)));
-      const actions = dataCell('', headers[10]);
+      const photoCell = dataCell('', headers[10]);
+      photoCell.className = 'photos';
+      photos.fill(opening, photoCell);
+      const actions = dataCell('', headers[11]);
       actions.className = 'actions';
       actions.append(
         actionButton(strings.editText, strings.edit(opening.mark), () => form.edit(opening)),
         actionButton(strings.upText, strings.moveUp(opening.mark), () => move(opening, -1), index === 0, -1),
         actionButton(strings.downText, strings.moveDown(opening.mark), () => move(opening, 1),
           index === state.openings.length - 1, 1),
-        actionButton(strings.removeText, strings.remove(opening.mark), () => state.deleteOpening(opening)));
-      const row = dataRow([opening.mark, opening.location, measured, String(opening.quantity),
-        size, derived.feetInches, derived.millimetres, gaps, opening.note, warnings, actions], headers);
+        actionButton(strings.removeText, strings.remove(opening.mark), () => remove(opening)));
+      const row = dataRow([opening.mark, opening.location, measuredCell, String(opening.quantity),
+        size, derived.feetInches, derived.millimetres, gaps, opening.note, warnings, photoCell, actions], headers);
       row.dataset.id = opening.id;
+      photos.takeDrops(opening, row);
       if (derived.warnings.length > 0)
         row.classList.add('warned');
       return row;
     }));
     showPrintedSchedule($('printed-schedule'), printed);
+    photos.afterShow();
   }
 
   // Focus stays on the moved opening's button, or its first one at an end.
@@ -67,14 +84,38 @@ export function startSchedule(state, $, form) {
     (button && !button.disabled ? button : rows.querySelector(`[data-id="${opening.id}"] button`))?.focus();
   }
 
+  // Focus goes on to the next opening, or the one before at the end, or
+  // to the form when none is left: never lost with the deleted row.
+  /** @param {OpeningRecord} opening */
+  async function remove(opening) {
+    const index = state.openings.findIndex((o) => o.id === opening.id);
+    if (!(await state.deleteOpening(opening)))
+      return;
+    const next = state.openings[index] ?? state.openings[index - 1];
+    if (next)
+      focusOpening($, next.id);
+    else
+      $('opening-mark').focus();
+  }
+
   state.addEventListener('change', (event) => {
-    if (/** @type {CustomEvent<import('./records.js').Change>} */ (event).detail.openings && state.job)
+    const change = /** @type {CustomEvent<import('./records.js').Change>} */ (event).detail;
+    if ((change.openings || change.photos) && state.job)
       show();
   });
   onLanguageChange(() => {
     if (state.job)
       show();
   });
+}
+
+// Focus on the first of an opening's buttons (Edit) in the schedule.
+/**
+ * @param {(id: string) => any} $
+ * @param {string} id
+ */
+export function focusOpening($, id) {
+  $('schedule-rows').querySelector(`[data-id="${CSS.escape(id)}"] .actions button`)?.focus();
 }
 
 /**

@@ -7,16 +7,20 @@
 import { strings } from '../language.js';
 import { keep, kept } from '../lib/local-storage.js';
 import { openStore } from './memory-store.js';
-import { GoneError, MarkTakenError } from './store.js';
+import { PhotoScaler } from './photo-scaler.js';
+import { GoneError, MarkTakenError, NewerDatabaseError, PhotosFullError, StaleMergeError } from './store.js';
 
 /** @typedef {import('./records.js').JobRecord} JobRecord */
 /** @typedef {import('./records.js').OpeningRecord} OpeningRecord */
 /** @typedef {import('./records.js').Change} Change */
+/** @typedef {{ openingId?: string }} Restored what an undo brought back */
+/** @typedef {import('./records.js').PhotoRecord} PhotoRecord */
 
 // Which job was open, kept per browser: the next visit opens it again.
 const openJobKey = 'quorvel-open-job';
 
-const OpeningFields = /** @type {const} */ (['mark', 'location', 'measured', 'unit', 'quantity', 'note', 'line', 'type', 'size']);
+const OpeningFields = /** @type {const} */ (['mark', 'location', 'measured', 'unit', 'quantity', 'note', 'diagonals',
+  'line', 'type', 'size']);
 
 export class JobState extends EventTarget {
   /** @param {import('../quorvel-web.js').Catalogue} catalogue */
@@ -33,6 +37,15 @@ export class JobState extends EventTarget {
     this.job = null;
     /** @type {OpeningRecord[]} in the builder's order; a new array at each change */
     this.openings = [];
+    /** @type {Map<string, PhotoRecord[]>} the open job's photos by opening, each in its order */
+    this.photos = new Map();
+    this.scaler = new PhotoScaler();
+    /** @type {{usage: number, quota: number} | null} what the browser's storage holds, once it has said */
+    this.storage = null;
+    // Photos fill storage fast, which makes a browser that has not granted
+    // persistent storage likelier to clear the page's data: the first photo
+    // added says so once.
+    this.photoWarning = false;
     // What the view says, each a function that words it in the page's
     // language of the moment, so that a switch words it again. An alert's
     // entries are a paragraph's text or a list's texts.
@@ -40,9 +53,15 @@ export class JobState extends EventTarget {
     /** @type {() => (string | string[])[]} */
     this.alert = () => [];
     this.status = () => '';
-    /** @type {(() => Promise<void>) | null} what the status line's Undo does */
+    /** @type {(() => Promise<Restored | void>) | null} what the status line's Undo does */
     this.undoAction = null;
     this.writing = 0;
+    /**
+     * @type {{fileName: string, incoming: import('../quorvel-web.js').Job,
+     *   plan: import('../quorvel-web.js').MergePlan, stale: boolean} | null}
+     * a job file's openings shown before they go into the open job
+     */
+    this.merge = null;
     /** @type {WeakMap<object, import('../quorvel-web.js').DerivedOpening>} each stored record's derivation */
     this.derivations = new WeakMap();
     // The page's tabs keep in step: after each write a tab says what it wrote
@@ -72,25 +91,39 @@ export class JobState extends EventTarget {
     this.changed({ said: true });
   }
 
-  /** @param {(() => Promise<void>) | null} [undo] */
+  /** @param {(() => Promise<Restored | void>) | null} [undo] */
   say(text, undo = null) {
     this.status = text;
     this.undoAction = undo;
     this.changed({ said: true });
   }
 
-  undo() {
+  // Answers what came back, for the view to put the focus on it.
+  /** @returns {Promise<Restored | void>} */
+  async undo() {
     const undo = this.undoAction;
     this.say(() => '');
-    undo?.().catch(() => {});
+    return undo?.().catch(() => {});
   }
 
   async openStore() {
-    const store = await openStore({
-      onBlocked: () => this.setNotice(() => strings.waitingForTabs),
-      onVersionChange: () => this.closedForNewVersion(),
-    });
+    let store;
+    try {
+      store = await openStore({
+        onBlocked: () => this.setNotice(() => strings.waitingForTabs),
+        onVersionChange: () => this.closedForNewVersion(),
+      });
+    } catch (error) {
+      if (!(error instanceof NewerDatabaseError))
+        throw error;
+      // The jobs are there, kept for the newer page: nothing here may touch them.
+      this.setNotice(() => '');
+      this.setAlert(() => [strings.databaseNewer]);
+      this.changed({ closed: true });
+      return;
+    }
     this.store = store;
+    this.estimateStorage();
     if (store.persistent) {
       this.setNotice(() => ''); // no longer waiting for other tabs
       this.askToPersist();
@@ -111,6 +144,15 @@ export class JobState extends EventTarget {
     this.changed({ closed: true });
   }
 
+  // What the browser's storage holds for the page and how much it may hold.
+  async estimateStorage() {
+    const estimate = await navigator.storage?.estimate?.().catch(() => null);
+    if (!estimate || estimate.usage === undefined || estimate.quota === undefined)
+      return;
+    this.storage = { usage: estimate.usage, quota: estimate.quota };
+    this.changed({ storage: true });
+  }
+
   // Runs a store call; a refused write is said, never silent.
   /**
    * @template T
@@ -127,8 +169,12 @@ export class JobState extends EventTarget {
       this.setAlert(() => []);
       return answer;
     } catch (error) {
-      if (error instanceof MarkTakenError)
+      if (error instanceof StaleMergeError)
+        this.setAlert(() => []);
+      else if (error instanceof MarkTakenError)
         this.setAlert(() => [strings.markTaken(error.mark)]);
+      else if (isQuotaError(error))
+        this.setAlert(() => [strings.storageFull]);
       else if (error instanceof GoneError)
         this.setAlert(() => [strings.openingGone]);
       else
@@ -170,14 +216,36 @@ export class JobState extends EventTarget {
   async openJob(job) {
     const switched = job?.id !== this.job?.id;
     this.job = job;
+    if (switched)
+      this.merge = null; // it was for the job no longer open
     this.changed({ job: true });
     if (job) {
       keep(openJobKey, job.id);
-      this.openings = await /** @type {import('./records.js').Store} */ (this.store).openings(job.id);
+      const store = /** @type {import('./records.js').Store} */ (this.store);
+      [this.openings, this.photos] = await Promise.all([store.openings(job.id), this.readPhotos(store, job.id)]);
     } else {
       this.openings = [];
+      this.photos = new Map();
     }
-    this.changed({ openings: true, switched });
+    this.changed({ openings: true, photos: true, switched, merge: switched });
+  }
+
+  /**
+   * The job's photos by opening.
+   * @param {import('./records.js').Store} store
+   * @param {string} jobId
+   */
+  async readPhotos(store, jobId) {
+    /** @type {Map<string, PhotoRecord[]>} */
+    const byOpening = new Map();
+    for (const photo of await store.photosOfJob(jobId))
+      byOpening.set(photo.openingId, [...(byOpening.get(photo.openingId) ?? []), photo]);
+    return byOpening;
+  }
+
+  /** @param {string} openingId */
+  photosOf(openingId) {
+    return this.photos.get(openingId) ?? [];
   }
 
   async newJob() {
@@ -207,10 +275,12 @@ export class JobState extends EventTarget {
       return;
     this.post({ jobs: true, jobId: deleted.job.id });
     await this.reloadJobs(null);
+    this.estimateStorage();
     this.say(() => strings.jobDeleted(deleted.job.name), async () => {
       await this.write((store) => store.restoreJob(deleted));
       this.post({ jobs: true, jobId: deleted.job.id });
       await this.reloadJobs(deleted.job.id);
+      this.estimateStorage();
       this.say(() => strings.jobRestored(deleted.job.name));
     });
   }
@@ -244,7 +314,7 @@ export class JobState extends EventTarget {
     this.openings = [...this.openings, added];
     this.post({ jobId: added.jobId, openingId: added.id });
     this.changed({ openings: true });
-    this.say(() => strings.openingAdded(added.mark));
+    this.say(() => this.savedText(strings.openingAdded(added.mark), added));
     return added;
   }
 
@@ -266,8 +336,19 @@ export class JobState extends EventTarget {
     this.openings = this.openings.map((o) => (o.id === saved.id ? saved : o));
     this.post({ jobId: saved.jobId, openingId: saved.id });
     this.changed({ openings: true });
-    this.say(() => strings.openingSaved(saved.mark));
+    this.say(() => this.savedText(strings.openingSaved(saved.mark), saved));
     return saved;
+  }
+
+  // What saving an opening is heard as: which size it was saved with (or
+  // none yet), for how many windows, and what the catalogue warns of it.
+  /** @param {string} done @param {OpeningRecord} opening */
+  savedText(done, opening) {
+    const size = opening.line ? `${opening.line} ${opening.type} ${opening.size}` : null;
+    // Without a size the first warning says just that.
+    const warnings = this.derived(opening).warnings.slice(size ? 0 : 1);
+    return [done, strings.savedWith(size, opening.quantity),
+      ...warnings.map((warning) => strings.warning(this.catalogue.say(warning)))].join(' ');
   }
 
   // Moves an opening one place up (-1) or down (1); answers whether it moved.
@@ -289,25 +370,215 @@ export class JobState extends EventTarget {
     return true;
   }
 
+  // Deletes an opening with its photos; the undo brings both back. Answers
+  // whether it was deleted.
   /** @param {OpeningRecord} opening */
   async deleteOpening(opening) {
     const deleted = await this.write((store) => store.deleteOpening(opening.id)).catch(() => null);
     if (!deleted)
-      return;
+      return false;
     this.openings = this.openings.filter((o) => o.id !== opening.id);
+    this.photos = new Map([...this.photos].filter(([id]) => id !== opening.id));
     this.post({ jobId: opening.jobId });
-    this.changed({ openings: true, proposeMark: true, deleted: opening.id });
-    this.say(() => strings.openingDeleted(deleted.mark), async () => {
+    this.changed({ openings: true, photos: true, proposeMark: true, deleted: opening.id });
+    this.estimateStorage();
+    this.say(() => strings.openingDeleted(deleted.opening.mark), async () => {
       const restored = await this.write((store) => store.restoreOpening(deleted)).catch(() => null);
       if (!restored)
         return;
       this.post({ jobId: restored.jobId });
       if (this.store && this.job?.id === restored.jobId) {
-        this.openings = await this.store.openings(restored.jobId);
+        [this.openings, this.photos] = await Promise.all([this.store.openings(restored.jobId),
+          this.readPhotos(this.store, restored.jobId)]);
+        this.changed({ openings: true, photos: true, proposeMark: true });
+      }
+      this.estimateStorage();
+      this.say(() => strings.openingRestored(restored.mark));
+      return { openingId: restored.id };
+    });
+    return true;
+  }
+
+  // What adding a file's openings to the open job would do, worked out by
+  // the catalogue from the openings held now; nothing is written yet.
+  /**
+   * @param {import('../quorvel-web.js').Job} incoming
+   * @param {string} fileName
+   */
+  previewMerge(incoming, fileName, skipIdentical = true, stale = false) {
+    const job = /** @type {JobRecord} */ (this.job);
+    const plan = this.catalogue.planMerge({ name: job.name, site: job.site, openings: this.openings }, incoming,
+      skipIdentical);
+    this.merge = { fileName, incoming, plan, stale };
+    this.changed({ merge: true });
+  }
+
+  cancelMerge() {
+    this.merge = null;
+    this.changed({ merge: true });
+  }
+
+  // Adds the previewed openings in one transaction, which applies the plan
+  // to the job as stored at that moment: when it changed since the preview
+  // (another tab, an edit), nothing is written and the preview is shown
+  // afresh. One undo takes the whole merge back.
+  async confirmMerge() {
+    const merge = this.merge;
+    if (!merge || !this.job)
+      return;
+    const jobId = this.job.id;
+    const { incoming, plan, fileName } = merge;
+    /** @param {JobRecord} job @param {OpeningRecord[]} openings */
+    const apply = (job, openings) => this.catalogue.applyMerge({ name: job.name, site: job.site, openings },
+      incoming, plan)?.map((opening) => ({ ...opening, id: crypto.randomUUID(), jobId,
+      markKey: this.catalogue.markKey(opening.mark) })) ?? null;
+    let added;
+    try {
+      added = await this.write((store) => store.mergeOpenings(jobId, apply));
+    } catch (error) {
+      if (!(error instanceof StaleMergeError) || !this.store || this.job?.id !== jobId)
+        return;
+      this.job = (await this.store.job(jobId)) ?? this.job;
+      this.openings = await this.store.openings(jobId);
+      this.changed({ job: true, openings: true, proposeMark: true });
+      this.previewMerge(incoming, fileName, plan.skipIdentical, true);
+      return;
+    }
+    if (!added)
+      return;
+    this.merge = null;
+    this.openings = [...this.openings, ...added];
+    this.post({ jobId });
+    this.changed({ openings: true, proposeMark: true, merge: true });
+    const ids = added.map((o) => o.id);
+    const count = added.length;
+    const marks = added.map((o) => o.mark);
+    this.say(() => strings.mergeDone(count, fileName, marks), async () => {
+      const removed = await this.write((store) => store.removeOpenings(ids)).catch(() => null);
+      if (!removed)
+        return;
+      this.post({ jobId });
+      if (this.store && this.job?.id === jobId) {
+        this.openings = await this.store.openings(jobId);
         this.changed({ openings: true, proposeMark: true });
       }
-      this.say(() => strings.openingRestored(restored.mark));
+      this.say(() => strings.mergeUndone(removed.length));
     });
+  }
+
+  // Adds photos to an opening, each scaled in the photo worker and stored in
+  // a transaction of its own: one the browser cannot read or the disk cannot
+  // take is refused with its reason, and the opening, its fields and the
+  // photos before it stay as they were.
+  /** @param {OpeningRecord} opening @param {File[]} files */
+  async addPhotos(opening, files) {
+    const { maxPhotosPerOpening: limit, photoLongEdge } = this.catalogue.packageLimits();
+    /** @type {(() => string)[]} */
+    const refused = [];
+    let added = 0;
+    for (const file of files) {
+      if (this.photosOf(opening.id).length >= limit) {
+        refused.push(() => strings.photoRefused(file.name, strings.photosFull(opening.mark, limit)));
+        continue;
+      }
+      const scaled = await this.scaler.scale(file, photoLongEdge);
+      if (!scaled.ok) {
+        const { reason, detail } = scaled;
+        refused.push(() => strings.photoRefused(file.name, reason === 'heic' ? strings.photoHeic
+          : reason === 'unreadable' ? strings.photoUnreadable : strings.photoFailed(detail)));
+        continue;
+      }
+      const photo = { id: crypto.randomUUID(), jobId: opening.jobId, openingId: opening.id, position: 0,
+        blob: scaled.blob, width: scaled.width, height: scaled.height };
+      try {
+        const stored = await this.writePhoto((store) => store.addPhoto(photo, limit));
+        if (!stored)
+          return;
+        this.showPhoto(stored);
+        ++added;
+      } catch (error) {
+        refused.push(() => strings.photoRefused(file.name, this.photoFailure(error, opening.mark, limit)));
+        if (error instanceof GoneError)
+          break;
+      }
+    }
+    if (added > 0) {
+      this.post({ jobId: opening.jobId });
+      if (this.persistGranted === false)
+        this.photoWarning = true;
+      this.say(() => strings.photosAdded(opening.mark, added));
+    }
+    this.setAlert(() => (refused.length === 0 ? [] : [strings.photosRefused(refused.length), refused.map((text) => text())]));
+    this.estimateStorage();
+  }
+
+  // Deletes one photo; the undo puts it back in its place.
+  /** @param {PhotoRecord} photo @param {string} mark */
+  async deletePhoto(photo, mark) {
+    const deleted = await this.writePhoto((store) => store.deletePhoto(photo.id)).catch((error) => {
+      this.setAlert(() => [this.photoFailure(error, mark, 0)]);
+      return null;
+    });
+    if (!deleted)
+      return;
+    this.photos = new Map(this.photos);
+    this.photos.set(photo.openingId, this.photosOf(photo.openingId).filter((p) => p.id !== photo.id));
+    this.post({ jobId: photo.jobId });
+    this.changed({ photos: true });
+    this.setAlert(() => []);
+    this.estimateStorage();
+    this.say(() => strings.photoDeleted(mark), async () => {
+      const limit = this.catalogue.packageLimits().maxPhotosPerOpening;
+      const restored = await this.writePhoto((store) => store.restorePhoto(deleted, limit)).catch((error) => {
+        this.setAlert(() => [this.photoFailure(error, mark, limit)]);
+        return null;
+      });
+      if (!restored)
+        return;
+      this.showPhoto(restored);
+      this.post({ jobId: restored.jobId });
+      this.estimateStorage();
+      this.say(() => strings.photoRestored(mark));
+    });
+  }
+
+  /** @param {PhotoRecord} photo */
+  showPhoto(photo) {
+    if (this.job?.id !== photo.jobId)
+      return;
+    this.photos = new Map(this.photos);
+    this.photos.set(photo.openingId, [...this.photosOf(photo.openingId), photo].sort((a, b) => a.position - b.position));
+    this.changed({ photos: true });
+  }
+
+  // A photo's write, counted with the others; its failure is the caller's to say.
+  /**
+   * @template T
+   * @param {(store: import('./records.js').Store) => Promise<T>} action
+   * @returns {Promise<T | undefined>}
+   */
+  async writePhoto(action) {
+    if (!this.store)
+      return undefined;
+    ++this.writing;
+    this.changed({ writing: true });
+    try {
+      return await action(this.store);
+    } finally {
+      --this.writing;
+      this.changed({ writing: true });
+    }
+  }
+
+  /** Why a photo's write failed, in words. @param {unknown} error @param {string} mark @param {number} limit */
+  photoFailure(error, mark, limit) {
+    if (isQuotaError(error))
+      return strings.storageFull;
+    if (error instanceof PhotosFullError)
+      return strings.photosFull(mark, limit);
+    if (error instanceof GoneError)
+      return strings.openingGone;
+    return strings.photoNotSaved(/** @type {any} */ (error)?.message ?? String(error));
   }
 
   async onOtherTab(message) {
@@ -326,7 +597,15 @@ export class JobState extends EventTarget {
     }
     this.job = job;
     this.changed({ job: true });
-    this.openings = await this.store.openings(job.id);
-    this.changed({ openings: true, proposeMark: true, otherTab: true });
+    [this.openings, this.photos] = await Promise.all([this.store.openings(job.id), this.readPhotos(this.store, job.id)]);
+    this.changed({ openings: true, photos: true, proposeMark: true, otherTab: true });
+    this.estimateStorage();
   }
+}
+
+// The browser's storage for the page is full: IndexedDB aborts the write
+// with a QuotaExceededError (as the transaction's error or the request's).
+/** @param {unknown} error */
+function isQuotaError(error) {
+  return /** @type {any} */ (error)?.name === 'QuotaExceededError';
 }

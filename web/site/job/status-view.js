@@ -1,10 +1,12 @@
 // @ts-check
 // What the Job view says of the job: a notice (storage not kept for good,
 // waiting for other tabs), an alert (a refused edit or file, with its
-// problems) and the status line of the last edit, with its Undo.
-import { onLanguageChange, strings } from '../language.js';
+// problems), the status line of the last edit, with its Undo, and what the
+// browser's storage holds.
+import { locale, onLanguageChange, strings } from '../language.js';
 import { el, itemList } from '../lib/dom.js';
 import { exportedText } from './job-bar.js';
+import { focusOpening } from './schedule-view.js';
 
 /**
  * @param {import('./state.js').JobState} state
@@ -12,25 +14,67 @@ import { exportedText } from './job-bar.js';
  * @param {HTMLElement} section the view's section, which carries how many writes are on their way
  */
 export function startStatus(state, $, section) {
+  // The storage notice is said once a page load (and once more when the
+  // first photo makes it plainer); it stays shown, but a new job or an
+  // export that changes its last words does not say it again.
+  /** @type {'' | 'persist' | 'photos'} which storage notice was said */
+  let storageNoticeSaid = '';
   const show = () => {
-    // Where the browser may drop the jobs, the notice says so, and when the
-    // job was last exported.
-    const notice = state.store && state.persistGranted === false
-      ? `${strings.persistNotGranted} ${state.job ? exportedText(state.job) : ''}`.trim() : state.notice();
-    $('job-notice').textContent = notice;
-    $('job-notice').hidden = notice === '';
+    // Where the browser may drop the jobs, the notice says so (more plainly
+    // once photos are stored), and when the job was last exported.
+    const storageNotice = Boolean(state.store && state.persistGranted === false);
+    const kind = state.photoWarning ? 'photos' : 'persist';
+    const warning = kind === 'photos' ? strings.photosNotKept : strings.persistNotGranted;
+    const notice = storageNotice
+      ? `${warning} ${state.job ? exportedText(state.job) : ''}`.trim() : state.notice();
+    const region = $('job-notice');
+    if (storageNotice && storageNoticeSaid === kind)
+      region.removeAttribute('role');
+    else
+      region.setAttribute('role', 'status');
+    if (region.textContent !== notice)
+      region.textContent = notice;
+    region.hidden = notice === '';
+    if (storageNotice)
+      storageNoticeSaid = kind;
     $('job-alert').replaceChildren(...state.alert().map((line) => (typeof line === 'string' ? el('p', line) : itemList(line))));
     $('job-status-text').textContent = state.status();
     $('job-undo').hidden = !state.undoAction;
+    showStorage();
+  };
+  const showStorage = () => {
+    const storage = state.storage;
+    $('job-storage').hidden = !storage || !state.store;
+    if (storage) {
+      $('job-storage').textContent = strings.storageUse(megabytes(storage.usage),
+        megabytes(Math.max(0, storage.quota - storage.usage)));
+    }
   };
   state.addEventListener('change', (event) => {
     const change = /** @type {CustomEvent<import('./records.js').Change>} */ (event).detail;
     if (change.said || change.job)
       show();
+    else if (change.storage)
+      showStorage();
     // How many writes are still on their way to the disk ("0": all stored).
     if (change.writing)
       section.dataset.writing = String(state.writing);
   });
   onLanguageChange(show);
-  $('job-undo').addEventListener('click', () => state.undo());
+  // The Undo button goes away with what it undid: focus goes to what came
+  // back, or to the job list.
+  $('job-undo').addEventListener('click', async () => {
+    const restored = await state.undo();
+    if (restored?.openingId)
+      focusOpening($, restored.openingId);
+    else
+      $('job-pick').focus();
+  });
+}
+
+// Bytes as megabytes with a decimal below 10 MB, in the page's language's digits.
+/** @param {number} bytes */
+function megabytes(bytes) {
+  const mb = bytes / 1e6;
+  return new Intl.NumberFormat(locale(), { maximumFractionDigits: mb < 10 ? 1 : 0 }).format(mb);
 }

@@ -8,6 +8,11 @@
 // A later version of the page that needs another schema appends a step to
 // `migrations`; the database's version is the number of steps, and each
 // step upgrades the records of the one before, so no job is left behind.
+//
+// Photos are records of their own store, a few hundred kilobytes each, so
+// that an opening's fields are never rewritten with them and a photo the
+// disk cannot take fails alone. Whatever removes an opening or a job removes
+// its photos in the same transaction, and its undo puts them back in one.
 
 export const DatabaseName = 'quorvel-jobs';
 
@@ -19,7 +24,47 @@ export const migrations = [
     openings.createIndex('byJob', 'jobId');
     openings.createIndex('byMark', ['jobId', 'markKey'], { unique: true });
   },
+  // Openings may carry their diagonals. A record without them has none, so
+  // no record is rewritten; the step is here so that a tab of an older page,
+  // which would export a job without them, lets go of the database.
+  function diagonals() {},
+  // Whatever came before it, the jobs and openings stay as they are.
+  function photoStore(db) {
+    const photos = db.createObjectStore('photos', { keyPath: 'id' });
+    photos.createIndex('byJob', 'jobId');
+    photos.createIndex('byOpening', 'openingId');
+  },
 ];
+
+// An opening keeps its photos in positions 0 to limit - 1; answers the
+// lowest free one, or -1 when every one is taken.
+/** @param {{position: number}[]} photos @param {number} limit */
+export function freePosition(photos, limit) {
+  const taken = new Set(photos.map((p) => p.position));
+  for (let position = 0; position < limit; ++position) {
+    if (!taken.has(position))
+      return position;
+  }
+  return -1;
+}
+
+// The opening already holds as many photos as it may.
+export class PhotosFullError extends Error {
+  constructor(limit) {
+    super(`full (${limit})`);
+    this.name = 'PhotosFullError';
+    this.limit = limit;
+  }
+}
+
+// A database written by a later version of the page than this one: it can
+// neither be read nor upgraded here, and is left exactly as it is.
+export class NewerDatabaseError extends Error {
+  constructor() {
+    super('newer database');
+    this.name = 'NewerDatabaseError';
+  }
+}
 
 // A mark another opening of the job already has.
 export class MarkTakenError extends Error {
@@ -27,6 +72,15 @@ export class MarkTakenError extends Error {
     super(mark);
     this.name = 'MarkTakenError';
     this.mark = mark;
+  }
+}
+
+// The job is not what a merge was planned for any more (another tab, an
+// edit): nothing was written, and the merge is to be shown afresh.
+export class StaleMergeError extends Error {
+  constructor() {
+    super('stale');
+    this.name = 'StaleMergeError';
   }
 }
 
@@ -64,7 +118,7 @@ export class JobStore {
           migrations[step](db, request.transaction);
       };
       request.onblocked = () => onBlocked?.();
-      request.onerror = () => reject(request.error);
+      request.onerror = () => reject(request.error?.name === 'VersionError' ? new NewerDatabaseError() : request.error);
       request.onsuccess = () => {
         const db = request.result;
         db.onversionchange = () => {
@@ -130,15 +184,18 @@ export class JobStore {
     return job;
   }
 
-  // A job with its openings, added whole or not at all. name(existing) gives
-  // the job's name given the names already taken, read in the same transaction.
-  async addWholeJob(job, openings, name) {
-    return this.transact(['jobs', 'openings'], 'readwrite', async (stores) => {
+  // A job with its openings and their photos, added whole or not at all.
+  // name(existing) gives the job's name given the names already taken, read
+  // in the same transaction.
+  async addWholeJob(job, openings, name, photos = []) {
+    return this.transact(['jobs', 'openings', 'photos'], 'readwrite', async (stores) => {
       const taken = (await promised(stores.jobs.getAll())).map((j) => j.name);
       const named = { ...job, name: name(taken) };
       stores.jobs.add(named);
       for (const opening of openings)
         stores.openings.add(opening);
+      for (const photo of photos)
+        stores.photos.add(photo);
       return named;
     });
   }
@@ -156,23 +213,63 @@ export class JobStore {
     });
   }
 
-  // Removes a job and its openings; answers them, for an undo.
-  async deleteJob(id) {
+  // Adds openings at the end of a job, all or none, in one transaction.
+  // merge(job, openings) answers the records to add given the job and its
+  // openings as stored now, read in the same transaction, or null when the
+  // merge no longer fits them.
+  async mergeOpenings(jobId, merge) {
     return this.transact(['jobs', 'openings'], 'readwrite', async (stores) => {
-      const job = await promised(stores.jobs.get(id));
-      const openings = await promised(stores.openings.index('byJob').getAll(id));
-      stores.jobs.delete(id);
-      for (const opening of openings)
-        stores.openings.delete(opening.id);
-      return { job, openings };
+      const job = await promised(stores.jobs.get(jobId));
+      if (!job)
+        throw new GoneError();
+      const openings = (await promised(stores.openings.index('byJob').getAll(jobId)))
+        .sort((a, b) => a.position - b.position);
+      const added = merge(job, openings);
+      if (!added)
+        throw new StaleMergeError();
+      const last = openings.reduce((max, o) => Math.max(max, o.position), 0);
+      const records = added.map((opening, i) => ({ ...opening, position: last + i + 1 }));
+      await Promise.all(records.map((record) => this.putUnique(stores.openings, record, 'add')));
+      return records;
     });
   }
 
-  async restoreJob({ job, openings }) {
-    return this.transact(['jobs', 'openings'], 'readwrite', (stores) => {
+  // Takes the openings of a merge out again, those still there, with any
+  // photo added to them since.
+  async removeOpenings(ids) {
+    return this.transact(['openings', 'photos'], 'readwrite', async ({ openings, photos }) => {
+      const stored = (await Promise.all(ids.map((id) => promised(openings.get(id))))).filter(Boolean);
+      const taken = (await Promise.all(stored.map((o) => promised(photos.index('byOpening').getAllKeys(o.id))))).flat();
+      for (const opening of stored)
+        openings.delete(opening.id);
+      for (const id of taken)
+        photos.delete(id);
+      return stored;
+    });
+  }
+
+  // Removes a job, its openings and their photos; answers them, for an undo.
+  async deleteJob(id) {
+    return this.transact(['jobs', 'openings', 'photos'], 'readwrite', async (stores) => {
+      const job = await promised(stores.jobs.get(id));
+      const openings = await promised(stores.openings.index('byJob').getAll(id));
+      const photos = await promised(stores.photos.index('byJob').getAll(id));
+      stores.jobs.delete(id);
+      for (const opening of openings)
+        stores.openings.delete(opening.id);
+      for (const photo of photos)
+        stores.photos.delete(photo.id);
+      return { job, openings, photos };
+    });
+  }
+
+  async restoreJob({ job, openings, photos }) {
+    return this.transact(['jobs', 'openings', 'photos'], 'readwrite', (stores) => {
       stores.jobs.add(job);
       for (const opening of openings)
         stores.openings.add(opening);
+      for (const photo of photos)
+        stores.photos.add(photo);
     });
   }
 
@@ -189,10 +286,14 @@ export class JobStore {
     });
   }
 
-  // Puts an opening back where it was, as an undo does.
-  async restoreOpening(opening) {
-    return this.transact(['openings'], 'readwrite',
-      ({ openings }) => this.putUnique(openings, opening, 'add'));
+  // Puts an opening back where it was with its photos, as an undo does.
+  async restoreOpening({ opening, photos }) {
+    return this.transact(['openings', 'photos'], 'readwrite', async (stores) => {
+      await this.putUnique(stores.openings, opening, 'add');
+      for (const photo of photos)
+        stores.photos.add(photo);
+      return opening;
+    });
   }
 
   // Writes only the fields given, over what is stored now.
@@ -207,13 +308,78 @@ export class JobStore {
     });
   }
 
+  // Removes an opening and its photos; answers them, for an undo.
   async deleteOpening(id) {
-    return this.transact(['openings'], 'readwrite', async ({ openings }) => {
-      const stored = await promised(openings.get(id));
+    return this.transact(['openings', 'photos'], 'readwrite', async (stores) => {
+      const opening = await promised(stores.openings.get(id));
+      if (!opening)
+        throw new GoneError();
+      const photos = await promised(stores.photos.index('byOpening').getAll(id));
+      stores.openings.delete(id);
+      for (const photo of photos)
+        stores.photos.delete(photo.id);
+      return { opening, photos };
+    });
+  }
+
+  // An opening's photos in their order.
+  async photosOfOpening(openingId) {
+    const list = await this.transact(['photos'], 'readonly',
+      ({ photos }) => promised(photos.index('byOpening').getAll(openingId)));
+    return list.sort((a, b) => a.position - b.position);
+  }
+
+  // A job's photos, by opening and then in their order.
+  async photosOfJob(jobId) {
+    const list = await this.transact(['photos'], 'readonly',
+      ({ photos }) => promised(photos.index('byJob').getAll(jobId)));
+    return list.sort((a, b) => a.openingId.localeCompare(b.openingId) || a.position - b.position);
+  }
+
+  // Adds a photo to its opening in the lowest free position, read in the same
+  // transaction as the opening itself: a photo of an opening deleted
+  // meanwhile, or one more than it may hold, is refused. Answers it as stored.
+  async addPhoto(photo, limit) {
+    return this.transact(['openings', 'photos'], 'readwrite', async (stores) => {
+      const [opening, siblings] = await Promise.all([promised(stores.openings.get(photo.openingId)),
+        promised(stores.photos.index('byOpening').getAll(photo.openingId))]);
+      if (!opening)
+        throw new GoneError();
+      const position = freePosition(siblings, limit);
+      if (position < 0)
+        throw new PhotosFullError(limit);
+      const record = { ...photo, jobId: opening.jobId, position };
+      await promised(stores.photos.add(record));
+      return record;
+    });
+  }
+
+  // Removes one photo; answers it, for an undo.
+  async deletePhoto(id) {
+    return this.transact(['photos'], 'readwrite', async ({ photos }) => {
+      const stored = await promised(photos.get(id));
       if (!stored)
         throw new GoneError();
-      openings.delete(id);
+      photos.delete(id);
       return stored;
+    });
+  }
+
+  // Puts a deleted photo back in its place, or in the lowest free one when
+  // another photo has taken it meanwhile.
+  async restorePhoto(photo, limit) {
+    return this.transact(['openings', 'photos'], 'readwrite', async (stores) => {
+      const [opening, siblings] = await Promise.all([promised(stores.openings.get(photo.openingId)),
+        promised(stores.photos.index('byOpening').getAll(photo.openingId))]);
+      if (!opening)
+        throw new GoneError();
+      const position = siblings.some((p) => p.position === photo.position) ? freePosition(siblings, limit)
+        : photo.position;
+      if (position < 0)
+        throw new PhotosFullError(limit);
+      const record = { ...photo, position };
+      await promised(stores.photos.add(record));
+      return record;
     });
   }
 

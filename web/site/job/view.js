@@ -3,14 +3,17 @@
 // openings with the size chosen for each. The job's state (state.js) holds
 // and stores them; the parts of the view below show it and call it, and
 // each shows itself again when the page's language changes.
-import { onLanguageChange, showStrings } from '../language.js';
+import { onLanguageChange, showStrings, strings } from '../language.js';
 import { within } from '../lib/dom.js';
+import { say } from '../lib/live-region.js';
 import { startJobBar } from './job-bar.js';
 import { startStatus } from './status-view.js';
 import { OpeningForm } from './opening-form.js';
 import { startSchedule } from './schedule-view.js';
+import { PhotosView } from './photos-view.js';
 import { startOrderSummary } from './order-view.js';
 import { startFiles } from './files.js';
+import { startMerge } from './merge-view.js';
 import { startPrinting } from './print.js';
 import { JobState } from './state.js';
 
@@ -45,14 +48,22 @@ export class JobView {
     const $ = within(content);
     // The markup's texts first: the parts then write their own over them.
     onLanguageChange(() => showStrings(content));
+    /** @type {() => string} what was said on arrival, worded in the page's language of the moment */
+    this.openedWords = () => '';
+    onLanguageChange(() => say($('job-opened'), this.openedWords()));
     const state = new JobState(catalogue);
     this.state = state;
+    /** @type {() => void} */
+    this.markOpened = () => {};
+    /** @type {Promise<void>} the stored jobs read */
+    this.opened = new Promise((resolve) => { this.markOpened = () => resolve(); });
     startStatus(state, $, this.section);
     startJobBar(state, $);
     const form = new OpeningForm(state, $);
-    startSchedule(state, $, form);
+    startSchedule(state, $, form, new PhotosView(state, $));
     startOrderSummary(state, $);
     startFiles(state, $, this.section);
+    startMerge(state, $);
     startPrinting(state, $);
     // A newer page has the database: nothing here can be stored any more.
     state.addEventListener('change', (event) => {
@@ -67,9 +78,23 @@ export class JobView {
   async open() {
     await this.state.openStore();
     const $ = within(this.content);
+    // A database of a newer page stays closed to this one.
     for (const control of [$('job-pick'), $('job-new'), $('job-import')])
-      control.disabled = false;
+      control.disabled = !this.state.store;
     await this.state.load();
     this.section.dataset.ready = 'true';
+    this.markOpened();
+  }
+
+  // The builder came to the view by its link: the focus on its heading, as
+  // a screen reader's user expects of a new page, and the open job said,
+  // or that there is none, once the jobs are read.
+  async arrived() {
+    /** @type {HTMLElement} */ (document.getElementById('job-heading')).focus();
+    await this.opened;
+    const job = this.state.job;
+    const count = this.state.openings.length;
+    this.openedWords = () => (job ? strings.openJobSaid(job.name, count) : strings.noJob);
+    say(within(this.content)('job-opened'), this.openedWords(), true);
   }
 }

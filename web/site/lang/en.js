@@ -83,6 +83,9 @@ export const strings = {
   pickType: 'Type',
   pickSize: 'Size from the lists',
   note: 'Note',
+  diagonals: 'Diagonals',
+  diagonalsHint: 'Both diagonals, corner to corner, with / between them, such as 60 1/4 / 60 1/2 or ' +
+    '1530 / 1542. Leave empty when not measured.',
   cancel: 'Cancel',
   windowSchedule: 'Window schedule',
   orderSummary: 'Order summary',
@@ -91,9 +94,15 @@ export const strings = {
   printSchedule: 'Print schedule',
   importJobFile: 'Import job file',
   dropJobFile: 'or drop a job file here',
+  printPhotos: 'Print the photos with the schedule',
+  deletePhoto: 'Delete photo',
+  closePhoto: 'Close',
+  mergeJobFile: 'Add openings from a job file',
+  mergeHint: 'A crew member\'s file of this job: you see what it adds before anything changes.',
 
   // ------------------------------------------------------------ the Job view's messages
   newJobName: 'New job',
+  openJobSaid: (name, openings) => `Open job: ${name}, ${openings === 1 ? '1 opening' : `${openings} openings`}.`,
   noJob: 'No job yet. Start one with New job, or import a job file.',
   noOpenings: 'No openings yet. Add the first one above.',
   editLegend: (mark) => `Edit opening ${mark}`,
@@ -109,6 +118,8 @@ export const strings = {
   // A measurement as the schedule shows it: as typed, then its unit.
   measuredIn: (measured, unit) => `${measured} ${unit}`,
   unitNames: { in: 'in', mm: 'mm' },
+  // The diagonals under the measurement they check, then their unit.
+  diagonalsIn: (diagonals, unit) => `diagonals ${diagonals} ${unit}`,
 
   edit: (mark) => `Edit ${mark}`,
   moveUp: (mark) => `Move ${mark} up`,
@@ -118,8 +129,24 @@ export const strings = {
   upText: 'Up',
   downText: 'Down',
   removeText: 'Delete',
-  openingAdded: (mark) => `Opening ${mark} added.`,
-  openingSaved: (mark) => `Opening ${mark} saved.`,
+  // An opening saved: "W1 added: WEATHER SEAL FIXED 3040, 1 window."
+  openingAdded: (mark) => `${mark} added:`,
+  openingSaved: (mark) => `${mark} saved:`,
+  savedWith: (size, windows) => `${size ?? 'no size yet'}, ${windows === 1 ? '1 window' : `${windows} windows`}.`,
+  addPhoto: 'Add photo',
+  addPhotoTo: (mark) => `Add photo to ${mark}`,
+  photoOf: (mark, place, count) => `${mark}, photo ${place} of ${count}`,
+  photosAdded: (mark, count) => (count === 1 ? `Photo added to ${mark}.` : `${count} photos added to ${mark}.`),
+  photoDeleted: (mark) => `Photo of ${mark} deleted.`,
+  photoRestored: (mark) => `Photo of ${mark} is back.`,
+  photosRefused: (count) =>
+    `${count === 1 ? 'One photo was' : `${count} photos were`} not added. Nothing else was changed:`,
+  photoRefused: (file, reason) => `${file}: ${reason}`,
+  photoHeic: 'a HEIC photo, which this browser cannot read. Set the camera to save JPEG (Most compatible) and take it again.',
+  photoUnreadable: 'not a photo this browser can read.',
+  photoFailed: (reason) => `could not be made smaller (${reason}).`,
+  photosFull: (mark, limit) => `${mark} already has ${limit} photos, as many as an opening keeps.`,
+  photoNotSaved: (reason) => `could not be saved: ${reason}.`,
   openingDeleted: (mark) => `Opening ${mark} deleted.`,
   openingRestored: (mark) => `Opening ${mark} is back.`,
   openingMoved: (mark, place, count) => `${mark} is now ${place} of ${count}.`,
@@ -141,6 +168,7 @@ export const strings = {
     'Type': 'Type',
     'Size': 'Size',
     'Note': 'Note',
+    'Diagonals': 'Diagonals',
   },
 
   // The window schedule's and the order summary's columns.
@@ -155,6 +183,7 @@ export const strings = {
     gaps: 'Gaps (mm)',
     note: 'Note',
     warnings: 'Warnings',
+    photos: 'Photos',
     actions: 'Actions',
     line: 'Line',
     type: 'Type',
@@ -169,6 +198,16 @@ export const strings = {
   shareTitle: (name) => `Window schedule: ${name}`,
   importDone: (name) => `Imported the job file as job ${name}.`,
   importRefused: (file) => `${file} was not imported. Nothing was changed:`,
+  mergeHeading: (file) => `Add openings from ${file}`,
+  mergeSummary: (incoming, added) => `The file holds ${incoming} ${incoming === 1 ? 'opening' : 'openings'}; ` +
+    `${added} ${added === 1 ? 'comes' : 'come'} into this job.`,
+  mergeSkip: (count) => `Leave out the ${count === 1 ? 'opening' : `${count} openings`} identical to one already ` +
+    'in the job',
+  mergeConfirm: (count) => `Add ${count} ${count === 1 ? 'opening' : 'openings'}`,
+  mergeStale: 'The job changed since this was shown. This is what the file adds now: confirm again to add it.',
+  mergeRefused: (file) => `The openings of ${file} were not added. Nothing was changed:`,
+  mergeDone: (count, file, marks) => `Added ${count} ${count === 1 ? 'opening' : 'openings'} from ${file}: ${marks.join(', ')}.`,
+  mergeUndone: (count) => `Took the ${count} added ${count === 1 ? 'opening' : 'openings'} out again.`,
 
   persistNotGranted:
     'This browser may clear saved jobs from a page that is not installed after some weeks unused. ' +
@@ -176,6 +215,14 @@ export const strings = {
   storageUnavailable:
     'This browser does not let the page save anything, so jobs are lost when the page closes. ' +
     'Export the job file before you leave the page.',
+  storageFull:
+    'The browser\'s storage for this page is full. Delete photos or jobs you no longer need, and export the job file to keep your work.',
+  storageUse: (used, left) => `Jobs and photos on this device: ${used} MB used, ${left} MB left.`,
+  photosNotKept:
+    'Photos take much room, which makes this browser likelier to clear the saved jobs of a page that is not installed. ' +
+    'Install the page (Add to Home screen, or Install in the browser menu) to keep them, and export each job now and then.',
+  databaseNewer:
+    'The saved jobs were written by a newer version of this page. Reload the page to get that version; nothing was changed.',
   storageFailed: (reason) => `Could not save the last change: ${reason}. Export the job file to keep your work.`,
   newerVersion:
     'A newer version of this page was opened in another tab. Reload this tab to go on; every job is kept.',

@@ -71,6 +71,9 @@ export const strings = {
   pickType: '종류',
   pickSize: '목록의 규격',
   note: '비고',
+  diagonals: '대각선',
+  diagonalsHint: '모서리에서 모서리까지 잰 대각선 두 개를 사이에 / 기호를 넣어 적습니다. 예: 1530 / 1542, ' +
+    '60 1/4 / 60 1/2. 재지 않았으면 비워 둡니다.',
   cancel: '취소',
   windowSchedule: '창호일람표',
   orderSummary: '발주 요약',
@@ -79,9 +82,15 @@ export const strings = {
   printSchedule: '창호일람표 인쇄',
   importJobFile: '현장 파일 가져오기',
   dropJobFile: '또는 현장 파일을 여기에 끌어다 놓기',
+  printPhotos: '창호일람표에 사진도 인쇄',
+  deletePhoto: '사진 삭제',
+  closePhoto: '닫기',
+  mergeJobFile: '현장 파일에서 개구부 추가',
+  mergeHint: '같은 현장을 함께 실측한 사람의 파일입니다. 무엇이 추가되는지 먼저 보여 주고, 확인해야 바뀝니다.',
 
   // ------------------------------------------------------------ the Job view's messages
   newJobName: '새 현장',
+  openJobSaid: (name, openings) => `열린 현장: ${name}, 개구부 ${openings}곳.`,
   noJob: '아직 현장이 없습니다. 새 현장을 누르거나 현장 파일을 가져와 시작하십시오.',
   noOpenings: '아직 개구부가 없습니다. 위에서 첫 개구부를 추가하십시오.',
   editLegend: (mark) => `${mark} 개구부 수정`,
@@ -96,6 +105,7 @@ export const strings = {
   chooseSize: '규격 선택',
   measuredIn: (measured, unit) => `${measured} ${unit}`,
   unitNames: { in: '인치', mm: 'mm' },
+  diagonalsIn: (diagonals, unit) => `대각선 ${diagonals} ${unit}`,
 
   edit: (mark) => `${mark} 수정`,
   moveUp: (mark) => `${mark} 위로 이동`,
@@ -105,8 +115,22 @@ export const strings = {
   upText: '위로',
   downText: '아래로',
   removeText: '삭제',
+  addPhoto: '사진 추가',
+  addPhotoTo: (mark) => `${mark}에 사진 추가`,
+  photoOf: (mark, place, count) => `${mark} 사진 ${count}장 중 ${place}번째`,
+  photosAdded: (mark, count) => `${mark} 개구부에 사진 ${count}장을 추가했습니다.`,
+  photoDeleted: (mark) => `${mark} 개구부의 사진을 삭제했습니다.`,
+  photoRestored: (mark) => `${mark} 개구부의 사진을 되살렸습니다.`,
+  photosRefused: (count) => `사진 ${count}장을 추가하지 못했습니다. 다른 것은 바뀌지 않았습니다:`,
+  photoRefused: (file, reason) => `${file}: ${reason}`,
+  photoHeic: '이 브라우저가 읽지 못하는 HEIC 사진입니다. 카메라를 JPEG로 저장하도록(호환성 우선) 설정하고 다시 찍으십시오.',
+  photoUnreadable: '이 브라우저가 읽을 수 있는 사진이 아닙니다.',
+  photoFailed: (reason) => `사진을 줄이지 못했습니다(${reason}).`,
+  photosFull: (mark, limit) => `${mark} 개구부에는 이미 사진이 ${limit}장 있습니다. 개구부 하나에 이만큼만 저장됩니다.`,
+  photoNotSaved: (reason) => `저장하지 못했습니다: ${reason}.`,
   openingAdded: (mark) => `${mark} 개구부를 추가했습니다.`,
   openingSaved: (mark) => `${mark} 개구부를 저장했습니다.`,
+  savedWith: (size, windows) => `규격 ${size ?? '미정'}, 창호 ${windows}개.`,
   openingDeleted: (mark) => `${mark} 개구부를 삭제했습니다.`,
   openingRestored: (mark) => `${mark} 개구부를 되살렸습니다.`,
   openingMoved: (mark, place, count) => `${mark} 개구부는 이제 ${count}곳 중 ${place}번째입니다.`,
@@ -126,6 +150,7 @@ export const strings = {
     'Type': '종류',
     'Size': '규격',
     'Note': '비고',
+    'Diagonals': '대각선',
   },
 
   columns: {
@@ -139,6 +164,7 @@ export const strings = {
     gaps: '여유 (mm)',
     note: '비고',
     warnings: '주의',
+    photos: '사진',
     actions: '관리',
     line: '브랜드',
     type: '종류',
@@ -151,6 +177,14 @@ export const strings = {
   exportDone: (file) => `저장했습니다: ${file}`,
   shareTitle: (name) => `창호일람표: ${name}`,
   importDone: (name) => `현장 파일을 새 현장으로 가져왔습니다: ${name}`,
+  mergeHeading: (file) => `${file} 파일에서 개구부 추가`,
+  mergeSummary: (incoming, added) => `파일에 개구부가 ${incoming}곳 있고, 그중 ${added}곳을 이 현장에 추가합니다.`,
+  mergeSkip: (count) => `현장에 이미 있는 개구부와 모든 항목이 같은 ${count}곳은 넣지 않기`,
+  mergeConfirm: (count) => `개구부 ${count}곳 추가`,
+  mergeStale: '이 내용을 보여 준 뒤에 현장이 바뀌었습니다. 지금 추가하면 아래와 같습니다. 다시 확인하고 추가하십시오.',
+  mergeRefused: (file) => `${file} 파일의 개구부를 추가하지 못했습니다. 아무것도 바뀌지 않았습니다. 문제는 다음과 같습니다:`,
+  mergeDone: (count, file, marks) => `${file} 파일에서 개구부 ${count}곳을 추가했습니다: ${marks.join(', ')}.`,
+  mergeUndone: (count) => `추가한 개구부 ${count}곳을 다시 뺐습니다.`,
   importRefused: (file) => `${file} 파일을 가져오지 못했습니다. 아무것도 바뀌지 않았습니다. 문제는 다음과 같습니다:`,
 
   persistNotGranted:
@@ -159,6 +193,14 @@ export const strings = {
   storageUnavailable:
     '이 브라우저는 페이지가 아무것도 저장하지 못하게 하므로, 페이지를 닫으면 현장이 사라집니다. ' +
     '페이지를 떠나기 전에 현장 파일을 내보내십시오.',
+  storageFull:
+    '이 페이지가 쓸 수 있는 브라우저 저장 공간이 가득 찼습니다. 필요 없는 사진이나 현장을 삭제하고, 작업을 지키려면 현장 파일을 내보내십시오.',
+  storageUse: (used, left) => `이 기기에 저장된 현장과 사진: ${used} MB 사용, ${left} MB 남음`,
+  photosNotKept:
+    '사진은 공간을 많이 차지하므로, 설치하지 않은 페이지의 저장된 현장을 이 브라우저가 지울 가능성이 커집니다. ' +
+    '현장을 지키려면 페이지를 설치하고(홈 화면에 추가, 또는 브라우저 메뉴의 설치) 가끔 현장마다 내보내십시오.',
+  databaseNewer:
+    '저장된 현장은 이 페이지의 새 버전이 기록한 것입니다. 새 버전을 받으려면 페이지를 새로고침하십시오. 아무것도 바뀌지 않았습니다.',
   storageFailed: (reason) => `마지막 변경을 저장하지 못했습니다: ${reason}. 작업을 지키려면 현장 파일을 내보내십시오.`,
   newerVersion:
     '다른 탭에서 이 페이지의 새 버전을 열었습니다. 계속하려면 이 탭을 새로고침하십시오. 모든 현장은 그대로 있습니다.',

@@ -5,6 +5,8 @@ import { defaultUnit, onLanguageChange, strings } from '../language.js';
 import { dataCell, dataRow, el, within } from '../lib/dom.js';
 import { gapText } from '../lib/gaps.js';
 import { keep, kept } from '../lib/local-storage.js';
+import { say } from '../lib/live-region.js';
+import { fitSummary } from './fit-summary.js';
 
 /** @typedef {import('../quorvel-web.js').Catalogue} Catalogue */
 /** @typedef {import('../quorvel-web.js').FitAnswer} FitAnswer */
@@ -42,24 +44,6 @@ export function startFitForm(catalogue) {
     $('fit-answer').hidden = matches.length === 0;
   }
 
-  // What is said of an answer: which measures were used when there were
-  // several, how many sizes fit and the nearest (with its warning), or why
-  // none does.
-  /** @param {FitAnswer} answer */
-  function summary(answer) {
-    if (answer.error)
-      return catalogue.say(answer.error);
-    const [first] = answer.matches;
-    const parts = [catalogue.say(answer.measuresNote)];
-    if (!first)
-      parts.push(answer.swappedHint ? strings.noSizeFitsSwapped(catalogue.say(answer.swappedHint)) : strings.noSizeFits);
-    else
-      parts.push(strings.sizesFit(answer.matches.length),
-        strings.nearest(first.line, first.type, first.size, gapText(first.totalGapMm)),
-        first.warning ? strings.warning(catalogue.say(first.warning)) : '');
-    return parts.filter((part) => part !== '').join(' ');
-  }
-
   // asked: the builder pressed Find sizes or Enter. Then the answer is said
   // again even when it has not changed, and what stops an answer is an alert.
   // While typing the answer is polite, and a refusal is only shown: a screen
@@ -74,7 +58,7 @@ export function startFitForm(catalogue) {
     shown = { answer, asked };
     const matches = answer.matches ?? [];
     const refused = answer.error !== undefined;
-    const message = summary(answer);
+    const message = fitSummary(catalogue, answer);
     let status = '';
     let alert = '';
     let problem = '';
@@ -138,30 +122,4 @@ export function startFitForm(catalogue) {
     }
   });
   $('fit').querySelector('button').disabled = false;
-}
-
-// Puts text in a region, as a paragraph of its own, so that a screen reader
-// hears it whole. again: even when the words are those shown, so that asking
-// again is answered again; otherwise an unchanged answer is left alone and
-// not said at the next pause.
-//
-// Orca passes over a text inserted into a live region when it equals the
-// last one it took, wherever that was: the same answer asked for twice, or
-// a refusal first shown politely and then asked for, would go unheard. So
-// every other text ends in a no-break space, which is not heard.
-let evenTurn = false;
-/**
- * @param {HTMLElement} region
- * @param {string} text
- * @param {boolean} again
- */
-function say(region, text, again) {
-  if ((region.textContent ?? '').trim() === text && !again)
-    return;
-  if (!text) {
-    region.replaceChildren();
-    return;
-  }
-  evenTurn = !evenTurn;
-  region.replaceChildren(el('p', evenTurn ? `${text}\u00a0` : text));
 }
