@@ -9,18 +9,37 @@
 #                                           the long ones: ctest -j starts them first,
 #                                           rather than last beside nothing
 #                  [GTEST]                  a GoogleTest program: every test case becomes a test
-#                  [OWN_DISPLAY])           the test gives the program a display of its own
+#                  [OWN_DISPLAY]            the test gives the program a display of its own
 #                                           (a private X server) or none at all
+#                  [RUNS_NOTHING_BUILT])    the test runs nothing this build compiled: it
+#                                           reads the sources with the system's tools, so
+#                                           a sanitizer build, which would run it unchanged,
+#                                           leaves it to the normal build
 #
 # Every other test runs on Qt's offscreen platform, so that no test opens a
 # window on the developer's desktop.
+#
+# The sanitizer build compiles a GoogleTest program's own sources without
+# optimisation: the sanitizers instrument them just the same (AddressSanitizer
+# checks every access, which -O1 would partly keep in registers), the code
+# they test comes from the libraries, built as the preset says, and -O1 made
+# these long files of expectations the slowest compiles of that build.
 include(GoogleTest)
 
 function(quorvel_add_test name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST;OWN_DISPLAY" "PROGRAM;TIMEOUT;COST"
+  cmake_parse_arguments(PARSE_ARGV 1 arg "GTEST;OWN_DISPLAY;RUNS_NOTHING_BUILT" "PROGRAM;TIMEOUT;COST"
                         "SOURCES;LIBRARIES;COMMAND;ENVIRONMENT")
   if(arg_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "quorvel_add_test(${name}): unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+  endif()
+  if(arg_RUNS_NOTHING_BUILT)
+    if(arg_SOURCES OR arg_LIBRARIES OR arg_PROGRAM OR NOT arg_COMMAND)
+      message(FATAL_ERROR "quorvel_add_test(${name}): RUNS_NOTHING_BUILT needs a COMMAND "
+                          "and no program of ours")
+    endif()
+    if(QUORVEL_SANITIZE)
+      return()
+    endif()
   endif()
 
   if(arg_COMMAND)
@@ -33,6 +52,9 @@ function(quorvel_add_test name)
     endif()
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
+    if(arg_GTEST AND QUORVEL_SANITIZE)
+      target_compile_options(${name} PRIVATE -O0)
+    endif()
     set(command ${name})
   endif()
 

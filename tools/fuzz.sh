@@ -10,11 +10,13 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
 build=${QUORVEL_FUZZ_DIR:-build-fuzz}
-targets=(lookup_fuzzer cascade_fuzzer opening_fuzzer job_fuzzer package_fuzzer)
 
 cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build "$build" -j "$(nproc)" >/dev/null
 [ "$seconds" = --build ] && exit 0
+
+# The targets, as fuzz/CMakeLists.txt names them.
+mapfile -t targets <"$build/fuzzers.txt"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
