@@ -11,6 +11,7 @@ import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { launch, serve, stop } from './browser.mjs';
+import { drawnPicture } from './photo-fixtures.mjs';
 
 const [site] = process.argv.slice(2);
 if (!site)
@@ -299,6 +300,20 @@ describe('a blind builder runs a job by keys', () => {
       'Added 1 opening from upstairs.csv: W2. Undo');
     assert.equal(words(await region(page, 'merge-said')), '');
     assert.equal((await focused(page)).name, 'Add openings from a job file');
+  });
+
+  test('a photo is added by keys: the camera input opened from its opening, what came in said, the focus kept', async () => {
+    const photo = path.join(mkdtempSync(path.join(tmpdir(), 'quorvel-reader-')), 'w1.png');
+    writeFileSync(photo, await drawnPicture(page, { width: 640, height: 480, type: 'image/png', label: 'W1' }));
+    await tabTo(page, 'button', 'Add photo to W1', 80);
+    const [chooser] = await Promise.all([page.waitForEvent('filechooser'), page.keyboard.press('Space')]);
+    await chooser.setFiles(photo);
+    assert.equal(await waitForRegion(page, 'job-status', (t) => t.startsWith('Photo'), 'the photo'),
+      'Photo added to W1.');
+    // The focus stays on the button that asked for it, the thumbnail named for its opening.
+    assert.equal((await focused(page)).name, 'Add photo to W1');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal((await focused(page)).name, 'W1, photo 1 of 1');
   });
 
   test('the schedule is a table whose cells have their column headers; import is a labelled file input', async () => {
