@@ -18,6 +18,9 @@ import threading
 
 
 class PageHandler(http.server.SimpleHTTPRequestHandler):
+    # Keeps the connection for the page's next file, as web hosts do: over
+    # HTTP/1.0 each of the first paint's files waited for a connection of its own.
+    protocol_version = "HTTP/1.1"
     extensions_map = {
         **http.server.SimpleHTTPRequestHandler.extensions_map,
         ".wasm": "application/wasm",
