@@ -195,3 +195,19 @@ export function shownJob(page) {
     };
   });
 }
+
+// The Job view's parts as a person finds them: the view opened by its
+// address, a field by its label, a button by its name, and the status line.
+export async function openJobView(page, url) {
+  await page.goto(`${url}#job`);
+  await page.waitForSelector('#job-view[data-ready="true"]');
+  return page.locator('#job-view');
+}
+
+export const field = (view, name) => view.getByLabel(name, { exact: true });
+export const button = (view, name) => view.getByRole('button', { name, exact: true });
+
+export async function waitForStatus(view, text) {
+  await view.page().waitForFunction((text) =>
+    document.getElementById('job-status-text').textContent === text, text);
+}

@@ -14,7 +14,10 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, newProfile, parseCsv, removeProfile, serve, startChromium, stop } from './browser.mjs';
+import {
+  button, field, launch, newProfile, openJobView, parseCsv, removeProfile, serve, startChromium, stop,
+  waitForStatus
+} from './browser.mjs';
 
 const [site, chart, shotsArgument] = process.argv.slice(2);
 if (!site || !chart)
@@ -77,20 +80,6 @@ const said = (stderr, file) => stderr.split('\n').filter((line) => line.startsWi
   .map((line) => line.slice(`quorvel-chart: ${file}: `.length));
 
 // ---------------------------------------------------------------- the page
-
-async function openJobView(page, url) {
-  await page.goto(`${url}#job`);
-  await page.waitForSelector('#job-view[data-ready="true"]');
-  return page.locator('#job-view');
-}
-
-const field = (view, name) => view.getByLabel(name, { exact: true });
-const button = (view, name) => view.getByRole('button', { name, exact: true });
-
-async function waitForStatus(view, text) {
-  await view.page().waitForFunction((text) =>
-    document.getElementById('job-status-text').textContent === text, text);
-}
 
 // A status that goes on after its first words (the marks merged, the size saved).
 async function waitForStatusStart(view, start) {

@@ -14,7 +14,10 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, newProfile, parseCsv, removeProfile, restoreStoredJobs, serve, shownJob, startChromium, stop } from './browser.mjs';
+import {
+  button, field, launch, newProfile, openJobView, parseCsv, removeProfile, restoreStoredJobs, serve, shownJob,
+  startChromium, stop, waitForStatus
+} from './browser.mjs';
 
 const [site, chart, shotsArgument] = process.argv.slice(2);
 if (!site || !chart)
@@ -37,24 +40,11 @@ const Header = 'Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product li
 
 // ---------------------------------------------------------------- the page
 
-async function openJobView(page, url) {
-  await page.goto(`${url}#job`);
-  await page.waitForSelector('#job-view[data-ready="true"]');
-  return page.locator('#job-view');
-}
-
-const field = (view, name) => view.getByLabel(name, { exact: true });
-const button = (view, name) => view.getByRole('button', { name, exact: true });
 const alertText = async (view) => (await view.getByRole('alert').textContent()).trim();
 
 async function waitForAlert(view) {
   await view.page().waitForFunction(() => document.getElementById('job-alert').textContent !== '');
   return alertText(view);
-}
-
-async function waitForStatus(view, text) {
-  await view.page().waitForFunction((text) =>
-    document.getElementById('job-status-text').textContent === text, text);
 }
 
 async function newJob(view, name, site) {

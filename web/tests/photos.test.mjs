@@ -16,7 +16,10 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, newProfile, removeProfile, restoreStoredJobs, serve, shownJob, startChromium, stop } from './browser.mjs';
+import {
+  button, field, launch, newProfile, openJobView, removeProfile, restoreStoredJobs, serve, shownJob,
+  startChromium, stop, waitForStatus
+} from './browser.mjs';
 import { CameraMake, drawnPicture, jpegSegments, withExif } from './photo-fixtures.mjs';
 
 const [site, , picturesArgument] = process.argv.slice(2);
@@ -31,20 +34,6 @@ const LongEdge = 1600;
 const PerOpening = 6;
 
 // ---------------------------------------------------------------- the page
-
-async function openJobView(page, url) {
-  await page.goto(`${url}#job`);
-  await page.waitForSelector('#job-view[data-ready="true"]');
-  return page.locator('#job-view');
-}
-
-const field = (view, name) => view.getByLabel(name, { exact: true });
-const button = (view, name) => view.getByRole('button', { name, exact: true });
-
-async function waitForStatus(view, text) {
-  await view.page().waitForFunction((text) =>
-    document.getElementById('job-status-text').textContent === text, text);
-}
 
 async function newJob(view, name) {
   await button(view, 'New job').click();

@@ -122,16 +122,25 @@ export class OpeningForm {
     say(this.$('opening-fit-status'), words());
   }
 
-  // The answer to the measurement as it stands once the typing pauses.
-  answerAfterPause() {
+  // Says, once the typing pauses, what wordsThen() makes of the form as it
+  // then stands; the answer is worded again when the language changes.
+  /** @param {() => () => string} wordsThen */
+  sayAfterPause(wordsThen) {
     clearTimeout(this.typingPause);
     this.typingPause = setTimeout(() => {
       this.typingPause = 0;
+      this.speak(wordsThen());
+    }, TypingPauseMs);
+  }
+
+  // The answer to the measurement as it stands once the typing pauses.
+  answerAfterPause() {
+    this.sayAfterPause(() => {
       // A refusal of what is typed is shown, not said: "36 1/2 x" is no
       // mistake yet, and the Add button says what is wrong when pressed.
       const answer = this.fitAnswer;
-      this.speak(() => (answer && !answer.error ? fitSummary(this.catalogue, answer) : ''));
-    }, TypingPauseMs);
+      return () => (answer && !answer.error ? fitSummary(this.catalogue, answer) : '');
+    });
   }
 
   /** @param {OpeningRecord} opening */
@@ -255,15 +264,16 @@ export class OpeningForm {
   // the opening's warnings (out of square) is said; a slip is shown by the
   // Add button's alert, as for the measurement.
   diagonalsAfterPause() {
-    clearTimeout(this.typingPause);
-    this.typingPause = setTimeout(() => {
-      this.typingPause = 0;
+    this.sayAfterPause(() => {
       const typed = this.typed();
-      const said = (/** @type {import('../quorvel-web.js').Message} */ w) => this.catalogue.say(w);
-      const without = this.catalogue.checkOpening({ ...typed, diagonals: '' }).warnings.map(said);
-      const added = this.catalogue.checkOpening(typed).warnings.map(said).filter((w) => !without.includes(w));
-      this.speak(() => added.map((w) => strings.warning(w)).join(' '));
-    }, TypingPauseMs);
+      const warnings = this.catalogue.checkOpening(typed).warnings;
+      const without = this.catalogue.checkOpening({ ...typed, diagonals: '' }).warnings;
+      return () => {
+        const said = (/** @type {import('../quorvel-web.js').Message} */ w) => this.catalogue.say(w);
+        const before = without.map(said);
+        return warnings.map(said).filter((w) => !before.includes(w)).map((w) => strings.warning(w)).join(' ');
+      };
+    });
   }
 
   fillPickLists() {
