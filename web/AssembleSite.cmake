@@ -1,14 +1,16 @@
-# Writes the static page into SITE: the page's own files, the WebAssembly
-# module, the pictures the catalogue can show (copied from the committed
+# Writes the static page into SITE: the page's own files, the library it
+# ships from npm (NODE_MODULES, installed from the page's lockfile), the
+# WebAssembly module, the pictures the catalogue can show (copied from the committed
 # assets), the icons, and a service worker whose cache is named after a hash
 # of everything else, so that any change to the page makes a new cache.
 # The page's languages are checked first (CHECK_STRINGS): a text missing from
 # one of them stops the build.
 #   cmake -DNODE= -DCONVERT= -DPICTURE_LIST= -DMODULE_JS= -DCHECK_STRINGS= -DPAGE= -DASSETS= -DSITE=
+#         -DNODE_MODULES=
 #         -P AssembleSite.cmake
 cmake_policy(VERSION 3.25)
 
-foreach(var NODE CONVERT PICTURE_LIST MODULE_JS CHECK_STRINGS PAGE ASSETS SITE)
+foreach(var NODE CONVERT PICTURE_LIST MODULE_JS CHECK_STRINGS PAGE ASSETS SITE NODE_MODULES)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "AssembleSite.cmake needs -D${var}=")
   endif()
@@ -60,6 +62,11 @@ foreach(file IN LISTS page_files)
   file(COPY ${PAGE}/${file} DESTINATION ${SITE})
 endforeach()
 configure_file(${PAGE}/index.html ${SITE}/index.html @ONLY)
+
+# fflate, for the package worker: its browser build is one ES module with no
+# imports of its own, so it is served as it is, with its licence beside it.
+configure_file(${NODE_MODULES}/fflate/esm/browser.js ${SITE}/lib/fflate.js COPYONLY)
+configure_file(${NODE_MODULES}/fflate/LICENSE ${SITE}/lib/fflate-LICENSE.txt COPYONLY)
 
 get_filename_component(module_dir ${MODULE_JS} DIRECTORY)
 get_filename_component(module_name ${MODULE_JS} NAME_WE)

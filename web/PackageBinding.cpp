@@ -6,6 +6,7 @@
 // answers is written once, in quorvel-web.d.ts; none throws for bad input.
 #include "package/JobPackage.h"
 #include "package/PackageCheck.h"
+#include "package/PackageMessages.h"
 #include "package/PackagePlan.h"
 #include "web/JobData.h"
 #include "web/PageLanguage.h"
@@ -100,6 +101,14 @@ val PlanPackage(const val &jobData, const val &photoData)
 
 val JudgePackageDirectory(const val &entryData, const val &archiveBytes)
 {
+    // No directory at all: the file is no ZIP archive, or its end is lost.
+    if (!entryData.isArray()) {
+        val answer = val::object();
+        answer.set("roles", val::array());
+        answer.set("stopAt", val::array());
+        answer.set("problems", web::MessageData(std::vector<catalogue::Message>{catalogue::packagemessages::NotAnArchive()}));
+        return answer;
+    }
     std::vector<catalogue::PackageEntry> entries;
     for (const val &item : Items(entryData))
         entries.push_back({Text(item["name"]), Count(item["compressedSize"]), Count(item["size"])});
@@ -124,6 +133,19 @@ val JudgePackageDirectory(const val &entryData, const val &archiveBytes)
 
 val JudgePackageContents(const val &entryData)
 {
+    // An entry the page could not unpack (a method it has no decoder for,
+    // damaged data) leaves nothing to judge the package by.
+    std::vector<catalogue::Message> unreadable;
+    for (const val &item : Items(entryData)) {
+        if (item["unreadable"].isTrue())
+            unreadable.push_back(catalogue::packagemessages::EntryUnreadable(Text(item["name"])));
+    }
+    if (!unreadable.empty()) {
+        val answer = val::object();
+        answer.set("warnings", val::array());
+        answer.set("problems", web::MessageData(unreadable));
+        return answer;
+    }
     std::vector<catalogue::UnpackedEntry> entries;
     for (const val &item : Items(entryData)) {
         catalogue::UnpackedEntry entry{Text(item["name"]), Count(item["size"]), std::nullopt,

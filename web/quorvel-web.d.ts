@@ -235,6 +235,8 @@ export interface UnpackedEntry {
   declared?: number;
   /** The jobFile and the index whole; of a photo, at least its first signatureBytes. */
   bytes: Uint8Array;
+  /** The entry could not be unpacked at all (an unknown method, damaged data): said as such. */
+  unreadable?: boolean;
 }
 
 /**
@@ -307,7 +309,8 @@ export interface Catalogue {
   /** Photos name their opening by its position in job.openings. */
   planPackage(job: Job, photos: PhotoToPack[]): PackagePlan;
   /** archiveBytes: the archive's own size. */
-  judgePackageDirectory(entries: PackageDirectoryEntry[], archiveBytes: number): PackageDirectoryVerdict;
+  /** entries null: no directory could be read, the file is no ZIP archive. */
+  judgePackageDirectory(entries: PackageDirectoryEntry[] | null, archiveBytes: number): PackageDirectoryVerdict;
   judgePackageContents(entries: UnpackedEntry[]): PackageRead;
   packageLimits(): PackageLimits;
 

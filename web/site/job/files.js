@@ -7,8 +7,11 @@
 // Windows save "CSV" in CP949; the reader says when a file is not UTF-8, and
 // such a file is then decoded here, with the browser's own decoder.
 import { strings } from '../language.js';
+import { PackageWorker } from './package-client.js';
+import { isArchive, packageOfJob, photosInOrder, readPackage } from './package-files.js';
 
 const CsvType = 'text/csv;charset=utf-8';
+const ZipType = 'application/zip';
 
 /**
  * @param {import('./state.js').JobState} state
@@ -17,11 +20,16 @@ const CsvType = 'text/csv;charset=utf-8';
  */
 export function startFiles(state, $, zone) {
   const catalogue = state.catalogue;
+  const packer = new PackageWorker();
 
   /** @param {boolean} share */
   async function exportFile(share) {
     if (!state.job)
       return;
+    if (photosInOrder(state).length > 0) {
+      await exportPackage(share);
+      return;
+    }
     const file = catalogue.writeJobFile({ name: state.job.name, site: state.job.site, openings: state.openings });
     if (file.problems) {
       const problems = file.problems;
@@ -39,10 +47,71 @@ export function startFiles(state, $, zone) {
       await state.setJobField('exported', Date.now()).catch(() => {});
   }
 
+  // A job with photos goes as its package; one the rules refuse (over the
+  // size a package may have) is said, and nothing is written.
+  /** @param {boolean} share */
+  async function exportPackage(share) {
+    const job = /** @type {import('./records.js').JobRecord} */ (state.job);
+    state.say(() => strings.packing(job.name));
+    let made;
+    try {
+      made = await packageOfJob(state, packer);
+    } catch (error) {
+      const detail = String(/** @type {any} */ (error)?.message ?? error);
+      state.setAlert(() => [strings.packageFailed(detail)]);
+      return;
+    }
+    if (made.problems) {
+      const problems = made.problems;
+      state.setAlert(() => problems.map((problem) => catalogue.say(problem)));
+      return;
+    }
+    const { blob, fileName } = made;
+    const done = share ? await shareFile(blob, fileName, strings.shareTitle(job.name), ZipType)
+      : download(blob, fileName);
+    if (!done)
+      return;
+    state.setAlert(() => []);
+    state.say(() => strings.exportDone(fileName));
+    if (state.store)
+      await state.setJobField('exported', Date.now()).catch(() => {});
+  }
+
+  /** @param {File} file */
+  async function importPackage(file) {
+    state.say(() => strings.unpacking(file.name));
+    /** @type {Awaited<ReturnType<typeof readPackage>>} */
+    let read;
+    try {
+      read = await readPackage(state, packer, file);
+    } catch (error) {
+      const detail = String(/** @type {any} */ (error)?.message ?? error);
+      read = { problems: [], refused: () => strings.packageFailed(detail) };
+    }
+    if (!read.job) {
+      const { problems, refused } = read;
+      state.say(() => '');
+      state.setAlert(() => [strings.importRefused(file.name),
+        refused ? [refused()] : problems.map((problem) => catalogue.say(problem))]);
+      return;
+    }
+    const { warnings, photos } = read;
+    const added = await state.importJob(read.job, photos);
+    if (!added)
+      return;
+    state.estimateStorage();
+    state.setAlert(() => (warnings.length > 0 ? [warnings.map((warning) => catalogue.say(warning))] : []));
+    state.say(() => strings.packageImportDone(added.name, photos.length));
+  }
+
   /** @param {File | undefined} file */
   async function importFile(file) {
     if (!file || !state.store)
       return;
+    if (await isArchive(file)) {
+      await importPackage(file);
+      return;
+    }
     const read = await readJobFile(catalogue, file);
     const { warnings, notice } = read;
     if (!read.job) {
@@ -96,11 +165,11 @@ export async function readJobFile(catalogue, file) {
 
 /**
  * Saves the file as a download.
- * @param {Uint8Array<ArrayBuffer>} bytes
+ * @param {Uint8Array<ArrayBuffer> | Blob} bytes
  * @param {string} fileName
  */
 function download(bytes, fileName) {
-  const url = URL.createObjectURL(new Blob([bytes], { type: CsvType }));
+  const url = URL.createObjectURL(bytes instanceof Blob ? bytes : new Blob([bytes], { type: CsvType }));
   const link = document.createElement('a');
   link.href = url;
   link.download = fileName;
@@ -115,12 +184,12 @@ function download(bytes, fileName) {
 /**
  * Hands the file to another app; answers whether it was handed over (false
  * when the person cancelled).
- * @param {Uint8Array<ArrayBuffer>} bytes
+ * @param {Uint8Array<ArrayBuffer> | Blob} bytes
  * @param {string} fileName
  * @param {string} title
  */
-async function shareFile(bytes, fileName, title) {
-  const file = new File([bytes], fileName, { type: CsvType });
+async function shareFile(bytes, fileName, title, type = CsvType) {
+  const file = new File([bytes], fileName, { type });
   try {
     await navigator.share({ files: [file], title });
     return true;

@@ -44,17 +44,20 @@ export class PhotoScaler {
 
   /**
    * The photo upright, at most longEdge pixels on its long edge, as a JPEG
-   * without metadata; or why it cannot be.
+   * without metadata; or why it cannot be. mark: drawn into its corner;
+   * keep: a photo from a package, answered as it is unless it carries
+   * metadata.
    * @param {Blob} file
    * @param {number} longEdge
+   * @param {{mark?: string, keep?: boolean}} [how]
    * @returns {Promise<ScaledPhoto>}
    */
-  scale(file, longEdge) {
+  scale(file, longEdge, how = {}) {
     const turn = this.queue.then(() => new Promise((resolve) => {
       this.worker ??= this.start();
       const id = ++this.next;
       this.waiting.set(id, resolve);
-      this.worker.postMessage({ id, file, longEdge });
+      this.worker.postMessage({ id, file, longEdge, ...how });
     }));
     this.queue = turn;
     return /** @type {Promise<ScaledPhoto>} */ (turn);

@@ -11,10 +11,12 @@
 // A module worker from the page's own folder: the page's
 // Content-Security-Policy lets no worker start from a blob: address, and the
 // service worker keeps this file for use offline like every other.
+import { carriesMetadata, jpegWithoutMetadata } from './photo-metadata.js';
 
 // The encoder's quality: at 0.85 the mark written on a sheet and the grain
 // of a sill stay sharp, at about a quarter of the bytes of 0.95.
 const Quality = 0.85;
+
 
 /** @typedef {import('./photo-scaler.js').ScaledPhoto} ScaledPhoto */
 
@@ -28,9 +30,10 @@ async function isHeic(file) {
 /**
  * @param {Blob} file
  * @param {number} longEdge
+ * @param {string} [mark] drawn into the photo's corner when given
  * @returns {Promise<ScaledPhoto>}
  */
-async function scale(file, longEdge) {
+async function scale(file, longEdge, mark) {
   let bitmap;
   try {
     bitmap = await createImageBitmap(file, { imageOrientation: 'from-image' });
@@ -49,6 +52,8 @@ async function scale(file, longEdge) {
   context.imageSmoothingQuality = 'high';
   context.drawImage(bitmap, 0, 0, width, height);
   bitmap.close();
+  if (mark)
+    drawMark(context, mark, width, height);
   const encoded = await canvas.convertToBlob({ type: 'image/jpeg', quality: Quality });
   const blob = new Blob(withoutMetadata(new Uint8Array(await encoded.arrayBuffer())), { type: 'image/jpeg' });
   return { ok: true, blob, width, height };
@@ -56,40 +61,64 @@ async function scale(file, longEdge) {
 
 // The encoder writes a colour profile (APP2) of its own: the pixels are
 // sRGB, which is what a JPEG without one means, so the photo keeps only what
-// decoding needs (APP0, the tables, the frame and the scan): answers those
-// parts of the bytes, or the bytes whole when they are no JPEG this can walk.
-/**
- * @param {Uint8Array<ArrayBuffer>} jpeg
- * @returns {Uint8Array<ArrayBuffer>[]}
- */
+// decoding needs; the bytes whole when they are no JPEG this can walk.
+/** @param {Uint8Array<ArrayBuffer>} jpeg */
 function withoutMetadata(jpeg) {
-  if (jpeg[0] !== 0xFF || jpeg[1] !== 0xD8)
-    return [jpeg];
-  /** @type {Uint8Array<ArrayBuffer>[]} */
-  const kept = [jpeg.subarray(0, 2)];
-  let at = 2;
-  while (at + 4 <= jpeg.length && jpeg[at] === 0xFF) {
-    const marker = jpeg[at + 1];
-    if (marker === 0xDA) // the scan: everything from here is image data
-      break;
-    const end = at + 2 + ((jpeg[at + 2] << 8) | jpeg[at + 3]);
-    // APP1 to APP15 (Exif, XMP, ICC, IPTC, makers' own) and comments.
-    if (!((marker >= 0xE1 && marker <= 0xEF) || marker === 0xFE))
-      kept.push(jpeg.subarray(at, end));
-    at = end;
+  return jpegWithoutMetadata(jpeg)?.kept ?? [jpeg];
+}
+
+// A photo shared on its own travels through chat apps that rename and
+// recompress it: the mark written into its top left corner, dark on a light
+// box, stays readable on a busy photo and after the app's compression.
+/**
+ * @param {OffscreenCanvasRenderingContext2D} context
+ * @param {string} mark
+ * @param {number} width
+ * @param {number} height
+ */
+function drawMark(context, mark, width, height) {
+  const size = Math.max(16, Math.round(Math.min(width, height) / 12));
+  const margin = Math.round(size / 3);
+  context.font = `bold ${size}px sans-serif`;
+  context.textBaseline = 'top';
+  const text = context.measureText(mark).width;
+  const boxWidth = Math.min(width - margin, Math.ceil(text) + 2 * margin);
+  context.fillStyle = 'rgba(255, 255, 255, 0.9)';
+  context.fillRect(0, 0, boxWidth + margin, size + 2 * margin);
+  context.strokeStyle = '#000';
+  context.lineWidth = Math.max(2, Math.round(size / 12));
+  context.strokeRect(0, 0, boxWidth + margin, size + 2 * margin);
+  context.fillStyle = '#000';
+  context.fillText(mark, margin, margin + Math.round(size / 10), boxWidth - margin);
+}
+
+// A photo from a package is kept byte for byte when it carries no metadata
+// (only its size is read); one that does is made again like a new photo.
+/**
+ * @param {Blob} file
+ * @param {number} longEdge
+ * @returns {Promise<ScaledPhoto>}
+ */
+async function adopt(file, longEdge) {
+  if (carriesMetadata(new Uint8Array(await file.arrayBuffer())))
+    return scale(file, longEdge);
+  let bitmap;
+  try {
+    bitmap = await createImageBitmap(file);
+  } catch {
+    return { ok: false, reason: 'unreadable', detail: '' };
   }
-  if (at + 2 > jpeg.length || jpeg[at] !== 0xFF || jpeg[at + 1] !== 0xDA)
-    return [jpeg];
-  kept.push(jpeg.subarray(at));
-  return kept;
+  const answer = { ok: /** @type {true} */ (true), blob: file, width: bitmap.width, height: bitmap.height };
+  bitmap.close();
+  return answer;
 }
 
 self.onmessage = async (event) => {
-  const { id, file, longEdge } = event.data;
+  const { id, file, longEdge, mark, keep } = event.data;
   /** @type {ScaledPhoto & {id: number}} */
   let answer;
   try {
-    answer = { id, ...(await scale(file, longEdge)) };
+    answer = { id, ...(await (keep ? adopt(file, longEdge) : scale(file, longEdge, mark))) };
   } catch (error) {
     answer = { id, ok: false, reason: 'failed', detail: String(/** @type {any} */ (error)?.message ?? error) };
   }

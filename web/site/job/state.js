@@ -285,16 +285,25 @@ export class JobState extends EventTarget {
     });
   }
 
-  // Adds a job read from a file, whole or not at all, under a name no other
-  // job has; answers the job as stored, or null when it was refused.
-  /** @param {import('../quorvel-web.js').Job} read */
-  async importJob(read) {
+  // Adds a job read from a file, with its photos, whole or not at all, under
+  // a name no other job has; answers the job as stored, or null when it was
+  // refused. Each photo names its opening by its place in read.openings and
+  // takes the next place among that opening's photos.
+  /**
+   * @param {import('../quorvel-web.js').Job} read
+   * @param {{opening: number, blob: Blob, width: number, height: number}[]} photos
+   */
+  async importJob(read, photos = []) {
     const id = crypto.randomUUID();
     const openings = read.openings.map((opening, index) => ({ ...opening, id: crypto.randomUUID(), jobId: id,
       markKey: this.catalogue.markKey(opening.mark), position: index + 1 }));
     const job = { id, name: read.name, site: read.site, created: Date.now(), exported: 0 };
+    /** @type {number[]} */
+    const taken = openings.map(() => 0);
+    const photoRecords = photos.map(({ opening, blob, width, height }) => ({ id: crypto.randomUUID(), jobId: id,
+      openingId: openings[opening].id, position: taken[opening]++, blob, width, height }));
     const added = await this.write((store) => store.addWholeJob(job, openings,
-      (/** @type {string[]} */ taken) => this.catalogue.uniqueJobName(read.name, taken))).catch(() => null);
+      (/** @type {string[]} */ taken) => this.catalogue.uniqueJobName(read.name, taken), photoRecords)).catch(() => null);
     if (!added)
       return null;
     this.post({ jobs: true });

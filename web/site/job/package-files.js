@@ -1,0 +1,112 @@
+// @ts-check
+// A job with its photos as one file, the job package: exported from the
+// open job and imported as a new one. The catalogue lays the package out and
+// judges one before and after unpacking; the package worker writes and
+// unpacks the archive; the photo worker makes again a photo that arrives
+// with metadata. A bad package changes nothing.
+
+import { strings } from '../language.js';
+
+/** @typedef {import('../quorvel-web.js').Message} Message */
+
+/**
+ * The open job's package, or why it cannot be written.
+ * @param {import('./state.js').JobState} state
+ * @param {import('./package-client.js').PackageWorker} worker
+ * @returns {Promise<{fileName: string, blob: Blob, problems?: undefined} | {problems: Message[]}>}
+ */
+export async function packageOfJob(state, worker) {
+  const catalogue = state.catalogue;
+  const job = /** @type {import('./records.js').JobRecord} */ (state.job);
+  const photos = photosInOrder(state);
+  const { signatureBytes } = catalogue.packageLimits();
+  const heads = await Promise.all(photos.map(async ({ photo }) =>
+    new Uint8Array(await photo.blob.slice(0, signatureBytes).arrayBuffer())));
+  const plan = catalogue.planPackage({ name: job.name, site: job.site, openings: state.openings },
+    photos.map(({ opening, photo }, i) => ({ opening, size: photo.blob.size, head: heads[i] })));
+  if (plan.problems)
+    return { problems: plan.problems };
+  const blob = await worker.pack([
+    { name: plan.jobFileName, data: plan.jobFile, deflate: true },
+    { name: plan.indexName, data: plan.index, deflate: true },
+    ...photos.map(({ photo }, i) => ({ name: plan.photoEntries[i], data: photo.blob, deflate: false })),
+  ]);
+  return { fileName: plan.fileName, blob };
+}
+
+/**
+ * The open job's photos opening by opening, each opening's in its order,
+ * with the opening's place in the schedule.
+ * @param {import('./state.js').JobState} state
+ */
+export function photosInOrder(state) {
+  return state.openings.flatMap((opening, place) => state.photosOf(opening.id).map((photo) => ({ opening: place, photo })));
+}
+
+/**
+ * A package read into a job and its photos, each photo kept byte for byte
+ * unless it carries metadata; or every problem found, with nothing unpacked
+ * past the directory when the directory is bad.
+ * @param {import('./state.js').JobState} state
+ * @param {import('./package-client.js').PackageWorker} worker
+ * @param {File} file
+ * @returns {Promise<{problems: Message[], refused?: () => string, job?: undefined}
+ *   | {job: import('../quorvel-web.js').Job, warnings: Message[], photos: {opening: number, blob: Blob,
+ *     width: number, height: number}[], problems?: undefined}>}
+ */
+export async function readPackage(state, worker, file) {
+  const catalogue = state.catalogue;
+  const directory = await worker.directory(file);
+  const verdict = catalogue.judgePackageDirectory(directory, file.size);
+  if (verdict.problems.length > 0 || !directory)
+    return { problems: verdict.problems };
+  const stopAt = verdict.roles.map((role, i) => (role === 'folder' ? null : verdict.stopAt[i]));
+  const unpacked = await worker.unpack(file, directory, stopAt);
+  const { signatureBytes } = catalogue.packageLimits();
+  /** @type {import('../quorvel-web.js').UnpackedEntry[]} */
+  const entries = [];
+  /** @type {Map<string, Uint8Array<ArrayBuffer>>} */
+  const photoBytes = new Map();
+  directory.forEach((entry, i) => {
+    if (stopAt[i] === null)
+      return;
+    const got = unpacked[i];
+    if (!got) {
+      entries.push({ name: entry.name, size: 0, bytes: new Uint8Array(), unreadable: true });
+      return;
+    }
+    const photo = verdict.roles[i] === 'photo';
+    if (photo)
+      photoBytes.set(entry.name, got.bytes);
+    // A photo is judged by its signature: the module need not hold it all.
+    entries.push({ name: entry.name, size: got.size, declared: entry.size,
+      bytes: photo ? got.bytes.subarray(0, signatureBytes) : got.bytes });
+  });
+  const read = catalogue.judgePackageContents(entries);
+  if (!read.job)
+    return { problems: read.problems };
+  /** @type {{opening: number, blob: Blob, width: number, height: number}[]} */
+  const photos = [];
+  const { photoLongEdge } = catalogue.packageLimits();
+  for (const photo of read.photos) {
+    const bytes = /** @type {Uint8Array<ArrayBuffer>} */ (photoBytes.get(photo.entry));
+    const blob = new Blob([bytes], { type: photo.type === 'png' ? 'image/png' : 'image/jpeg' });
+    const kept = await state.scaler.scale(blob, photoLongEdge, { keep: true });
+    if (!kept.ok) {
+      const { reason, detail } = kept;
+      return { problems: [], refused: () => strings.photoRefused(photo.entry,
+        reason === 'unreadable' || reason === 'heic' ? strings.photoUnreadable : strings.photoFailed(detail)) };
+    }
+    photos.push({ opening: photo.opening, blob: kept.blob, width: kept.width, height: kept.height });
+  }
+  return { job: read.job, warnings: read.warnings, photos };
+}
+
+/**
+ * Whether the file is a ZIP archive, by its first bytes.
+ * @param {Blob} file
+ */
+export async function isArchive(file) {
+  const head = new Uint8Array(await file.slice(0, 4).arrayBuffer());
+  return head[0] === 0x50 && head[1] === 0x4B && (head[2] === 3 || head[2] === 5) && (head[3] === 4 || head[3] === 6);
+}

@@ -1,0 +1,289 @@
+// The job package in Debian's chromium, as a builder carries a job: a job
+// with photos exported as one file (the job file byte for byte as Export
+// writes it, the photos byte for byte), imported back as the same job,
+// read by quorvel-chart, and a table of bad packages each refused with its
+// problem named and nothing changed.
+//
+//   node jobpackage.test.mjs SITE CHART
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { button, field, launch, openJobView, serve, stop, waitForStatus } from './browser.mjs';
+import { drawnPicture, jpegSegments, withExif } from './photo-fixtures.mjs';
+
+const [site, chart] = process.argv.slice(2);
+if (!site || !chart)
+  throw new Error('usage: node jobpackage.test.mjs SITE CHART');
+const work = mkdtempSync(path.join(tmpdir(), 'quorvel-package-test-'));
+
+// ---------------------------------------------------------------- archives
+
+// Python's zipfile writes the archives the page is handed, so that they
+// come from another ZIP writer than the page's; afterwards the directory can
+// be made to lie (patch: an entry's stated sizes, by its name).
+const ZipWriter = `
+import base64, json, struct, sys, zipfile
+spec = json.load(sys.stdin)
+with zipfile.ZipFile(spec['out'], 'w') as archive:
+    for entry in spec['entries']:
+        method = zipfile.ZIP_DEFLATED if entry.get('deflate') else zipfile.ZIP_STORED
+        archive.writestr(zipfile.ZipInfo(entry['name']), base64.b64decode(entry['data']), compress_type=method)
+data = bytearray(open(spec['out'], 'rb').read())
+for name, size in spec.get('claim', {}).items():
+    at = 0
+    while True:
+        at = data.find(b'PK\\x01\\x02', at)
+        if at < 0:
+            break
+        length = struct.unpack_from('<H', data, at + 28)[0]
+        if data[at + 46:at + 46 + length].decode() == name:
+            struct.pack_into('<II', data, at + 20, size, size)
+        at += 46
+open(spec['out'], 'wb').write(data)
+`;
+
+let archives = 0;
+/** A ZIP archive of entries {name, data: Buffer, deflate?}, its directory's sizes patched by claim. */
+function zipOf(entries, claim = {}) {
+  const out = path.join(work, `made-${++archives}.zip`);
+  execFileSync('python3', ['-c', ZipWriter], {
+    input: JSON.stringify({ out, claim, entries: entries.map((e) => ({ ...e, data: Buffer.from(e.data).toString('base64') })) }),
+  });
+  return out;
+}
+
+/** Every entry of an archive, by name, as Python's zipfile reads it. */
+function entriesOf(file) {
+  const listed = execFileSync('python3', ['-c', `
+import base64, json, sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as archive:
+    print(json.dumps([[i.filename, i.compress_type, base64.b64encode(archive.read(i)).decode()] for i in archive.infolist()]))
+`, file]).toString();
+  return new Map(JSON.parse(listed).map(([name, method, data]) => [name, { method, bytes: Buffer.from(data, 'base64') }]));
+}
+
+// ---------------------------------------------------------------- the page
+
+let served;
+let browser;
+let page;
+let view;
+const pictures = {};
+// The job file of the first journey, which the packages made here hold.
+let leeJobFile;
+
+before(async () => {
+  served = await serve(site);
+  browser = await launch();
+  page = browser.context.pages()[0] ?? await browser.context.newPage();
+  await page.goto(served.url);
+  for (const label of ['one', 'two', 'three'])
+    pictures[label] = await drawnPicture(page, { width: 800, height: 600, label });
+  pictures.withGps = withExif(await drawnPicture(page, { width: 800, height: 600, label: 'gps' }), { gps: true });
+  pictures.png = await drawnPicture(page, { width: 300, height: 200, type: 'image/png' });
+  view = await openJobView(page, served.url);
+});
+
+after(async () => {
+  await browser?.close();
+  if (served)
+    await stop(served.server);
+  rmSync(work, { recursive: true, force: true });
+});
+
+async function newJob(name) {
+  await button(view, 'New job').click();
+  await field(view, 'Job name').fill(name);
+  await page.waitForFunction((name) => document.querySelector('#job-pick').selectedOptions[0]?.textContent === name, name);
+}
+
+async function addOpening(location, mark) {
+  await field(view, 'Location').fill(location);
+  await field(view, 'Measured opening').fill('36 x 48');
+  await field(view, 'Unit').selectOption('in');
+  await field(view, 'Quantity').fill('1');
+  await view.getByRole('radio', { name: 'No size yet' }).check();
+  await button(view, 'Add opening').click();
+  await waitForStatus(view, `${mark} added: no size yet, 1 window.`);
+}
+
+async function addPhotos(mark, files, count) {
+  const chooser = page.waitForEvent('filechooser');
+  await button(view, `Add photo to ${mark}`).click();
+  await (await chooser).setFiles(files.map((buffer, i) => {
+    const at = path.join(work, `${mark}-${i}-${buffer.length}.${buffer[0] === 0x89 ? 'png' : 'jpg'}`);
+    writeFileSync(at, buffer);
+    return at;
+  }));
+  await page.waitForFunction(({ mark, count }) => {
+    const row = [...document.querySelectorAll('#schedule-rows tr')].find((r) => r.cells[0].textContent === mark);
+    return row?.querySelectorAll('button.thumb').length === count
+      && (document.getElementById('job-view').dataset.writing ?? '0') === '0';
+  }, { mark, count });
+}
+
+/** Clicks Export and answers the file it saved, and its name. */
+async function exported() {
+  const download = page.waitForEvent('download');
+  await button(view, 'Export job file').click();
+  const saved = await download;
+  const at = path.join(work, `${archives++}-${saved.suggestedFilename()}`);
+  await saved.saveAs(at);
+  return { name: saved.suggestedFilename(), file: at };
+}
+
+async function importFile(file) {
+  await page.locator('#job-import').setInputFiles(file);
+}
+
+// The stored job's photos by mark and place, with their bytes; and every job.
+const stored = () => page.evaluate(() => new Promise((resolve) => {
+  indexedDB.open('quorvel-jobs').onsuccess = (event) => {
+    const db = event.target.result;
+    const read = db.transaction(['jobs', 'openings', 'photos']);
+    const all = (store) => new Promise((done) => { read.objectStore(store).getAll().onsuccess = (e) => done(e.target.result); });
+    Promise.all([all('jobs'), all('openings'), all('photos')]).then(async ([jobs, openings, photos]) => {
+      db.close();
+      const markOf = new Map(openings.map((o) => [o.id, o.mark]));
+      const jobOf = new Map(jobs.map((j) => [j.id, j.name]));
+      resolve({
+        jobs: jobs.map((j) => j.name).sort(),
+        photos: (await Promise.all(photos.map(async (p) => ({
+          job: jobOf.get(p.jobId), mark: markOf.get(p.openingId), position: p.position, type: p.blob.type,
+          width: p.width, height: p.height, bytes: [...new Uint8Array(await p.blob.arrayBuffer())],
+        })))).sort((a, b) => a.job.localeCompare(b.job) || a.mark.localeCompare(b.mark) || a.position - b.position),
+      });
+    });
+  };
+})).then((s) => ({ ...s, photos: s.photos.map((p) => ({ ...p, bytes: Buffer.from(p.bytes) })) }));
+
+const alertText = () => page.evaluate(() => document.getElementById('job-alert').textContent);
+async function waitForAlert() {
+  await page.waitForFunction(() => document.getElementById('job-alert').textContent !== '');
+  return (await view.getByRole('alert').innerText()).trim();
+}
+
+// ---------------------------------------------------------------- journeys
+
+describe('a job with photos travels as one file', () => {
+  test('export gives the package, import gives the same job with the same photos, and the chart reads it', async () => {
+    await newJob('Lee house');
+    await addOpening('거실 창, 남쪽', 'W1');
+    await addOpening('Bath', 'W2');
+    await addOpening('Hall', 'W3');
+    // The job file Export writes for the job, before it has photos.
+    const plain = await exported();
+    assert.equal(plain.name, 'Lee house.csv');
+    const jobFile = readFileSync(plain.file);
+    leeJobFile = jobFile;
+    await addPhotos('W1', [pictures.one, pictures.two], 2);
+    await addPhotos('W3', [pictures.three, pictures.png], 2);
+    const before = (await stored()).photos;
+
+    const packed = await exported();
+    assert.equal(packed.name, 'Lee house.zip');
+    await waitForStatus(view, 'Saved Lee house.zip.');
+    const entries = entriesOf(packed.file);
+    assert.deepEqual([...entries.keys()].sort(),
+      ['Lee house.csv', 'photos.csv', 'photos/0001-1.jpg', 'photos/0001-2.jpg', 'photos/0003-1.jpg', 'photos/0003-2.jpg']);
+    assert.ok(entries.get('Lee house.csv').bytes.equals(jobFile), 'the job file as Export writes it');
+    assert.equal(entries.get('photos/0001-1.jpg').method, 0, 'photos stored, not deflated');
+    assert.equal(entries.get('Lee house.csv').method, 8, 'the job file deflated');
+    const byEntry = { 'photos/0001-1.jpg': before[0], 'photos/0001-2.jpg': before[1], 'photos/0003-1.jpg': before[2],
+      'photos/0003-2.jpg': before[3] };
+    for (const [entry, photo] of Object.entries(byEntry))
+      assert.ok(entries.get(entry).bytes.equals(photo.bytes), `${entry} byte for byte`);
+    assert.equal(entries.get('photos.csv').bytes.toString(),
+      '\ufeffMark,File\r\nW1,photos/0001-1.jpg\r\nW1,photos/0001-2.jpg\r\nW3,photos/0003-1.jpg\r\nW3,photos/0003-2.jpg\r\n');
+
+    // quorvel-chart reads the same package: the job file it holds, as packed.
+    const chartCsv = execFileSync(chart, ['--schedule', packed.file, '--csv', '-']);
+    assert.ok(chartCsv.equals(jobFile), 'the chart writes the job file the package holds');
+
+    // Back into the page as a new job, once the original is gone.
+    await button(view, 'Delete job').click();
+    await page.waitForFunction(() => document.querySelector('#job-pick').options.length === 0);
+    await importFile(packed.file);
+    await waitForStatus(view, 'Imported the job package as job Lee house, with 4 photos.');
+    const after = (await stored()).photos;
+    assert.deepEqual(after.map((p) => [p.job, p.mark, p.position, p.type, p.width, p.height]),
+      before.map((p) => [p.job, p.mark, p.position, p.type, p.width, p.height]));
+    after.forEach((photo, i) => assert.ok(photo.bytes.equals(before[i].bytes), `photo ${i + 1} byte for byte`));
+    const again = entriesOf((await exported()).file);
+    assert.ok(again.get('Lee house.csv').bytes.equals(jobFile), 'the same job file again');
+  });
+
+  test('a photo carrying metadata in a package is made again, a clean one is kept byte for byte', async () => {
+    const file = zipOf([
+      { name: 'Lee house.csv', data: leeJobFile, deflate: true },
+      { name: 'photos.csv', data: Buffer.from('Mark,File\r\nW2,photos/0002-1.jpg\r\nW2,photos/0002-2.jpg\r\n'), deflate: true },
+      { name: 'photos/0002-1.jpg', data: pictures.withGps },
+      { name: 'photos/0002-2.jpg', data: pictures.one },
+    ]);
+    const jobsBefore = (await stored()).jobs;
+    await importFile(file);
+    await page.waitForFunction(() => /^Imported the job package as job .*, with 2 photos\.$/
+      .test(document.getElementById('job-status-text').textContent));
+    const now = await stored();
+    const added = now.jobs.filter((name) => !jobsBefore.includes(name));
+    assert.equal(added.length, 1, 'one job more');
+    const photos = now.photos.filter((p) => p.job === added[0]);
+    assert.equal(photos.length, 2);
+    const markers = (bytes) => jpegSegments(bytes).map((segment) => segment.marker);
+    assert.ok(markers(pictures.withGps).includes(0xFFE1), 'the fixture has an APP1 block');
+    assert.ok(!markers(photos[0].bytes).includes(0xFFE1), 'no APP1 block left');
+    assert.ok(!photos[0].bytes.includes(Buffer.from('Exif')), 'no Exif left');
+    assert.ok(photos[1].bytes.equals(pictures.one), 'the clean photo byte for byte');
+  });
+});
+
+describe('a bad package is refused whole', () => {
+  const good = (extra = [], index = 'Mark,File\r\nW1,photos/0001-1.jpg\r\n') => [
+    { name: 'Lee house.csv', data: leeJobFile, deflate: true },
+    { name: 'photos.csv', data: Buffer.from(index), deflate: true },
+    ...extra,
+  ];
+  const cases = [
+    ['a photo that is no JPEG or PNG', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: Buffer.from('not a picture at all') }])),
+      /photos\/0001-1\.jpg.* is not a JPEG or PNG image/],
+    ['a photo of no opening', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: pictures.one }],
+      'Mark,File\r\nW9,photos/0001-1.jpg\r\n')), /of the mark W9, which no opening of the job has/],
+    ['an entry twice', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: pictures.one },
+      { name: 'photos/0001-1.jpg', data: pictures.two }])), /photos\/0001-1\.jpg.* is in the package more than once/],
+    ['an entry over its limit', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: pictures.one }],
+      `Mark,File\r\nW1,photos/0001-1.jpg\r\n${'W1,x\r\n'.repeat(220_000)}`)), /photos\.csv.* is over 1 MB/],
+    ['a name that climbs out', () => zipOf(good([{ name: '../photos/0001-1.jpg', data: pictures.one }])),
+      /climbs out of its folder/],
+    ['an absolute path', () => zipOf(good([{ name: '/photos/0001-1.jpg', data: pictures.one }])),
+      /is an absolute path/],
+    ['a package over 200 MB', () => zipOf(good(Array.from({ length: 14 }, (_, i) =>
+      ({ name: `photos/0001-${i + 1}.jpg`, data: pictures.one }))),
+    Object.fromEntries(Array.from({ length: 14 }, (_, i) => [`photos/0001-${i + 1}.jpg`, 15 * 1024 * 1024]))),
+    /unpack to more than 200 MB/],
+    ['a ZIP bomb by ratio', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: Buffer.alloc(4 * 1024 * 1024), deflate: true }])),
+      /more than 100 times its packed size/],
+    ['no ZIP archive at all', () => {
+      const at = path.join(work, 'cut.zip');
+      writeFileSync(at, Buffer.concat([Buffer.from('PK\x03\x04'), Buffer.alloc(200, 1)]));
+      return at;
+    }, /not a ZIP archive/],
+  ];
+  for (const [what, make, problem] of cases) {
+    test(what, async () => {
+      const file = make();
+      const before = await stored();
+      const shown = await page.evaluate(() => document.querySelector('#job-pick').value);
+      await page.evaluate(() => { document.getElementById('job-alert').textContent = ''; });
+      await importFile(file);
+      const said = await waitForAlert();
+      assert.match(said, new RegExp(`^${path.basename(file).replace('.', '\\.')} was not imported\\. Nothing was changed:`));
+      assert.match(said, problem);
+      assert.deepEqual(await stored(), before, 'nothing stored changed');
+      assert.equal(await page.evaluate(() => document.querySelector('#job-pick').value), shown, 'the same job open');
+      assert.equal(await page.evaluate(() => document.querySelector('#job-alert').innerHTML.includes('<script')), false);
+    });
+  }
+});
