@@ -74,6 +74,8 @@ let view;
 const pictures = {};
 // The job file of the first journey, which the packages made here hold.
 let leeJobFile;
+// A photo as the page keeps it: no metadata block at all.
+let cleanPhoto;
 
 before(async () => {
   served = await serve(site);
@@ -160,9 +162,9 @@ const stored = () => page.evaluate(() => new Promise((resolve) => {
   };
 })).then((s) => ({ ...s, photos: s.photos.map((p) => ({ ...p, bytes: Buffer.from(p.bytes) })) }));
 
-const alertText = () => page.evaluate(() => document.getElementById('job-alert').textContent);
-async function waitForAlert() {
-  await page.waitForFunction(() => document.getElementById('job-alert').textContent !== '');
+// What the view said of the file, once it names it.
+async function waitForAlert(file) {
+  await page.waitForFunction((name) => document.getElementById('job-alert').textContent.includes(name), file);
   return (await view.getByRole('alert').innerText()).trim();
 }
 
@@ -182,6 +184,7 @@ describe('a job with photos travels as one file', () => {
     await addPhotos('W1', [pictures.one, pictures.two], 2);
     await addPhotos('W3', [pictures.three, pictures.png], 2);
     const before = (await stored()).photos;
+    cleanPhoto = before[0].bytes;
 
     const packed = await exported();
     assert.equal(packed.name, 'Lee house.zip');
@@ -221,7 +224,7 @@ describe('a job with photos travels as one file', () => {
       { name: 'Lee house.csv', data: leeJobFile, deflate: true },
       { name: 'photos.csv', data: Buffer.from('Mark,File\r\nW2,photos/0002-1.jpg\r\nW2,photos/0002-2.jpg\r\n'), deflate: true },
       { name: 'photos/0002-1.jpg', data: pictures.withGps },
-      { name: 'photos/0002-2.jpg', data: pictures.one },
+      { name: 'photos/0002-2.jpg', data: cleanPhoto },
     ]);
     const jobsBefore = (await stored()).jobs;
     await importFile(file);
@@ -236,7 +239,7 @@ describe('a job with photos travels as one file', () => {
     assert.ok(markers(pictures.withGps).includes(0xFFE1), 'the fixture has an APP1 block');
     assert.ok(!markers(photos[0].bytes).includes(0xFFE1), 'no APP1 block left');
     assert.ok(!photos[0].bytes.includes(Buffer.from('Exif')), 'no Exif left');
-    assert.ok(photos[1].bytes.equals(pictures.one), 'the clean photo byte for byte');
+    assert.ok(photos[1].bytes.equals(cleanPhoto), 'the clean photo byte for byte');
   });
 });
 
@@ -250,7 +253,7 @@ describe('a bad package is refused whole', () => {
     ['a photo that is no JPEG or PNG', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: Buffer.from('not a picture at all') }])),
       /photos\/0001-1\.jpg.* is not a JPEG or PNG image/],
     ['a photo of no opening', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: pictures.one }],
-      'Mark,File\r\nW9,photos/0001-1.jpg\r\n')), /of the mark W9, which no opening of the job has/],
+      'Mark,File\r\nW9,photos/0001-1.jpg\r\n')), /is of the mark “W9”, which no opening of the job has/],
     ['an entry twice', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: pictures.one },
       { name: 'photos/0001-1.jpg', data: pictures.two }])), /photos\/0001-1\.jpg.* is in the package more than once/],
     ['an entry over its limit', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: pictures.one }],
@@ -276,9 +279,8 @@ describe('a bad package is refused whole', () => {
       const file = make();
       const before = await stored();
       const shown = await page.evaluate(() => document.querySelector('#job-pick').value);
-      await page.evaluate(() => { document.getElementById('job-alert').textContent = ''; });
       await importFile(file);
-      const said = await waitForAlert();
+      const said = await waitForAlert(path.basename(file));
       assert.match(said, new RegExp(`^${path.basename(file).replace('.', '\\.')} was not imported\\. Nothing was changed:`));
       assert.match(said, problem);
       assert.deepEqual(await stored(), before, 'nothing stored changed');
