@@ -116,6 +116,10 @@ constexpr Wording Table[] = {
      {value::Number("size")}},
     {PackageMessage::PackingFailed, "the package could not be put together: memory ran out",
      "메모리가 모자라 압축 파일을 만들 수 없습니다"},
+    {PackageMessage::SharedPhotoUnmatched,
+     "{photo} is not named as this job's photos are shared (such as {example}), so its opening is unknown",
+     "{photo} 파일은 이 현장의 사진을 공유할 때 붙는 이름({example} 같은)이 아니어서 어느 개구부의 사진인지 알 수 없습니다",
+     {value::Text("photo"), value::Text("example")}},
 };
 
 static_assert(FirstFaultyRow(Table) == std::size(Table),

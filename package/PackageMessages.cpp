@@ -205,4 +205,9 @@ Message PackingFailed()
     return Message(PackageMessage::PackingFailed);
 }
 
+Message SharedPhotoUnmatched(std::string_view photo, std::string_view example)
+{
+    return Message(PackageMessage::SharedPhotoUnmatched).with("photo", Named(photo)).with("example", Named(example));
+}
+
 } // namespace catalogue::packagemessages

@@ -54,6 +54,9 @@ enum class PackageMessage : std::uint16_t {
     ExportPhotoTooLarge,
     ExportTooLarge,
     PackingFailed,
+
+    // A job shared as separate files, picked together again.
+    SharedPhotoUnmatched,
 };
 
 const Wording &WordingOf(PackageMessage id);
@@ -101,5 +104,8 @@ Message ExportPhotoNotImage(std::string_view mark, std::size_t number);
 Message ExportPhotoTooLarge(std::string_view mark, std::size_t number, std::uint64_t limit);
 Message ExportTooLarge(std::uint64_t limit);
 Message PackingFailed();
+
+// photo: the file's name; example: how the job's first photo is named.
+Message SharedPhotoUnmatched(std::string_view photo, std::string_view example);
 
 } // namespace catalogue::packagemessages
