@@ -7,6 +7,7 @@
 #include "package/JobPackage.h"
 #include "package/PackageCheck.h"
 #include "package/PackageMessages.h"
+#include "package/SharedPhotos.h"
 #include "package/PackagePlan.h"
 #include "web/JobData.h"
 #include "web/PageLanguage.h"
@@ -131,6 +132,28 @@ val JudgePackageDirectory(const val &entryData, const val &archiveBytes)
     return answer;
 }
 
+val ReadData(const catalogue::PackageRead &read)
+{
+    val answer = val::object();
+    answer.set("warnings", web::MessageData(read.warnings));
+    if (!read.job) {
+        answer.set("problems", web::MessageData(read.problems));
+        return answer;
+    }
+    answer.set("job", web::JobData(*read.job));
+    answer.set("jobFileName", read.jobFileName);
+    val photos = val::array();
+    for (const catalogue::PackagedPhoto &photo : read.photos) {
+        val item = val::object();
+        item.set("entry", photo.entry);
+        item.set("opening", double(photo.opening));
+        item.set("type", std::string(photo.type == catalogue::PhotoType::Png ? "png" : "jpeg"));
+        photos.call<void>("push", item);
+    }
+    answer.set("photos", photos);
+    return answer;
+}
+
 val JudgePackageContents(const val &entryData)
 {
     // An entry the page could not unpack (a method it has no decoder for,
@@ -154,25 +177,22 @@ val JudgePackageContents(const val &entryData)
             entry.declared = Count(item["declared"]);
         entries.push_back(std::move(entry));
     }
-    const catalogue::PackageRead read = catalogue::JudgeContents(entries);
-    val answer = val::object();
-    answer.set("warnings", web::MessageData(read.warnings));
-    if (!read.job) {
-        answer.set("problems", web::MessageData(read.problems));
-        return answer;
-    }
-    answer.set("job", web::JobData(*read.job));
-    answer.set("jobFileName", read.jobFileName);
-    val photos = val::array();
-    for (const catalogue::PackagedPhoto &photo : read.photos) {
-        val item = val::object();
-        item.set("entry", photo.entry);
-        item.set("opening", double(photo.opening));
-        item.set("type", std::string(photo.type == catalogue::PhotoType::Png ? "png" : "jpeg"));
-        photos.call<void>("push", item);
-    }
-    answer.set("photos", photos);
-    return answer;
+    return ReadData(catalogue::JudgeContents(entries));
+}
+
+// The job file and the photos picked with it, judged as the package they
+// stand for.
+val JudgeSharedFiles(const val &jobFile, const val &photoData)
+{
+    std::vector<catalogue::SharedPhoto> photos;
+    for (const val &item : Items(photoData))
+        photos.push_back({Text(item["name"]), Count(item["size"]), web::FromBytes(item["head"])});
+    return ReadData(catalogue::JudgeSharedFiles(Text(jobFile["name"]), web::FromBytes(jobFile["bytes"]), photos));
+}
+
+std::string SharedPhotoName(const std::string &jobName, double position, double number)
+{
+    return catalogue::SharedPhotoName(jobName, std::size_t(position), std::size_t(number));
 }
 
 val PackageLimits()
@@ -194,4 +214,6 @@ EMSCRIPTEN_BINDINGS(quorvel_package)
     emscripten::function("judgePackageDirectory", &JudgePackageDirectory);
     emscripten::function("judgePackageContents", &JudgePackageContents);
     emscripten::function("packageLimits", &PackageLimits);
+    emscripten::function("judgeSharedFiles", &JudgeSharedFiles);
+    emscripten::function("sharedPhotoName", &SharedPhotoName);
 }

@@ -313,6 +313,10 @@ export interface Catalogue {
   judgePackageDirectory(entries: PackageDirectoryEntry[] | null, archiveBytes: number): PackageDirectoryVerdict;
   judgePackageContents(entries: UnpackedEntry[]): PackageRead;
   packageLimits(): PackageLimits;
+  /** The job file and photos picked together (a job shared as separate files); photos[].entry is the photo's own name. */
+  judgeSharedFiles(jobFile: { name: string; bytes: Uint8Array }, photos: { name: string; size: number; head: Uint8Array }[]): PackageRead;
+  /** "Lee house 0003-2.jpg": a photo shared on its own; position from 1. */
+  sharedPhotoName(jobName: string, position: number, number: number): string;
 
   // Picking a size from the lists, and naming jobs.
   /** The line's types in the lists' order; [] for a line the catalogue does not list. */

@@ -243,6 +243,82 @@ describe('a job with photos travels as one file', () => {
   });
 });
 
+describe('where a share sheet takes no archive', () => {
+  test('the job file and marked photos are shared on their own, and picked together they import as the job', async () => {
+    // A phone's browser: files to share, but no ZIP archive among them.
+    const phone = await browser.context.newPage();
+    await phone.addInitScript(() => {
+      navigator.canShare = (data) => !(data?.files ?? []).some((file) => file.name.endsWith('.zip'));
+      navigator.share = async (data) => {
+        window.shared = await Promise.all(data.files.map(async (file) => ({ name: file.name, type: file.type,
+          bytes: [...new Uint8Array(await file.arrayBuffer())] })));
+      };
+    });
+    const phoneView = await openJobView(phone, served.url);
+    await phone.locator('#job-pick').selectOption({ label: 'Lee house' });
+    await button(phoneView, 'Share job file').click();
+    const offer = button(phoneView, 'Share the job file and 4 photos separately');
+    await offer.waitFor();
+    assert.equal(await phone.evaluate(() => document.activeElement.id), 'job-share-files', 'the focus on the offer');
+    await offer.click();
+    await phone.waitForFunction(() => window.shared);
+    const shared = await phone.evaluate(() => window.shared);
+    assert.deepEqual(shared.map((file) => [file.name, file.type]), [['Lee house.csv', 'text/csv'],
+      ['Lee house 0001-1.jpg', 'image/jpeg'], ['Lee house 0001-2.jpg', 'image/jpeg'],
+      ['Lee house 0003-1.jpg', 'image/jpeg'], ['Lee house 0003-2.jpg', 'image/jpeg']]);
+    assert.ok(Buffer.from(shared[0].bytes).equals(leeJobFile), 'the job file as exported');
+    // The mark in the top-left corner: a light box over the picture's red
+    // corner, with dark text in it.
+    const corner = await phone.evaluate(async (bytes) => {
+      const bitmap = await createImageBitmap(new Blob([new Uint8Array(bytes)]));
+      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
+      const context = canvas.getContext('2d');
+      context.drawImage(bitmap, 0, 0);
+      const size = Math.round(Math.min(bitmap.width, bitmap.height) / 12);
+      const box = context.getImageData(0, 0, size * 3, size + size / 2).data;
+      let light = 0, dark = 0, red = 0;
+      for (let i = 0; i < box.length; i += 4) {
+        const [r, g, b] = [box[i], box[i + 1], box[i + 2]];
+        if (r > 200 && g > 200 && b > 200) ++light;
+        else if (r < 80 && g < 80 && b < 80) ++dark;
+        else if (r > 150 && g < 90 && b < 90) ++red;
+      }
+      return { light, dark, red, pixels: box.length / 4 };
+    }, shared[1].bytes);
+    assert.ok(corner.light > corner.pixels / 3, `a light box: ${JSON.stringify(corner)}`);
+    assert.ok(corner.dark > corner.pixels / 50, `dark text in it: ${JSON.stringify(corner)}`);
+    await phone.close();
+
+    const picked = shared.map((file) => {
+      const at = path.join(work, 'picked', file.name);
+      execFileSync('mkdir', ['-p', path.dirname(at)]);
+      writeFileSync(at, Buffer.from(file.bytes));
+      return at;
+    });
+    const jobsBefore = (await stored()).jobs;
+    await importFile(picked.reverse());
+    await page.waitForFunction(() => /^Imported the job package as job .*, with 4 photos\.$/
+      .test(document.getElementById('job-status-text').textContent));
+    const now = await stored();
+    const added = now.jobs.filter((name) => !jobsBefore.includes(name));
+    assert.equal(added.length, 1);
+    assert.deepEqual(now.photos.filter((p) => p.job === added[0]).map((p) => [p.mark, p.position]),
+      [['W1', 0], ['W1', 1], ['W3', 0], ['W3', 1]]);
+  });
+
+  test('photos that no name ties to the job are refused with the job file', async () => {
+    const at = path.join(work, 'renamed');
+    execFileSync('mkdir', ['-p', at]);
+    writeFileSync(path.join(at, 'Lee house.csv'), leeJobFile);
+    writeFileSync(path.join(at, 'IMG_2041.jpg'), cleanPhoto);
+    const before = await stored();
+    await importFile([path.join(at, 'Lee house.csv'), path.join(at, 'IMG_2041.jpg')]);
+    const said = await waitForAlert('IMG_2041.jpg');
+    assert.match(said, /“IMG_2041\.jpg” is not named as this job's photos are shared \(such as “Lee house 0001-1\.jpg”\)/);
+    assert.deepEqual(await stored(), before);
+  });
+});
+
 describe('a bad package is refused whole', () => {
   const good = (extra = [], index = 'Mark,File\r\nW1,photos/0001-1.jpg\r\n') => [
     { name: 'Lee house.csv', data: leeJobFile, deflate: true },

@@ -8,7 +8,7 @@
 // such a file is then decoded here, with the browser's own decoder.
 import { strings } from '../language.js';
 import { PackageWorker } from './package-client.js';
-import { isArchive, packageOfJob, photosInOrder, readPackage } from './package-files.js';
+import { isArchive, packageOfJob, photosInOrder, readPackage, readSharedFiles, separateFiles } from './package-files.js';
 
 const CsvType = 'text/csv;charset=utf-8';
 const ZipType = 'application/zip';
@@ -21,6 +21,60 @@ const ZipType = 'application/zip';
 export function startFiles(state, $, zone) {
   const catalogue = state.catalogue;
   const packer = new PackageWorker();
+  /** @type {{files: File[], title: string} | null} the separate files offered */
+  let pendingShare = null;
+
+  async function shareSeparately() {
+    if (!pendingShare)
+      return;
+    const { files, title } = pendingShare;
+    try {
+      await navigator.share({ files, title });
+    } catch (error) {
+      if (/** @type {any} */ (error)?.name !== 'AbortError')
+        state.setAlert(() => [strings.packageFailed(String(/** @type {any} */ (error)?.message ?? error))]);
+      return;
+    }
+    pendingShare = null;
+    $('job-share-files').hidden = true;
+    $('job-share').focus();
+    state.setAlert(() => []);
+    state.say(() => strings.sharedSeparately(files.length - 1));
+    if (state.store)
+      await state.setJobField('exported', Date.now()).catch(() => {});
+  }
+
+  // A job file and the photos shared with it, picked together.
+  /** @param {File[]} files */
+  async function importShared(files) {
+    const jobFiles = files.filter((file) => /\.csv$/i.test(file.name));
+    const names = files.map((file) => file.name).join(', ');
+    if (jobFiles.length !== 1) {
+      state.setAlert(() => [strings.importRefused(names), [strings.pickOneJobFile]]);
+      return;
+    }
+    /** @type {Awaited<ReturnType<typeof readSharedFiles>>} */
+    let read;
+    try {
+      read = await readSharedFiles(state, jobFiles[0], files.filter((file) => file !== jobFiles[0]));
+    } catch (error) {
+      const detail = String(/** @type {any} */ (error)?.message ?? error);
+      read = { problems: [], refused: () => strings.packageFailed(detail) };
+    }
+    if (!read.job) {
+      const { problems, refused } = read;
+      state.setAlert(() => [strings.importRefused(names),
+        refused ? [refused()] : problems.map((problem) => catalogue.say(problem))]);
+      return;
+    }
+    const { warnings, photos } = read;
+    const added = await state.importJob(read.job, photos);
+    if (!added)
+      return;
+    state.estimateStorage();
+    state.setAlert(() => (warnings.length > 0 ? [warnings.map((warning) => catalogue.say(warning))] : []));
+    state.say(() => strings.packageImportDone(added.name, photos.length));
+  }
 
   /** @param {boolean} share */
   async function exportFile(share) {
@@ -67,6 +121,19 @@ export function startFiles(state, $, zone) {
       return;
     }
     const { blob, fileName } = made;
+    const zip = new File([blob], fileName, { type: ZipType });
+    // A share sheet that takes no archive (a phone's) is offered the job
+    // file and each photo on its own, prepared now so that the offer's
+    // button hands them over at once.
+    if (share && !navigator.canShare?.({ files: [zip] })) {
+      const files = await separateFiles(state, made.jobFileName, made.jobFile);
+      pendingShare = { files, title: strings.shareTitle(job.name) };
+      $('job-share-files').textContent = strings.shareSeparately(files.length - 1);
+      $('job-share-files').hidden = false;
+      state.say(() => strings.packageNotShareable);
+      $('job-share-files').focus();
+      return;
+    }
     const done = share ? await shareFile(blob, fileName, strings.shareTitle(job.name), ZipType)
       : download(blob, fileName);
     if (!done)
@@ -131,8 +198,13 @@ export function startFiles(state, $, zone) {
     $('job-share').hidden = false;
     $('job-share').addEventListener('click', () => exportFile(true));
   }
+  $('job-share-files').addEventListener('click', () => shareSeparately());
   $('job-import').addEventListener('change', async () => {
-    await importFile($('job-import').files[0]);
+    const files = [...$('job-import').files];
+    if (files.length > 1 && state.store)
+      await importShared(files);
+    else
+      await importFile(files[0]);
     $('job-import').value = '';
   });
   zone.addEventListener('dragover', (event) => {
@@ -145,7 +217,11 @@ export function startFiles(state, $, zone) {
   zone.addEventListener('drop', (event) => {
     event.preventDefault();
     zone.classList.remove('dropping');
-    importFile(event.dataTransfer?.files[0]);
+    const files = [...(event.dataTransfer?.files ?? [])];
+    if (files.length > 1 && state.store)
+      importShared(files);
+    else
+      importFile(files[0]);
   });
 }
 

@@ -13,7 +13,8 @@ import { strings } from '../language.js';
  * The open job's package, or why it cannot be written.
  * @param {import('./state.js').JobState} state
  * @param {import('./package-client.js').PackageWorker} worker
- * @returns {Promise<{fileName: string, blob: Blob, problems?: undefined} | {problems: Message[]}>}
+ * @returns {Promise<{fileName: string, blob: Blob, jobFileName: string, jobFile: Uint8Array<ArrayBuffer>,
+ *   problems?: undefined} | {problems: Message[]}>}
  */
 export async function packageOfJob(state, worker) {
   const catalogue = state.catalogue;
@@ -31,7 +32,51 @@ export async function packageOfJob(state, worker) {
     { name: plan.indexName, data: plan.index, deflate: true },
     ...photos.map(({ photo }, i) => ({ name: plan.photoEntries[i], data: photo.blob, deflate: false })),
   ]);
-  return { fileName: plan.fileName, blob };
+  return { fileName: plan.fileName, blob, jobFileName: plan.jobFileName, jobFile: plan.jobFile };
+}
+
+/**
+ * The open job as separate files, for a share sheet that takes no archive:
+ * the job file, and each photo as a JPEG with its mark drawn into its corner,
+ * named so that picked together again they make the job.
+ * @param {import('./state.js').JobState} state
+ * @param {string} jobFileName
+ * @param {Uint8Array<ArrayBuffer>} jobFile
+ */
+export async function separateFiles(state, jobFileName, jobFile) {
+  const catalogue = state.catalogue;
+  const job = /** @type {import('./records.js').JobRecord} */ (state.job);
+  const { photoLongEdge } = catalogue.packageLimits();
+  const files = [new File([jobFile], jobFileName, { type: 'text/csv' })];
+  for (const [place, opening] of state.openings.entries()) {
+    for (const [i, photo] of state.photosOf(opening.id).entries()) {
+      const marked = await state.scaler.scale(photo.blob, photoLongEdge, { mark: opening.mark });
+      if (!marked.ok)
+        throw new Error(marked.detail || marked.reason);
+      files.push(new File([marked.blob], catalogue.sharedPhotoName(job.name, place + 1, i + 1), { type: 'image/jpeg' }));
+    }
+  }
+  return files;
+}
+
+/**
+ * A job file and photos picked together, read into a job and its photos as
+ * a package would be; or every problem found.
+ * @param {import('./state.js').JobState} state
+ * @param {File} jobFile
+ * @param {File[]} photoFiles
+ */
+export async function readSharedFiles(state, jobFile, photoFiles) {
+  const catalogue = state.catalogue;
+  const { signatureBytes, photoLongEdge } = catalogue.packageLimits();
+  const bytes = new Uint8Array(await jobFile.slice(0, catalogue.jobLimits().maxFileBytes + 1).arrayBuffer());
+  const photos = await Promise.all(photoFiles.map(async (file) => ({ name: file.name, size: file.size,
+    head: new Uint8Array(await file.slice(0, signatureBytes).arrayBuffer()) })));
+  const read = catalogue.judgeSharedFiles({ name: jobFile.name, bytes }, photos);
+  if (!read.job)
+    return { problems: read.problems };
+  return keepPhotos(state, read, (entry) => /** @type {File} */ (photoFiles.find((file) => file.name === entry)),
+    photoLongEdge);
 }
 
 /**
@@ -85,13 +130,30 @@ export async function readPackage(state, worker, file) {
   const read = catalogue.judgePackageContents(entries);
   if (!read.job)
     return { problems: read.problems };
+  const { photoLongEdge } = catalogue.packageLimits();
+  return keepPhotos(state, read, (entry) => {
+    const photo = read.photos.find((p) => p.entry === entry);
+    return new Blob([/** @type {Uint8Array<ArrayBuffer>} */ (photoBytes.get(entry))],
+      { type: photo?.type === 'png' ? 'image/png' : 'image/jpeg' });
+  }, photoLongEdge);
+}
+
+/**
+ * The photos of a package read, each kept as it is unless it carries
+ * metadata; or why one cannot be kept.
+ * @param {import('./state.js').JobState} state
+ * @param {{job: import('../quorvel-web.js').Job, warnings: Message[], photos: {entry: string, opening: number}[]}} read
+ * @param {(entry: string) => Blob} blobOf
+ * @param {number} photoLongEdge
+ * @returns {Promise<{problems: Message[], refused?: () => string, job?: undefined}
+ *   | {job: import('../quorvel-web.js').Job, warnings: Message[], photos: {opening: number, blob: Blob,
+ *     width: number, height: number}[], problems?: undefined}>}
+ */
+async function keepPhotos(state, read, blobOf, photoLongEdge) {
   /** @type {{opening: number, blob: Blob, width: number, height: number}[]} */
   const photos = [];
-  const { photoLongEdge } = catalogue.packageLimits();
   for (const photo of read.photos) {
-    const bytes = /** @type {Uint8Array<ArrayBuffer>} */ (photoBytes.get(photo.entry));
-    const blob = new Blob([bytes], { type: photo.type === 'png' ? 'image/png' : 'image/jpeg' });
-    const kept = await state.scaler.scale(blob, photoLongEdge, { keep: true });
+    const kept = await state.scaler.scale(blobOf(photo.entry), photoLongEdge, { keep: true });
     if (!kept.ok) {
       const { reason, detail } = kept;
       return { problems: [], refused: () => strings.photoRefused(photo.entry,
