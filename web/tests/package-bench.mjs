@@ -1,0 +1,97 @@
+// Times the job package on the page with a house of 100 openings and 3
+// photos each (phone-sized JPEGs at the page's long edge): importing its
+// package as a new job, and exporting that job again, from the click or the
+// chosen file to the status that says it is done; medians of RUNS, with the
+// longest main-thread task seen during each (the packing and unpacking are
+// the package worker's, off the main thread).
+//
+//   node package-bench.mjs SITE [RUNS]
+// Run from a folder where `npm ci` installed web/tests (as web_site does).
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { button, launch, openJobView, serve, stop } from './browser.mjs';
+import { drawnPicture } from './photo-fixtures.mjs';
+
+const [site, runsArgument] = process.argv.slice(2);
+if (!site)
+  throw new Error('usage: node package-bench.mjs SITE [RUNS]');
+const runs = Number(runsArgument ?? 3);
+const Openings = 100;
+const PhotosEach = 3;
+const work = mkdtempSync(path.join(tmpdir(), 'quorvel-package-bench-'));
+
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const served = await serve(site);
+const browser = await launch();
+try {
+  const page = browser.context.pages()[0] ?? await browser.context.newPage();
+  await page.goto(served.url);
+  // The job file as the page writes it, from the module itself.
+  const jobFile = await page.evaluate(async (count) => {
+    const { default: createQuorvel } = await import('./quorvel-web.js');
+    const m = await createQuorvel();
+    const openings = Array.from({ length: count }, (_, i) => ({ mark: `W${i + 1}`, location: `Room ${i + 1}`,
+      measured: '36 x 48', unit: 'in', quantity: 1, line: '', type: '', size: '', note: '' }));
+    return [...m.writeJobFile({ name: 'Bench house', site: '', openings }).bytes];
+  }, Openings);
+  const photos = [];
+  for (let i = 0; i < PhotosEach; ++i)
+    photos.push(await drawnPicture(page, { width: 1600, height: 1200, label: `photo ${i + 1}` }));
+  const entries = [{ name: 'Bench house.csv', data: Buffer.from(jobFile).toString('base64'), deflate: true }];
+  let index = 'Mark,File\r\n';
+  for (let o = 1; o <= Openings; ++o) {
+    for (let p = 1; p <= PhotosEach; ++p) {
+      const name = `photos/${String(o).padStart(4, '0')}-${p}.jpg`;
+      index += `W${o},${name}\r\n`;
+      entries.push({ name, data: photos[p - 1].toString('base64') });
+    }
+  }
+  entries.push({ name: 'photos.csv', data: Buffer.from(index).toString('base64'), deflate: true });
+  const archive = path.join(work, 'Bench house.zip');
+  execFileSync('python3', ['-c', `
+import base64, json, sys, zipfile
+spec = json.load(sys.stdin)
+with zipfile.ZipFile(spec['out'], 'w') as archive:
+    for e in spec['entries']:
+        archive.writestr(e['name'], base64.b64decode(e['data']),
+                         compress_type=zipfile.ZIP_DEFLATED if e.get('deflate') else zipfile.ZIP_STORED)
+`], { input: JSON.stringify({ out: archive, entries }), maxBuffer: 1 << 30 });
+
+  const view = await openJobView(page, served.url);
+  await page.evaluate(() => {
+    window.longest = 0;
+    new PerformanceObserver((list) => {
+      for (const entry of list.getEntries())
+        window.longest = Math.max(window.longest, entry.duration);
+    }).observe({ type: 'longtask' });
+  });
+  const results = { import: [], importLongest: [], export: [], exportLongest: [] };
+  for (let run = 0; run < runs; ++run) {
+    await page.evaluate(() => { window.longest = 0; });
+    let start = Date.now();
+    await page.locator('#job-import').setInputFiles(archive);
+    await page.waitForFunction(() => /^Imported the job package/.test(document.getElementById('job-status-text').textContent),
+      null, { timeout: 300_000 });
+    results.import.push(Date.now() - start);
+    results.importLongest.push(await page.evaluate(() => window.longest));
+
+    await page.evaluate(() => { window.longest = 0; });
+    start = Date.now();
+    const download = page.waitForEvent('download', { timeout: 300_000 });
+    await button(view, 'Export job file').click();
+    await download;
+    results.export.push(Date.now() - start);
+    results.exportLongest.push(await page.evaluate(() => window.longest));
+  }
+  const bytes = (await import('node:fs')).statSync(archive).size;
+  console.log(`A house of ${Openings} openings x ${PhotosEach} photos, a package of ${(bytes / 1048576).toFixed(1)} MB, ${runs} runs, medians:`);
+  console.log(`  import  ${median(results.import)} ms   longest main-thread task ${median(results.importLongest).toFixed(0)} ms   (runs: ${results.import.join(', ')})`);
+  console.log(`  export  ${median(results.export)} ms   longest main-thread task ${median(results.exportLongest).toFixed(0)} ms   (runs: ${results.export.join(', ')})`);
+} finally {
+  await browser.close();
+  await stop(served.server);
+  rmSync(work, { recursive: true, force: true });
+}
