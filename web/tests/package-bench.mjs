@@ -1,14 +1,16 @@
 // Times the job package on the page with a house of 100 openings and 3
-// photos each (phone-sized JPEGs at the page's long edge): importing its
-// package as a new job, and exporting that job again, from the click or the
-// chosen file to the status that says it is done; medians of RUNS, with the
-// longest main-thread task seen during each (the packing and unpacking are
-// the package worker's, off the main thread).
+// photos each (JPEGs at the page's long edge): importing its package as a
+// new job, and exporting that job again, from the chosen file or the click
+// to the status or the download; medians of RUNS, with the longest
+// main-thread task seen during each (the packing and unpacking are the
+// package worker's, off the main thread). Twice: with photos as the page
+// keeps them (no metadata, kept byte for byte), and with the same photos
+// still carrying the encoder's colour profile (each made again).
 //
 //   node package-bench.mjs SITE [RUNS]
 // Run from a folder where `npm ci` installed web/tests (as web_site does).
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { button, launch, openJobView, serve, stop } from './browser.mjs';
@@ -37,9 +39,35 @@ try {
       measured: '36 x 48', unit: 'in', quantity: 1, line: '', type: '', size: '', note: '' }));
     return [...m.writeJobFile({ name: 'Bench house', site: '', openings }).bytes];
   }, Openings);
-  const photos = [];
+  const drawn = [];
   for (let i = 0; i < PhotosEach; ++i)
-    photos.push(await drawnPicture(page, { width: 1600, height: 1200, label: `photo ${i + 1}` }));
+    drawn.push(await drawnPicture(page, { width: 1600, height: 1200, label: `photo ${i + 1}` }));
+  for (const [kind, photos] of [['kept as the page keeps them', drawn.map(withoutAppBlocks)],
+    ['each carrying a colour profile, made again', drawn]])
+    await bench(page, jobFile, photos, kind);
+} finally {
+  await browser.close();
+  await stop(served.server);
+  rmSync(work, { recursive: true, force: true });
+}
+
+// The JPEG without its APP1 to APP15 blocks, as the page stores photos.
+function withoutAppBlocks(jpeg) {
+  const kept = [jpeg.subarray(0, 2)];
+  for (let at = 2; ;) {
+    const marker = jpeg.readUInt16BE(at);
+    if (marker === 0xFFDA) {
+      kept.push(jpeg.subarray(at));
+      return Buffer.concat(kept);
+    }
+    const end = at + 2 + jpeg.readUInt16BE(at + 2);
+    if (marker < 0xFFE1 || marker > 0xFFEF)
+      kept.push(jpeg.subarray(at, end));
+    at = end;
+  }
+}
+
+async function bench(page, jobFile, photos, kind) {
   const entries = [{ name: 'Bench house.csv', data: Buffer.from(jobFile).toString('base64'), deflate: true }];
   let index = 'Mark,File\r\n';
   for (let o = 1; o <= Openings; ++o) {
@@ -50,7 +78,7 @@ try {
     }
   }
   entries.push({ name: 'photos.csv', data: Buffer.from(index).toString('base64'), deflate: true });
-  const archive = path.join(work, 'Bench house.zip');
+  const archive = path.join(work, `Bench house ${kind.length}.zip`);
   execFileSync('python3', ['-c', `
 import base64, json, sys, zipfile
 spec = json.load(sys.stdin)
@@ -86,12 +114,25 @@ with zipfile.ZipFile(spec['out'], 'w') as archive:
     results.export.push(Date.now() - start);
     results.exportLongest.push(await page.evaluate(() => window.longest));
   }
-  const bytes = (await import('node:fs')).statSync(archive).size;
-  console.log(`A house of ${Openings} openings x ${PhotosEach} photos, a package of ${(bytes / 1048576).toFixed(1)} MB, ${runs} runs, medians:`);
+  // The yardstick: opening the same job from the list, its schedule and
+  // thumbnails drawn, with no package at all.
+  const opening = [];
+  for (let run = 0; run < runs; ++run) {
+    const jobs = await page.locator('#job-pick option').evaluateAll((options) => options.map((o) => [o.value, o.textContent]));
+    const [from, to] = [jobs[run % jobs.length], jobs[(run + 1) % jobs.length]];
+    for (const [job, name] of [from, to]) {
+      if (job === to[0])
+        await page.evaluate(() => { window.longest = 0; });
+      await page.locator('#job-pick').selectOption(job);
+      await page.waitForFunction(({ name, count }) => document.getElementById('job-name').value === name
+        && document.querySelectorAll('#schedule-rows button.thumb').length === count, { name, count: Openings * PhotosEach });
+      await page.waitForTimeout(300);
+    }
+    opening.push(await page.evaluate(() => window.longest));
+  }
+  const bytes = statSync(archive).size;
+  console.log(`A house of ${Openings} openings x ${PhotosEach} photos ${kind}, a package of ${(bytes / 1048576).toFixed(1)} MB, ${runs} runs, medians:`);
   console.log(`  import  ${median(results.import)} ms   longest main-thread task ${median(results.importLongest).toFixed(0)} ms   (runs: ${results.import.join(', ')})`);
   console.log(`  export  ${median(results.export)} ms   longest main-thread task ${median(results.exportLongest).toFixed(0)} ms   (runs: ${results.export.join(', ')})`);
-} finally {
-  await browser.close();
-  await stop(served.server);
-  rmSync(work, { recursive: true, force: true });
+  console.log(`  opening the job from the list: longest main-thread task ${median(opening).toFixed(0)} ms`);
 }

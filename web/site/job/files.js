@@ -6,7 +6,7 @@
 // answered and worded when shown. Spreadsheets on Korean
 // Windows save "CSV" in CP949; the reader says when a file is not UTF-8, and
 // such a file is then decoded here, with the browser's own decoder.
-import { strings } from '../language.js';
+import { onLanguageChange, strings } from '../language.js';
 import { PackageWorker } from './package-client.js';
 import { isArchive, packageOfJob, photosInOrder, readPackage, readSharedFiles, separateFiles } from './package-files.js';
 
@@ -23,6 +23,20 @@ export function startFiles(state, $, zone) {
   const packer = new PackageWorker();
   /** @type {{files: File[], title: string} | null} the separate files offered */
   let pendingShare = null;
+
+  function showShareOffer() {
+    if (pendingShare)
+      $('job-share-files').textContent = strings.shareSeparately(pendingShare.files.length - 1);
+  }
+  onLanguageChange(showShareOffer);
+  // The files offered are the job as it was: another job, or an edit, withdraws them.
+  state.addEventListener('change', (event) => {
+    const change = /** @type {CustomEvent<import('./records.js').Change>} */ (event).detail;
+    if (pendingShare && (change.switched || change.openings || change.photos || change.job)) {
+      pendingShare = null;
+      $('job-share-files').hidden = true;
+    }
+  });
 
   async function shareSeparately() {
     if (!pendingShare)
@@ -128,7 +142,7 @@ export function startFiles(state, $, zone) {
     if (share && !navigator.canShare?.({ files: [zip] })) {
       const files = await separateFiles(state, made.jobFileName, made.jobFile);
       pendingShare = { files, title: strings.shareTitle(job.name) };
-      $('job-share-files').textContent = strings.shareSeparately(files.length - 1);
+      showShareOffer();
       $('job-share-files').hidden = false;
       state.say(() => strings.packageNotShareable);
       $('job-share-files').focus();

@@ -63,3 +63,27 @@ export function carriesMetadata(bytes) {
   }
   return true;
 }
+
+/**
+ * The picture's width and height as its header states them (a JPEG's frame,
+ * a PNG's IHDR), read without decoding it; null when the header says none.
+ * @param {Uint8Array<ArrayBuffer>} bytes
+ * @returns {{width: number, height: number} | null}
+ */
+export function statedSize(bytes) {
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  if (bytes[0] === 0x89 && bytes[1] === 0x50)
+    return bytes.length >= 24 ? { width: view.getUint32(16), height: view.getUint32(20) } : null;
+  if (bytes[0] !== 0xFF || bytes[1] !== 0xD8)
+    return null;
+  for (let at = 2; at + 9 <= bytes.length && bytes[at] === 0xFF;) {
+    const marker = bytes[at + 1];
+    // The frames: SOF0 to SOF15 but for DHT (C4), JPG (C8) and DAC (CC).
+    if (marker >= 0xC0 && marker <= 0xCF && marker !== 0xC4 && marker !== 0xC8 && marker !== 0xCC)
+      return { height: view.getUint16(at + 5), width: view.getUint16(at + 7) };
+    if (marker === 0xDA)
+      return null;
+    at += 2 + view.getUint16(at + 2);
+  }
+  return null;
+}

@@ -11,7 +11,7 @@
 // A module worker from the page's own folder: the page's
 // Content-Security-Policy lets no worker start from a blob: address, and the
 // service worker keeps this file for use offline like every other.
-import { carriesMetadata, jpegWithoutMetadata } from './photo-metadata.js';
+import { carriesMetadata, jpegWithoutMetadata, statedSize } from './photo-metadata.js';
 
 // The encoder's quality: at 0.85 the mark written on a sheet and the grain
 // of a sill stay sharp, at about a quarter of the bytes of 0.95.
@@ -92,25 +92,21 @@ function drawMark(context, mark, width, height) {
   context.fillText(mark, margin, margin + Math.round(size / 10), boxWidth - margin);
 }
 
-// A photo from a package is kept byte for byte when it carries no metadata
-// (only its size is read); one that does is made again like a new photo.
+// A photo from a package is kept byte for byte when it carries no metadata,
+// its size read from its header (decoding three hundred photos of a house
+// only to learn their sizes would take most of a minute on a phone); one
+// that does carry metadata is made again like a new photo.
 /**
  * @param {Blob} file
  * @param {number} longEdge
  * @returns {Promise<ScaledPhoto>}
  */
 async function adopt(file, longEdge) {
-  if (carriesMetadata(new Uint8Array(await file.arrayBuffer())))
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  const size = carriesMetadata(bytes) ? null : statedSize(bytes);
+  if (!size || size.width === 0 || size.height === 0)
     return scale(file, longEdge);
-  let bitmap;
-  try {
-    bitmap = await createImageBitmap(file);
-  } catch {
-    return { ok: false, reason: 'unreadable', detail: '' };
-  }
-  const answer = { ok: /** @type {true} */ (true), blob: file, width: bitmap.width, height: bitmap.height };
-  bitmap.close();
-  return answer;
+  return { ok: true, blob: file, width: size.width, height: size.height };
 }
 
 self.onmessage = async (event) => {
