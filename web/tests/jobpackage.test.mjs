@@ -29,7 +29,7 @@ import base64, json, struct, sys, zipfile
 spec = json.load(sys.stdin)
 with zipfile.ZipFile(spec['out'], 'w') as archive:
     for entry in spec['entries']:
-        method = zipfile.ZIP_DEFLATED if entry.get('deflate') else zipfile.ZIP_STORED
+        method = zipfile.ZIP_BZIP2 if entry.get('bzip2') else zipfile.ZIP_DEFLATED if entry.get('deflate') else zipfile.ZIP_STORED
         archive.writestr(zipfile.ZipInfo(entry['name']), base64.b64decode(entry['data']), compress_type=method)
 data = bytearray(open(spec['out'], 'rb').read())
 for name, size in spec.get('claim', {}).items():
@@ -87,6 +87,17 @@ before(async () => {
   pictures.withGps = withExif(await drawnPicture(page, { width: 800, height: 600, label: 'gps' }), { gps: true });
   pictures.png = await drawnPicture(page, { width: 300, height: 200, type: 'image/png' });
   view = await openJobView(page, served.url);
+  // Counts what the page asks its workers to unpack: a package refused by
+  // its directory must have had nothing unpacked.
+  await page.evaluate(() => {
+    const post = Worker.prototype.postMessage;
+    window.unpacked = 0;
+    Worker.prototype.postMessage = function (message, ...rest) {
+      if (message?.op === 'unpack')
+        ++window.unpacked;
+      return post.call(this, message, ...rest);
+    };
+  });
 });
 
 after(async () => {
@@ -326,34 +337,40 @@ describe('a bad package is refused whole', () => {
     ...extra,
   ];
   const cases = [
-    ['a photo that is no JPEG or PNG', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: Buffer.from('not a picture at all') }])),
+    ['a photo that is no JPEG or PNG', 'contents', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: Buffer.from('not a picture at all') }])),
       /photos\/0001-1\.jpg.* is not a JPEG or PNG image/],
-    ['a photo of no opening', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: pictures.one }],
+    ['a photo of no opening', 'contents', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: pictures.one }],
       'Mark,File\r\nW9,photos/0001-1.jpg\r\n')), /is of the mark “W9”, which no opening of the job has/],
-    ['an entry twice', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: pictures.one },
+    ['an entry twice', 'directory', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: pictures.one },
       { name: 'photos/0001-1.jpg', data: pictures.two }])), /photos\/0001-1\.jpg.* is in the package more than once/],
-    ['an entry over its limit', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: pictures.one }],
+    ['an entry over its limit', 'directory', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: pictures.one }],
       `Mark,File\r\nW1,photos/0001-1.jpg\r\n${'W1,x\r\n'.repeat(220_000)}`)), /photos\.csv.* is over 1 MB/],
-    ['a name that climbs out', () => zipOf(good([{ name: '../photos/0001-1.jpg', data: pictures.one }])),
+    ['a name that climbs out', 'directory', () => zipOf(good([{ name: '../photos/0001-1.jpg', data: pictures.one }])),
       /climbs out of its folder/],
-    ['an absolute path', () => zipOf(good([{ name: '/photos/0001-1.jpg', data: pictures.one }])),
+    ['an absolute path', 'directory', () => zipOf(good([{ name: '/photos/0001-1.jpg', data: pictures.one }])),
       /is an absolute path/],
-    ['a package over 200 MB', () => zipOf(good(Array.from({ length: 14 }, (_, i) =>
+    ['a package over 200 MB', 'directory', () => zipOf(good(Array.from({ length: 14 }, (_, i) =>
       ({ name: `photos/0001-${i + 1}.jpg`, data: pictures.one }))),
     Object.fromEntries(Array.from({ length: 14 }, (_, i) => [`photos/0001-${i + 1}.jpg`, 15 * 1024 * 1024]))),
     /unpack to more than 200 MB/],
-    ['a ZIP bomb by ratio', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: Buffer.alloc(4 * 1024 * 1024), deflate: true }])),
+    ['a ZIP bomb by ratio', 'directory', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: Buffer.alloc(4 * 1024 * 1024), deflate: true }])),
       /more than 100 times its packed size/],
-    ['no ZIP archive at all', () => {
+    ['an entry packed in a way this page cannot unpack', 'contents', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: cleanPhoto, bzip2: true }])),
+      /photos\/0001-1\.jpg.* cannot be unpacked: it is damaged, locked with a password or packed in a way/],
+    ['a name holding markup', 'directory', () => zipOf(good([{ name: 'photos/0001-1.jpg', data: cleanPhoto },
+      { name: 'photos/<img src=x onerror=alert(1)><b>2</b>.jpg', data: cleanPhoto }])),
+    /“photos\/<img src=x onerror=alert\(1\)><b>2<\/b>\.jpg”/],
+    ['no ZIP archive at all', 'directory', () => {
       const at = path.join(work, 'cut.zip');
       writeFileSync(at, Buffer.concat([Buffer.from('PK\x03\x04'), Buffer.alloc(200, 1)]));
       return at;
     }, /not a ZIP archive/],
   ];
-  for (const [what, make, problem] of cases) {
-    test(what, async () => {
+  for (const [what, step, make, problem] of cases) {
+    test(`${what}: by its ${step}`, async () => {
       const file = make();
       const before = await stored();
+      const unpackedBefore = await page.evaluate(() => window.unpacked);
       const shown = await page.evaluate(() => document.querySelector('#job-pick').value);
       await importFile(file);
       const said = await waitForAlert(path.basename(file));
@@ -361,7 +378,10 @@ describe('a bad package is refused whole', () => {
       assert.match(said, problem);
       assert.deepEqual(await stored(), before, 'nothing stored changed');
       assert.equal(await page.evaluate(() => document.querySelector('#job-pick').value), shown, 'the same job open');
-      assert.equal(await page.evaluate(() => document.querySelector('#job-alert').innerHTML.includes('<script')), false);
+      // Names are shown as text, never as markup.
+      assert.equal(await page.evaluate(() => document.querySelector('#job-alert img, #job-alert b')), null);
+      assert.equal(await page.evaluate(() => window.unpacked) - unpackedBefore, step === 'directory' ? 0 : 1,
+        step === 'directory' ? 'nothing unpacked' : 'unpacked once');
     });
   }
 });
