@@ -385,3 +385,43 @@ describe('a bad package is refused whole', () => {
     });
   }
 });
+
+describe('a job too large to travel whole', () => {
+  test('its export is refused with the rules\' reason and nothing is saved', async () => {
+    // The job again, and photos written straight into its store: 14 of
+    // 15 MB each, every one within a photo's limit, 210 MB together.
+    const jobsBefore = (await stored()).jobs;
+    const at = path.join(work, 'large', 'Lee house.csv');
+    execFileSync('mkdir', ['-p', path.dirname(at)]);
+    writeFileSync(at, leeJobFile);
+    await importFile(at);
+    await page.waitForFunction((count) => document.querySelectorAll('#job-pick option').length === count, jobsBefore.length + 1);
+    const name = await page.locator('#job-pick option:checked').textContent();
+    await page.evaluate(async ({ name, head }) => {
+      const db = await new Promise((resolve) => { indexedDB.open('quorvel-jobs').onsuccess = (e) => resolve(e.target.result); });
+      const get = (store) => new Promise((resolve) => { db.transaction(store).objectStore(store).getAll().onsuccess = (e) => resolve(e.target.result); });
+      const job = (await get('jobs')).find((j) => j.name === name);
+      const openings = (await get('openings')).filter((o) => o.jobId === job.id).sort((a, b) => a.position - b.position);
+      const write = db.transaction('photos', 'readwrite');
+      for (let i = 0; i < 14; ++i) {
+        write.objectStore('photos').add({ id: crypto.randomUUID(), jobId: job.id, openingId: openings[i % 3].id,
+          position: Math.floor(i / 3), blob: new Blob([new Uint8Array(head), new Uint8Array(15 * 1024 * 1024)], { type: 'image/jpeg' }),
+          width: 1600, height: 1200 });
+      }
+      await new Promise((resolve) => { write.oncomplete = resolve; });
+      db.close();
+    }, { name, head: [...cleanPhoto.subarray(0, 16)] });
+    await page.reload();
+    await page.waitForSelector('#job-view[data-ready="true"]');
+    await page.locator('#job-pick').selectOption({ label: name });
+    await page.waitForFunction(() => document.querySelectorAll('#schedule-rows button.thumb').length === 14);
+    let saved = false;
+    page.once('download', () => { saved = true; });
+    await button(view, 'Export job file').click();
+    const said = await waitForAlert('200 MB');
+    assert.equal(said, 'the package would be over 200 MB');
+    assert.equal(saved, false, 'nothing saved');
+    await button(view, 'Delete job').click();
+    await page.waitForFunction((count) => document.querySelectorAll('#job-pick option').length === count, jobsBefore.length);
+  });
+});
