@@ -1,8 +1,12 @@
 // The job package in Debian's chromium, as a builder carries a job: a job
 // with photos exported as one file (the job file byte for byte as Export
 // writes it, the photos byte for byte), imported back as the same job,
-// read by quorvel-chart, and a table of bad packages each refused with its
-// problem named and nothing changed.
+// read by quorvel-chart; a photo with metadata made again; the job and its
+// marked photos shared as separate files where the share sheet takes no
+// archive (sharing stubbed: headless chromium has none) and picked together
+// again; a table of bad packages each refused with its problem named,
+// nothing unpacked when the directory is bad, and nothing changed; a job
+// over 200 MB refused on export; and the same said in Korean.
 //
 //   node jobpackage.test.mjs SITE CHART
 import { after, before, describe, test } from 'node:test';
@@ -423,5 +427,28 @@ describe('a job too large to travel whole', () => {
     assert.equal(saved, false, 'nothing saved');
     await button(view, 'Delete job').click();
     await page.waitForFunction((count) => document.querySelectorAll('#job-pick option').length === count, jobsBefore.length);
+  });
+});
+
+describe('in Korean', () => {
+  test('a package refused and one imported are said in Korean', async () => {
+    await page.getByRole('button', { name: '한국어', exact: true }).click();
+    await page.waitForFunction(() => document.documentElement.lang === 'ko');
+    try {
+      const twice = zipOf([{ name: 'Lee house.csv', data: leeJobFile, deflate: true },
+        { name: 'photos.csv', data: Buffer.from('Mark,File\r\nW1,photos/0001-1.jpg\r\n'), deflate: true },
+        { name: 'photos/0001-1.jpg', data: cleanPhoto }, { name: 'photos/0001-1.jpg', data: cleanPhoto }]);
+      await importFile(twice);
+      const said = await waitForAlert(path.basename(twice));
+      assert.match(said, new RegExp(`^${path.basename(twice).replace('.', '\\.')} 파일을 가져오지 못했습니다\\. 아무것도 바뀌지 않았습니다\\.`));
+      assert.match(said, /압축 파일에 “photos\/0001-1\.jpg” 파일이 두 번 이상 있습니다/);
+      await importFile(zipOf([{ name: 'Lee house.csv', data: leeJobFile, deflate: true },
+        { name: 'photos.csv', data: Buffer.from('Mark,File\r\nW1,photos/0001-1.jpg\r\n'), deflate: true },
+        { name: 'photos/0001-1.jpg', data: cleanPhoto }]));
+      await page.waitForFunction(() => /^현장 압축 파일을 새 현장으로 가져왔습니다: .*, 사진 1장$/
+        .test(document.getElementById('job-status-text').textContent));
+    } finally {
+      await page.getByRole('button', { name: 'English', exact: true }).click();
+    }
   });
 });
