@@ -425,6 +425,8 @@ describe('a job too large to travel whole', () => {
     const said = await waitForAlert('200 MB');
     assert.equal(said, 'the package would be over 200 MB');
     assert.equal(saved, false, 'nothing saved');
+    assert.equal(await page.evaluate(() => document.getElementById('job-status-text').textContent), '',
+      'no longer said to be packing');
     await button(view, 'Delete job').click();
     await page.waitForFunction((count) => document.querySelectorAll('#job-pick option').length === count, jobsBefore.length);
   });

@@ -126,11 +126,13 @@ export function startFiles(state, $, zone) {
       made = await packageOfJob(state, packer);
     } catch (error) {
       const detail = String(/** @type {any} */ (error)?.message ?? error);
+      state.say(() => '');
       state.setAlert(() => [strings.packageFailed(detail)]);
       return;
     }
     if (made.problems) {
       const problems = made.problems;
+      state.say(() => '');
       state.setAlert(() => problems.map((problem) => catalogue.say(problem)));
       return;
     }
@@ -140,7 +142,15 @@ export function startFiles(state, $, zone) {
     // file and each photo on its own, prepared now so that the offer's
     // button hands them over at once.
     if (share && !navigator.canShare?.({ files: [zip] })) {
-      const files = await separateFiles(state, made.jobFileName, made.jobFile);
+      let files;
+      try {
+        files = await separateFiles(state, made.jobFileName, made.jobFile);
+      } catch (error) {
+        const detail = String(/** @type {any} */ (error)?.message ?? error);
+        state.say(() => '');
+        state.setAlert(() => [strings.packageFailed(detail)]);
+        return;
+      }
       pendingShare = { files, title: strings.shareTitle(job.name) };
       showShareOffer();
       $('job-share-files').hidden = false;
