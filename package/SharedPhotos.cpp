@@ -27,8 +27,10 @@ struct Place
     PhotoType type;
 };
 
-// "0003-2.jpg" read back; nullopt for anything else. The letter case of
-// the ending is a phone's to change.
+// "0003-2.jpg" read back; nullopt for anything else: four digits of the
+// opening, the photo's number as SharedPhotoName writes it (no leading
+// zero, two digits at most: an opening holds six). The letter case of the
+// ending is a phone's to change.
 std::optional<Place> PlaceOf(std::string_view rest)
 {
     const std::size_t dash = rest.find('-');
