@@ -4,7 +4,9 @@
 # gives the targets the precompiled Qt headers of that module, built once per
 # module and shared: a target must link that module and no other of Gui and
 # Widgets, since GCC refuses a header precompiled with different Qt module
-# macros. QtTest stays out, because its macros name each test's own folder.
+# macros, or at another optimisation level: where QUORVEL_UNOPTIMISED is set
+# (the tests' folders), the targets share headers precompiled at -O0.
+# QtTest stays out, because its macros name each test's own folder.
 # QUORVEL_PRECOMPILE_HEADERS=OFF compiles everything from its headers.
 option(QUORVEL_PRECOMPILE_HEADERS "Precompile Qt's headers for the Qt targets" ON)
 
@@ -28,12 +30,18 @@ function(quorvel_precompile_qt module)
     message(FATAL_ERROR "quorvel_precompile_qt: no precompiled headers for Qt module ${module}")
   endif()
   set(host quorvel_pch_${module})
+  if(QUORVEL_UNOPTIMISED)
+    set(host ${host}_O0)
+  endif()
   if(NOT TARGET ${host})
     set(source ${CMAKE_BINARY_DIR}/${host}.cpp)
     file(CONFIGURE OUTPUT ${source} CONTENT "// Qt's ${module} headers are precompiled with this file.\n")
     add_library(${host} OBJECT ${source})
     set_target_properties(${host} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     target_link_libraries(${host} PRIVATE Qt6::${module})
+    if(QUORVEL_UNOPTIMISED)
+      target_compile_options(${host} PRIVATE -O0)
+    endif()
     target_precompile_headers(${host} PRIVATE ${quorvel_pch_${module}})
   endif()
   foreach(target IN LISTS ARGN)

@@ -18,12 +18,6 @@
 #
 # Every other test runs on Qt's offscreen platform, so that no test opens a
 # window on the developer's desktop.
-#
-# The sanitizer build compiles a GoogleTest program's own sources without
-# optimisation: the sanitizers instrument them just the same (AddressSanitizer
-# checks every access, which -O1 would partly keep in registers), the code
-# they test comes from the libraries, built as the preset says, and -O1 made
-# these long files of expectations the slowest compiles of that build.
 include(GoogleTest)
 
 function(quorvel_add_test name)
@@ -52,9 +46,6 @@ function(quorvel_add_test name)
     endif()
     add_executable(${name} ${arg_SOURCES})
     target_link_libraries(${name} PRIVATE ${arg_LIBRARIES})
-    if(arg_GTEST AND QUORVEL_SANITIZE)
-      target_compile_options(${name} PRIVATE -O0)
-    endif()
     set(command ${name})
   endif()
 

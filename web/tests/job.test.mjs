@@ -66,7 +66,13 @@ async function addOpening(view, opening) {
   await field(view, 'Quantity').fill(String(opening.quantity));
   await field(view, 'Note').fill(opening.note);
   const chosen = await chooseSize(view, opening.size);
+  const mark = await field(view, 'Mark').inputValue();
   await button(view, 'Add opening').click();
+  // As a person does, the next opening waits until this one is answered:
+  // saved (the form cleared for the next) or refused.
+  await view.page().waitForFunction((mark) =>
+    document.getElementById('job-status-text').textContent.startsWith(`${mark} added: `) ||
+    document.getElementById('job-alert').textContent !== '', mark);
   return chosen;
 }
 
