@@ -32,7 +32,7 @@ Job LeeHouse()
                             MeasureUnit unit, int quantity, std::optional<ChosenSize> size,
                             std::string note) {
         job.openings.push_back({std::move(mark), std::move(location), std::move(measured), unit,
-                                quantity, std::move(size), std::move(note)});
+                                quantity, std::move(size), std::move(note), ""});
     };
     add("W1", "Kitchen", "609 x 457", MeasureUnit::Millimetres, 2,
         ChosenSize{"WEATHER SEAL", "AWNING", "2016"}, "");

@@ -31,7 +31,7 @@ TEST(JobMessageTable, JobFileWarningsReadBackInEitherLanguage)
 {
     Job job{"Lee house", "", {}};
     job.openings.push_back({"W1", "", "600 x 457", MeasureUnit::Millimetres, 1,
-                            ChosenSize{"WEATHER SEAL", "AWNING", "2016"}, ""});
+                            ChosenSize{"WEATHER SEAL", "AWNING", "2016"}, "", ""});
     const JobFileWrite english = WriteJobFile(job, Language::English);
     const JobFileWrite korean = WriteJobFile(job, Language::Korean);
     ASSERT_TRUE(english.bytes && korean.bytes);

@@ -219,7 +219,7 @@ TEST(KoreanWording, EveryTemplateSaidWithRealValues)
     for (const char *measured : {"1 x 1", "9000 x 9000", "600 x 457"}) {
         for (const std::optional<ChosenSize> &chosen :
              {std::optional<ChosenSize>{}, std::optional<ChosenSize>{{lineName, typeName, size}}}) {
-            const JobOpening opening{"W1", "", measured, mm, 1, chosen, ""};
+            const JobOpening opening{"W1", "", measured, mm, 1, chosen, "", ""};
             for (const Message &warning : Derive(opening).warnings)
                 messages.push_back(warning);
         }
@@ -236,7 +236,7 @@ TEST(KoreanWording, EveryTemplateSaidWithRealValues)
                         in,
                         1,
                         ChosenSize{std::string(offered.brand), std::string(kind.windowType), std::string(code)},
-                        ""};
+                        "", ""};
                     for (const Message &warning : Derive(opening).warnings)
                         messages.push_back(warning);
                 }
@@ -285,20 +285,20 @@ TEST(KoreanWording, EveryTemplateSaidWithRealValues)
     Job job{"Lee", "", {}};
     for (const Message &problem : WriteJobFile(job).problems)
         messages.push_back(problem);
-    job.openings.assign(2, JobOpening{"W1", "", "36 x 48", in, 1, std::nullopt, ""});
+    job.openings.assign(2, JobOpening{"W1", "", "36 x 48", in, 1, std::nullopt, "", ""});
     for (const Message &problem : WriteJobFile(job).problems)
         messages.push_back(problem);
-    job.openings.assign(MaxJobOpenings + 1, JobOpening{"W1", "", "36 x 48", in, 1, {}, ""});
+    job.openings.assign(MaxJobOpenings + 1, JobOpening{"W1", "", "36 x 48", in, 1, {}, "", ""});
     for (const Message &problem : WriteJobFile(job).problems)
         messages.push_back(problem);
     job.openings.clear();
     for (std::size_t i = 0; i < 1900; ++i)
         job.openings.push_back(
-            {"W" + std::to_string(i + 1), "", "36 x 48", in, 1, {}, std::string(600, 'n')});
+            {"W" + std::to_string(i + 1), "", "36 x 48", in, 1, {}, std::string(600, 'n'), ""});
     for (const Message &problem : WriteJobFile(job).problems)
         messages.push_back(problem);
     for (const FieldProblem &problem :
-         CheckOpening(JobOpening{"W1\n", "a\x01", "36 x 48", in, 1, {}, ""}))
+         CheckOpening(JobOpening{"W1\n", "a\x01", "36 x 48", in, 1, {}, "", ""}))
         messages.push_back(problem.message);
     messages.push_back(msg::AtOpening(3, "Mark", msg::Empty()));
     messages.push_back(msg::InColumn("Mark", msg::Empty()));
