@@ -92,6 +92,7 @@ export function startFiles(state, $, zone) {
 
   /** @param {boolean} share */
   async function exportFile(share) {
+    await state.settled();
     if (!state.job)
       return;
     if (photosInOrder(state).length > 0) {

@@ -186,6 +186,14 @@ export class JobState extends EventTarget {
     }
   }
 
+  // Resolves once every write begun so far has ended: what goes out of the
+  // page (an export) is then what the builder sees, a name typed a moment
+  // before included.
+  async settled() {
+    while (this.writing > 0)
+      await new Promise((resolve) => this.addEventListener('change', resolve, { once: true }));
+  }
+
   /** What the catalogue derives of a stored opening, asked for once per record. */
   derived(opening) {
     let derived = this.derivations.get(opening);
