@@ -211,3 +211,15 @@ export async function waitForStatus(view, text) {
   await view.page().waitForFunction((text) =>
     document.getElementById('job-status-text').textContent === text, text);
 }
+
+// An opening with no size yet, its mark the one the form proposes, added once
+// the page says so.
+export async function addUnsizedOpening(view, location, mark) {
+  await field(view, 'Location').fill(location);
+  await field(view, 'Measured opening').fill('36 x 48');
+  await field(view, 'Unit').selectOption('in');
+  await field(view, 'Quantity').fill('1');
+  await view.getByRole('radio', { name: 'No size yet' }).check();
+  await button(view, 'Add opening').click();
+  await waitForStatus(view, `${mark} added: no size yet, 1 window.`);
+}

@@ -15,7 +15,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { button, field, launch, openJobView, serve, stop, waitForStatus } from './browser.mjs';
+import { addUnsizedOpening, button, field, launch, openJobView, serve, stop, waitForStatus } from './browser.mjs';
 import { drawnPicture, jpegSegments, withExif } from './photo-fixtures.mjs';
 
 const [site, chart] = process.argv.slice(2);
@@ -117,16 +117,6 @@ async function newJob(name) {
   await page.waitForFunction((name) => document.querySelector('#job-pick').selectedOptions[0]?.textContent === name, name);
 }
 
-async function addOpening(location, mark) {
-  await field(view, 'Location').fill(location);
-  await field(view, 'Measured opening').fill('36 x 48');
-  await field(view, 'Unit').selectOption('in');
-  await field(view, 'Quantity').fill('1');
-  await view.getByRole('radio', { name: 'No size yet' }).check();
-  await button(view, 'Add opening').click();
-  await waitForStatus(view, `${mark} added: no size yet, 1 window.`);
-}
-
 async function addPhotos(mark, files, count) {
   const chooser = page.waitForEvent('filechooser');
   await button(view, `Add photo to ${mark}`).click();
@@ -188,9 +178,9 @@ async function waitForAlert(file) {
 describe('a job with photos travels as one file', () => {
   test('export gives the package, import gives the same job with the same photos, and the chart reads it', async () => {
     await newJob('Lee house');
-    await addOpening('거실 창, 남쪽', 'W1');
-    await addOpening('Bath', 'W2');
-    await addOpening('Hall', 'W3');
+    await addUnsizedOpening(view, '거실 창, 남쪽', 'W1');
+    await addUnsizedOpening(view, 'Bath', 'W2');
+    await addUnsizedOpening(view, 'Hall', 'W3');
     // The job file Export writes for the job, before it has photos.
     const plain = await exported();
     assert.equal(plain.name, 'Lee house.csv');

@@ -17,6 +17,7 @@ import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'nod
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
+  addUnsizedOpening,
   button, field, launch, newProfile, openJobView, removeProfile, restoreStoredJobs, serve, shownJob,
   startChromium, stop, waitForStatus
 } from './browser.mjs';
@@ -40,17 +41,6 @@ async function newJob(view, name) {
   await field(view, 'Job name').fill(name);
   await view.page().waitForFunction((name) =>
     document.querySelector('#job-pick').selectedOptions[0]?.textContent === name, name);
-}
-
-// An opening with no size yet; its mark is the one the form proposes.
-async function addOpening(view, location, mark) {
-  await field(view, 'Location').fill(location);
-  await field(view, 'Measured opening').fill('36 x 48');
-  await field(view, 'Unit').selectOption('in');
-  await field(view, 'Quantity').fill('1');
-  await view.getByRole('radio', { name: 'No size yet' }).check();
-  await button(view, 'Add opening').click();
-  await waitForStatus(view, `${mark} added: no size yet, 1 window.`);
 }
 
 const thumbnails = (view, mark) => view.locator(`#schedule-rows tr:has(td:first-child:text-is("${mark}")) button.thumb`);
@@ -187,7 +177,7 @@ describe('photos added through the camera input', () => {
     page = browser.context.pages()[0];
     view = await openJobView(page, served.url);
     await newJob(view, 'Photo house');
-    await addOpening(view, 'Kitchen', 'W1');
+    await addUnsizedOpening(view, 'Kitchen', 'W1');
   });
   after(async () => browser?.close());
 
@@ -308,7 +298,7 @@ describe('photos added through the camera input', () => {
   });
 
   test('photos dropped on an opening on a desktop go to that opening', async () => {
-    await addOpening(view, 'Hall', 'W2');
+    await addUnsizedOpening(view, 'Hall', 'W2');
     const row = view.locator('#schedule-rows tr:has(td:first-child:text-is("W2"))');
     const bytes = [...readFileSync(camera.png)];
     const transfer = await page.evaluateHandle((bytes) => {
@@ -333,7 +323,7 @@ describe('the builder is told how safe the photos are', () => {
       // A page in a tab, not installed: headless chromium grants no persistent storage.
       assert.equal(await page.evaluate(() => navigator.storage.persisted()), false);
       await newJob(view, 'Warned house');
-      await addOpening(view, 'Porch', 'W1');
+      await addUnsizedOpening(view, 'Porch', 'W1');
       assert.doesNotMatch(await view.locator('#job-notice').textContent(), /Photos take much room/);
       await addPhotos(view, 'W1', [camera.upright]);
       await waitForThumbnails(view, 'W1', 1);
@@ -356,7 +346,7 @@ describe('nothing added is lost', () => {
       let page = await run.context.newPage();
       let view = await openJobView(page, served.url);
       await newJob(view, 'Crash house');
-      await addOpening(view, 'Garage', 'W1');
+      await addUnsizedOpening(view, 'Garage', 'W1');
       await addPhotos(view, 'W1', [camera.turnedRight]);
       await waitForThumbnails(view, 'W1', 1);
       const [added] = await storedPhotos(page);
@@ -382,7 +372,7 @@ describe('nothing added is lost', () => {
       const page = browser.context.pages()[0];
       const view = await openJobView(page, served.url);
       await newJob(view, 'Full house');
-      await addOpening(view, 'Attic', 'W1');
+      await addUnsizedOpening(view, 'Attic', 'W1');
       await addPhotos(view, 'W1', [camera.upright]);
       await waitForThumbnails(view, 'W1', 1);
       const earlier = await storedPhotos(page);
@@ -422,7 +412,7 @@ describe('nothing added is lost', () => {
       const view = await openJobView(page, served.url);
       assert.match(await waitForAlert(view), /does not let the page save/);
       await newJob(view, 'No storage');
-      await addOpening(view, 'Shed', 'W1');
+      await addUnsizedOpening(view, 'Shed', 'W1');
       await addPhotos(view, 'W1', [camera.upright, camera.png]);
       await waitForThumbnails(view, 'W1', 2);
       await button(view, 'Delete W1').click();
@@ -535,7 +525,7 @@ describe('the printed schedule with photos', () => {
       const counts = [3, 6, 1, 0, 5, 2, 6, 4];
       for (const [i, count] of counts.entries()) {
         const mark = `W${i + 1}`;
-        await addOpening(view, `Room ${i + 1}`, mark);
+        await addUnsizedOpening(view, `Room ${i + 1}`, mark);
         const files = [];
         for (let n = 0; n < count; ++n) {
           const wide = n % 2 === 0;

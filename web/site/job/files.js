@@ -75,8 +75,19 @@ export function startFiles(state, $, zone) {
       const detail = String(/** @type {any} */ (error)?.message ?? error);
       read = { problems: [], refused: () => strings.packageFailed(detail) };
     }
+    await addRead(read, names);
+  }
+
+  // What a package or shared files gave: a new job with its photos, or the
+  // refusal with every problem named, and nothing changed.
+  /**
+   * @param {Awaited<ReturnType<typeof readPackage>> | Awaited<ReturnType<typeof readSharedFiles>>} read
+   * @param {string} names the files it was read from
+   */
+  async function addRead(read, names) {
     if (!read.job) {
       const { problems, refused } = read;
+      state.say(() => '');
       state.setAlert(() => [strings.importRefused(names),
         refused ? [refused()] : problems.map((problem) => catalogue.say(problem))]);
       return;
@@ -180,20 +191,7 @@ export function startFiles(state, $, zone) {
       const detail = String(/** @type {any} */ (error)?.message ?? error);
       read = { problems: [], refused: () => strings.packageFailed(detail) };
     }
-    if (!read.job) {
-      const { problems, refused } = read;
-      state.say(() => '');
-      state.setAlert(() => [strings.importRefused(file.name),
-        refused ? [refused()] : problems.map((problem) => catalogue.say(problem))]);
-      return;
-    }
-    const { warnings, photos } = read;
-    const added = await state.importJob(read.job, photos);
-    if (!added)
-      return;
-    state.estimateStorage();
-    state.setAlert(() => (warnings.length > 0 ? [warnings.map((warning) => catalogue.say(warning))] : []));
-    state.say(() => strings.packageImportDone(added.name, photos.length));
+    await addRead(read, file.name);
   }
 
   /** @param {File | undefined} file */
