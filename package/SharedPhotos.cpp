@@ -3,7 +3,9 @@
 #include "job/JobFile.h"
 #include "package/PackageMessages.h"
 #include "support/Csv.h"
+#include "support/Text.h"
 
+#include <charconv>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -27,6 +29,16 @@ struct Place
     PhotoType type;
 };
 
+// Decimal digits and nothing else (no sign, no blank), as a count.
+std::optional<std::size_t> CountOf(std::string_view digits)
+{
+    std::size_t count = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size())
+        return std::nullopt;
+    return count;
+}
+
 // "0003-2.jpg" read back; nullopt for anything else: four digits of the
 // opening, the photo's number as SharedPhotoName writes it (no leading
 // zero, two digits at most: an opening holds six). The letter case of the
@@ -37,24 +49,16 @@ std::optional<Place> PlaceOf(std::string_view rest)
     const std::size_t dot = rest.rfind('.');
     if (dash != 4 || dot == std::string_view::npos || dot <= dash + 1)
         return std::nullopt;
-    std::size_t position = 0, number = 0;
-    for (std::size_t i = 0; i < dot; ++i) {
-        const char c = rest[i];
-        if (i == dash)
-            continue;
-        if (c < '0' || c > '9' || (i > dash && i - dash > 2))
-            return std::nullopt;
-        (i < dash ? position : number) = (i < dash ? position : number) * 10 + std::size_t(c - '0');
-    }
-    std::string ending(rest.substr(dot + 1));
-    for (char &c : ending)
-        c = char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    if (position == 0 || number == 0 || (rest[dash + 1] == '0'))
+    const std::string_view photo = rest.substr(dash + 1, dot - dash - 1);
+    const std::string_view ending = rest.substr(dot);
+    const std::optional<std::size_t> position = CountOf(rest.substr(0, dash));
+    const std::optional<std::size_t> number = CountOf(photo);
+    if (!position || !number || *position == 0 || photo.size() > 2 || photo.front() == '0')
         return std::nullopt;
-    if (ending == "jpg" || ending == "jpeg")
-        return Place{position, number, PhotoType::Jpeg};
-    if (ending == "png")
-        return Place{position, number, PhotoType::Png};
+    if (support::EqualsIgnoringCase(ending, ".jpg") || support::EqualsIgnoringCase(ending, ".jpeg"))
+        return Place{*position, *number, PhotoType::Jpeg};
+    if (support::EqualsIgnoringCase(ending, ".png"))
+        return Place{*position, *number, PhotoType::Png};
     return std::nullopt;
 }
 

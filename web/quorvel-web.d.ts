@@ -243,11 +243,18 @@ export interface UnpackedEntry {
  * The package's job (a new job for the page) and its photos in the order
  * photos.csv lists them, each with its opening's position; or every problem.
  */
+/** A photo of a package read: its entry, and its opening's place in job.openings. */
+export interface PackagedPhoto {
+  entry: string;
+  opening: number;
+  type: "jpeg" | "png";
+}
+
 export type PackageRead = { warnings: Message[] } & (
   | {
       job: Job & { openings: (Opening & { quantity: number; unit: Unit })[] };
       jobFileName: string;
-      photos: { entry: string; opening: number; type: "jpeg" | "png" }[];
+      photos: PackagedPhoto[];
       problems?: undefined;
     }
   | { problems: Message[]; job?: undefined });

@@ -1,8 +1,9 @@
 // What the browser journeys share: serving a built page, starting Debian's
 // chromium on a profile of its own (driven by playwright, or as a process of
-// its own that a journey can kill as a crash would), and reading CSV as
-// RFC 4180 writes it.
-import { spawn } from 'node:child_process';
+// its own that a journey can kill as a crash would), reading CSV as
+// RFC 4180 writes it, and writing ZIP archives with another writer than the
+// page's.
+import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -222,4 +223,41 @@ export async function addUnsizedOpening(view, location, mark) {
   await view.getByRole('radio', { name: 'No size yet' }).check();
   await button(view, 'Add opening').click();
   await waitForStatus(view, `${mark} added: no size yet, 1 window.`);
+}
+
+// Python's zipfile writes the archives the page is handed, so that they come
+// from another ZIP writer than the page's; afterwards the directory can be
+// made to lie (claim: an entry's stated sizes, by its name).
+const ZipWriter = `
+import base64, json, struct, sys, zipfile
+request = json.load(sys.stdin)
+with zipfile.ZipFile(request['out'], 'w') as archive:
+    for entry in request['entries']:
+        method = zipfile.ZIP_BZIP2 if entry.get('bzip2') else zipfile.ZIP_DEFLATED if entry.get('deflate') else zipfile.ZIP_STORED
+        archive.writestr(zipfile.ZipInfo(entry['name']), base64.b64decode(entry['data']), compress_type=method)
+data = bytearray(open(request['out'], 'rb').read())
+for name, size in request.get('claim', {}).items():
+    at = 0
+    while True:
+        at = data.find(b'PK\\x01\\x02', at)
+        if at < 0:
+            break
+        length = struct.unpack_from('<H', data, at + 28)[0]
+        if data[at + 46:at + 46 + length].decode() == name:
+            struct.pack_into('<II', data, at + 20, size, size)
+        at += 46
+open(request['out'], 'wb').write(data)
+`;
+
+/**
+ * Writes out, a ZIP archive of the entries in their order, each stored
+ * unless deflate or bzip2 says otherwise; its directory's sizes patched by claim.
+ * @param {string} out
+ * @param {{name: string, data: Buffer | Uint8Array, deflate?: boolean, bzip2?: boolean}[]} entries
+ * @param {Record<string, number>} [claim]
+ */
+export function writeZip(out, entries, claim = {}) {
+  execFileSync('python3', ['-c', ZipWriter], {
+    input: JSON.stringify({ out, claim, entries: entries.map((e) => ({ ...e, data: Buffer.from(e.data).toString('base64') })) }),
+  });
 }

@@ -12,10 +12,10 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { addUnsizedOpening, button, field, launch, openJobView, serve, stop, waitForStatus } from './browser.mjs';
+import { addUnsizedOpening, button, field, launch, openJobView, serve, stop, waitForStatus, writeZip } from './browser.mjs';
 import { drawnPicture, jpegSegments, withExif } from './photo-fixtures.mjs';
 
 const [site, chart] = process.argv.slice(2);
@@ -25,37 +25,11 @@ const work = mkdtempSync(path.join(tmpdir(), 'quorvel-package-test-'));
 
 // ---------------------------------------------------------------- archives
 
-// Python's zipfile writes the archives the page is handed, so that they
-// come from another ZIP writer than the page's; afterwards the directory can
-// be made to lie (patch: an entry's stated sizes, by its name).
-const ZipWriter = `
-import base64, json, struct, sys, zipfile
-spec = json.load(sys.stdin)
-with zipfile.ZipFile(spec['out'], 'w') as archive:
-    for entry in spec['entries']:
-        method = zipfile.ZIP_BZIP2 if entry.get('bzip2') else zipfile.ZIP_DEFLATED if entry.get('deflate') else zipfile.ZIP_STORED
-        archive.writestr(zipfile.ZipInfo(entry['name']), base64.b64decode(entry['data']), compress_type=method)
-data = bytearray(open(spec['out'], 'rb').read())
-for name, size in spec.get('claim', {}).items():
-    at = 0
-    while True:
-        at = data.find(b'PK\\x01\\x02', at)
-        if at < 0:
-            break
-        length = struct.unpack_from('<H', data, at + 28)[0]
-        if data[at + 46:at + 46 + length].decode() == name:
-            struct.pack_into('<II', data, at + 20, size, size)
-        at += 46
-open(spec['out'], 'wb').write(data)
-`;
-
 let archives = 0;
 /** A ZIP archive of entries {name, data: Buffer, deflate?}, its directory's sizes patched by claim. */
 function zipOf(entries, claim = {}) {
   const out = path.join(work, `made-${++archives}.zip`);
-  execFileSync('python3', ['-c', ZipWriter], {
-    input: JSON.stringify({ out, claim, entries: entries.map((e) => ({ ...e, data: Buffer.from(e.data).toString('base64') })) }),
-  });
+  writeZip(out, entries, claim);
   return out;
 }
 
@@ -296,7 +270,7 @@ describe('where a share sheet takes no archive', () => {
 
     const picked = shared.map((file) => {
       const at = path.join(work, 'picked', file.name);
-      execFileSync('mkdir', ['-p', path.dirname(at)]);
+      mkdirSync(path.dirname(at), { recursive: true });
       writeFileSync(at, Buffer.from(file.bytes));
       return at;
     });
@@ -313,7 +287,7 @@ describe('where a share sheet takes no archive', () => {
 
   test('photos that no name ties to the job are refused with the job file', async () => {
     const at = path.join(work, 'renamed');
-    execFileSync('mkdir', ['-p', at]);
+    mkdirSync(at, { recursive: true });
     writeFileSync(path.join(at, 'Lee house.csv'), leeJobFile);
     writeFileSync(path.join(at, 'IMG_2041.jpg'), cleanPhoto);
     const before = await stored();
@@ -386,7 +360,7 @@ describe('a job too large to travel whole', () => {
     // 15 MB each, every one within a photo's limit, 210 MB together.
     const jobsBefore = (await stored()).jobs;
     const at = path.join(work, 'large', 'Lee house.csv');
-    execFileSync('mkdir', ['-p', path.dirname(at)]);
+    mkdirSync(path.dirname(at), { recursive: true });
     writeFileSync(at, leeJobFile);
     await importFile(at);
     await page.waitForFunction((count) => document.querySelectorAll('#job-pick option').length === count, jobsBefore.length + 1);

@@ -9,11 +9,10 @@
 //
 //   node package-bench.mjs SITE [RUNS]
 // Run from a folder where `npm ci` installed web/tests (as web_site does).
-import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { button, launch, openJobView, serve, stop } from './browser.mjs';
+import { button, launch, openJobView, serve, stop, writeZip } from './browser.mjs';
 import { drawnPicture } from './photo-fixtures.mjs';
 
 const [site, runsArgument] = process.argv.slice(2);
@@ -68,25 +67,18 @@ function withoutAppBlocks(jpeg) {
 }
 
 async function bench(page, jobFile, photos, kind) {
-  const entries = [{ name: 'Bench house.csv', data: Buffer.from(jobFile).toString('base64'), deflate: true }];
+  const entries = [{ name: 'Bench house.csv', data: Buffer.from(jobFile), deflate: true }];
   let index = 'Mark,File\r\n';
   for (let o = 1; o <= Openings; ++o) {
     for (let p = 1; p <= PhotosEach; ++p) {
       const name = `photos/${String(o).padStart(4, '0')}-${p}.jpg`;
       index += `W${o},${name}\r\n`;
-      entries.push({ name, data: photos[p - 1].toString('base64') });
+      entries.push({ name, data: photos[p - 1] });
     }
   }
-  entries.push({ name: 'photos.csv', data: Buffer.from(index).toString('base64'), deflate: true });
+  entries.push({ name: 'photos.csv', data: Buffer.from(index), deflate: true });
   const archive = path.join(work, `Bench house ${kind.length}.zip`);
-  execFileSync('python3', ['-c', `
-import base64, json, sys, zipfile
-spec = json.load(sys.stdin)
-with zipfile.ZipFile(spec['out'], 'w') as archive:
-    for e in spec['entries']:
-        archive.writestr(e['name'], base64.b64decode(e['data']),
-                         compress_type=zipfile.ZIP_DEFLATED if e.get('deflate') else zipfile.ZIP_STORED)
-`], { input: JSON.stringify({ out: archive, entries }), maxBuffer: 1 << 30 });
+  writeZip(archive, entries);
 
   const view = await openJobView(page, served.url);
   await page.evaluate(() => {

@@ -13,6 +13,9 @@ import { isArchive, packageOfJob, photosInOrder, readPackage, readSharedFiles, s
 const CsvType = 'text/csv;charset=utf-8';
 const ZipType = 'application/zip';
 
+/** What went wrong, in the words the error carries. @param {unknown} error */
+const detailOf = (error) => String(/** @type {any} */ (error)?.message ?? error);
+
 /**
  * @param {import('./state.js').JobState} state
  * @param {(id: string) => any} $
@@ -46,16 +49,29 @@ export function startFiles(state, $, zone) {
       await navigator.share({ files, title });
     } catch (error) {
       if (/** @type {any} */ (error)?.name !== 'AbortError')
-        state.setAlert(() => [strings.packageFailed(String(/** @type {any} */ (error)?.message ?? error))]);
+        state.setAlert(() => [strings.packageFailed(detailOf(error))]);
       return;
     }
     pendingShare = null;
     $('job-share-files').hidden = true;
     $('job-share').focus();
+    await exported(() => strings.sharedSeparately(files.length - 1));
+  }
+
+  // The job went out: said, and stamped on the job in a write of its own.
+  /** @param {() => string} words */
+  async function exported(words) {
     state.setAlert(() => []);
-    state.say(() => strings.sharedSeparately(files.length - 1));
+    state.say(words);
     if (state.store)
       await state.setJobField('exported', Date.now()).catch(() => {});
+  }
+
+  // Packing or unpacking failed (the worker, the memory): said, nothing written.
+  /** @param {unknown} error */
+  function packageFailed(error) {
+    state.say(() => '');
+    state.setAlert(() => [strings.packageFailed(detailOf(error))]);
   }
 
   // A job file and the photos shared with it, picked together.
@@ -67,12 +83,12 @@ export function startFiles(state, $, zone) {
       state.setAlert(() => [strings.importRefused(names), [strings.pickOneJobFile]]);
       return;
     }
-    /** @type {Awaited<ReturnType<typeof readSharedFiles>>} */
+    /** @type {import('./package-files.js').JobRead} */
     let read;
     try {
       read = await readSharedFiles(state, jobFiles[0], files.filter((file) => file !== jobFiles[0]));
     } catch (error) {
-      const detail = String(/** @type {any} */ (error)?.message ?? error);
+      const detail = detailOf(error);
       read = { problems: [], refused: () => strings.packageFailed(detail) };
     }
     await addRead(read, names);
@@ -81,7 +97,7 @@ export function startFiles(state, $, zone) {
   // What a package or shared files gave: a new job with its photos, or the
   // refusal with every problem named, and nothing changed.
   /**
-   * @param {Awaited<ReturnType<typeof readPackage>> | Awaited<ReturnType<typeof readSharedFiles>>} read
+   * @param {import('./package-files.js').JobRead} read
    * @param {string} names the files it was read from
    */
   async function addRead(read, names) {
@@ -121,10 +137,7 @@ export function startFiles(state, $, zone) {
     if (!done)
       return;
     const fileName = file.fileName;
-    state.setAlert(() => []);
-    state.say(() => strings.exportDone(fileName));
-    if (state.store)
-      await state.setJobField('exported', Date.now()).catch(() => {});
+    await exported(() => strings.exportDone(fileName));
   }
 
   // A job with photos goes as its package; one the rules refuse (over the
@@ -137,9 +150,7 @@ export function startFiles(state, $, zone) {
     try {
       made = await packageOfJob(state, packer);
     } catch (error) {
-      const detail = String(/** @type {any} */ (error)?.message ?? error);
-      state.say(() => '');
-      state.setAlert(() => [strings.packageFailed(detail)]);
+      packageFailed(error);
       return;
     }
     if (made.problems) {
@@ -158,9 +169,7 @@ export function startFiles(state, $, zone) {
       try {
         files = await separateFiles(state, made.jobFileName, made.jobFile);
       } catch (error) {
-        const detail = String(/** @type {any} */ (error)?.message ?? error);
-        state.say(() => '');
-        state.setAlert(() => [strings.packageFailed(detail)]);
+        packageFailed(error);
         return;
       }
       pendingShare = { files, title: strings.shareTitle(job.name) };
@@ -174,24 +183,31 @@ export function startFiles(state, $, zone) {
       : download(blob, fileName);
     if (!done)
       return;
-    state.setAlert(() => []);
-    state.say(() => strings.exportDone(fileName));
-    if (state.store)
-      await state.setJobField('exported', Date.now()).catch(() => {});
+    await exported(() => strings.exportDone(fileName));
   }
 
   /** @param {File} file */
   async function importPackage(file) {
     state.say(() => strings.unpacking(file.name));
-    /** @type {Awaited<ReturnType<typeof readPackage>>} */
+    /** @type {import('./package-files.js').JobRead} */
     let read;
     try {
       read = await readPackage(state, packer, file);
     } catch (error) {
-      const detail = String(/** @type {any} */ (error)?.message ?? error);
+      const detail = detailOf(error);
       read = { problems: [], refused: () => strings.packageFailed(detail) };
     }
     await addRead(read, file.name);
+  }
+
+  // Files picked or dropped together: a job file with the photos shared
+  // beside it, or one job file or package.
+  /** @param {File[]} files */
+  async function importFiles(files) {
+    if (files.length > 1 && state.store)
+      await importShared(files);
+    else
+      await importFile(files[0]);
   }
 
   /** @param {File | undefined} file */
@@ -223,11 +239,7 @@ export function startFiles(state, $, zone) {
   }
   $('job-share-files').addEventListener('click', () => shareSeparately());
   $('job-import').addEventListener('change', async () => {
-    const files = [...$('job-import').files];
-    if (files.length > 1 && state.store)
-      await importShared(files);
-    else
-      await importFile(files[0]);
+    await importFiles([...$('job-import').files]);
     $('job-import').value = '';
   });
   zone.addEventListener('dragover', (event) => {
@@ -240,11 +252,7 @@ export function startFiles(state, $, zone) {
   zone.addEventListener('drop', (event) => {
     event.preventDefault();
     zone.classList.remove('dropping');
-    const files = [...(event.dataTransfer?.files ?? [])];
-    if (files.length > 1 && state.store)
-      importShared(files);
-    else
-      importFile(files[0]);
+    importFiles([...(event.dataTransfer?.files ?? [])]);
   });
 }
 

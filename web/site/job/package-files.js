@@ -8,6 +8,14 @@
 import { strings } from '../language.js';
 
 /** @typedef {import('../quorvel-web.js').Message} Message */
+/** @typedef {import('../quorvel-web.js').PackagedPhoto} PackagedPhoto */
+/**
+ * A package (or shared files) read into a job and the photos to keep, each
+ * naming its opening by its place in job.openings; or every problem found.
+ * @typedef {{problems: Message[], refused?: () => string, job?: undefined}
+ *   | {job: import('../quorvel-web.js').Job, warnings: Message[], photos: {opening: number, blob: Blob,
+ *     width: number, height: number}[], problems?: undefined}} JobRead
+ */
 
 /**
  * The open job's package, or why it cannot be written.
@@ -65,6 +73,7 @@ export async function separateFiles(state, jobFileName, jobFile) {
  * @param {import('./state.js').JobState} state
  * @param {File} jobFile
  * @param {File[]} photoFiles
+ * @returns {Promise<JobRead>}
  */
 export async function readSharedFiles(state, jobFile, photoFiles) {
   const catalogue = state.catalogue;
@@ -75,7 +84,7 @@ export async function readSharedFiles(state, jobFile, photoFiles) {
   const read = catalogue.judgeSharedFiles({ name: jobFile.name, bytes }, photos);
   if (!read.job)
     return { problems: read.problems };
-  return keepPhotos(state, read, (entry) => /** @type {File} */ (photoFiles.find((file) => file.name === entry)),
+  return keepPhotos(state, read, (photo) => /** @type {File} */ (photoFiles.find((file) => file.name === photo.entry)),
     photoLongEdge);
 }
 
@@ -95,9 +104,7 @@ export function photosInOrder(state) {
  * @param {import('./state.js').JobState} state
  * @param {import('./package-client.js').PackageWorker} worker
  * @param {File} file
- * @returns {Promise<{problems: Message[], refused?: () => string, job?: undefined}
- *   | {job: import('../quorvel-web.js').Job, warnings: Message[], photos: {opening: number, blob: Blob,
- *     width: number, height: number}[], problems?: undefined}>}
+ * @returns {Promise<JobRead>}
  */
 export async function readPackage(state, worker, file) {
   const catalogue = state.catalogue;
@@ -107,7 +114,7 @@ export async function readPackage(state, worker, file) {
     return { problems: verdict.problems };
   const stopAt = verdict.roles.map((role, i) => (role === 'folder' ? null : verdict.stopAt[i]));
   const unpacked = await worker.unpack(file, directory, stopAt);
-  const { signatureBytes } = catalogue.packageLimits();
+  const { signatureBytes, photoLongEdge } = catalogue.packageLimits();
   /** @type {import('../quorvel-web.js').UnpackedEntry[]} */
   const entries = [];
   /** @type {Map<string, Uint8Array<ArrayBuffer>>} */
@@ -130,30 +137,24 @@ export async function readPackage(state, worker, file) {
   const read = catalogue.judgePackageContents(entries);
   if (!read.job)
     return { problems: read.problems };
-  const { photoLongEdge } = catalogue.packageLimits();
-  return keepPhotos(state, read, (entry) => {
-    const photo = read.photos.find((p) => p.entry === entry);
-    return new Blob([/** @type {Uint8Array<ArrayBuffer>} */ (photoBytes.get(entry))],
-      { type: photo?.type === 'png' ? 'image/png' : 'image/jpeg' });
-  }, photoLongEdge);
+  return keepPhotos(state, read, (photo) => new Blob([/** @type {Uint8Array<ArrayBuffer>} */ (photoBytes.get(photo.entry))],
+    { type: photo.type === 'png' ? 'image/png' : 'image/jpeg' }), photoLongEdge);
 }
 
 /**
  * The photos of a package read, each kept as it is unless it carries
  * metadata; or why one cannot be kept.
  * @param {import('./state.js').JobState} state
- * @param {{job: import('../quorvel-web.js').Job, warnings: Message[], photos: {entry: string, opening: number}[]}} read
- * @param {(entry: string) => Blob} blobOf
+ * @param {{job: import('../quorvel-web.js').Job, warnings: Message[], photos: PackagedPhoto[]}} read
+ * @param {(photo: PackagedPhoto) => Blob} blobOf
  * @param {number} photoLongEdge
- * @returns {Promise<{problems: Message[], refused?: () => string, job?: undefined}
- *   | {job: import('../quorvel-web.js').Job, warnings: Message[], photos: {opening: number, blob: Blob,
- *     width: number, height: number}[], problems?: undefined}>}
+ * @returns {Promise<JobRead>}
  */
 async function keepPhotos(state, read, blobOf, photoLongEdge) {
   /** @type {{opening: number, blob: Blob, width: number, height: number}[]} */
   const photos = [];
   for (const photo of read.photos) {
-    const kept = await state.scaler.scale(blobOf(photo.entry), photoLongEdge, { keep: true });
+    const kept = await state.scaler.scale(blobOf(photo), photoLongEdge, { keep: true });
     if (!kept.ok) {
       const { reason, detail } = kept;
       return { problems: [], refused: () => strings.photoRefused(photo.entry,

@@ -17,7 +17,6 @@ import { carriesMetadata, jpegWithoutMetadata, statedSize } from './photo-metada
 // of a sill stay sharp, at about a quarter of the bytes of 0.95.
 const Quality = 0.85;
 
-
 /** @typedef {import('./photo-scaler.js').ScaledPhoto} ScaledPhoto */
 
 /** @param {Blob} file */
