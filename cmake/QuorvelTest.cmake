@@ -8,7 +8,9 @@
 #                  [COST <seconds>]         about how long it runs on two cores, for
 #                                           the long ones: ctest -j starts them first,
 #                                           rather than last beside nothing
-#                  [GTEST]                  a GoogleTest program: every test case becomes a test
+#                  [GTEST]                  a GoogleTest program: every test case becomes a test;
+#                                           in a sanitizer build the program is one test
+#                                           that runs every case
 #                  [OWN_DISPLAY]            the test gives the program a display of its own
 #                                           (a private X server) or none at all
 #                  [RUNS_NOTHING_BUILT])    the test runs nothing this build compiled: it
@@ -49,7 +51,10 @@ function(quorvel_add_test name)
     set(command ${name})
   endif()
 
-  if(arg_GTEST)
+  # A sanitized process takes a tenth of a second to start and to look for
+  # leaks at its end, longer than most cases take: there the program runs
+  # every case in one process, and a failure names the case in the output.
+  if(arg_GTEST AND NOT QUORVEL_SANITIZE)
     gtest_discover_tests(${name})
     return()
   endif()

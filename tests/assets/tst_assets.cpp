@@ -6,7 +6,7 @@
 #include "catalogue/catalogue.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 #include <string>
 
 namespace {

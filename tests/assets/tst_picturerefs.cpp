@@ -3,7 +3,7 @@
 #include "assets/ImageList.h"
 #include "catalogue/catalogue.h"
 
-#include <QtTest>
+#include <QTest>
 
 class TestPictureRefs : public QObject
 {

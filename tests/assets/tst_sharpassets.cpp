@@ -4,7 +4,7 @@
 #include "assets/ImageList.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

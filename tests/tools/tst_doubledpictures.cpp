@@ -3,7 +3,7 @@
 #include "fonts/Typefaces.h"
 #include "Painters.h"
 
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 namespace {

@@ -13,7 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 #include <algorithm>
 

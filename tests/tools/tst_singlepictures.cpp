@@ -4,7 +4,7 @@
 #include "SinglePictures.h"
 
 #include <QXmlStreamReader>
-#include <QtTest>
+#include <QTest>
 
 #include <map>
 
