@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the catalogue's libFuzzer targets with clang and runs them all at
+# Builds the catalogue's libFuzzer targets, which are part of the sanitizer
+# build (preset asan, in QUORVEL_ASAN_DIR or build-asan), and runs them all at
 # once, each for SECONDS (default 30), starting from the seeds in fuzz/corpus.
 # New inputs go to the build directory, never into the committed seeds; a
 # crashing input is kept there as crash-* and the run fails.
@@ -9,10 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
-build=${QUORVEL_FUZZ_DIR:-build-fuzz}
+asan=${QUORVEL_ASAN_DIR:-build-asan}
+build=$asan/fuzz
 
-cmake -S fuzz -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build" -j "$(nproc)" >/dev/null
+[ -f "$asan/CMakeCache.txt" ] || cmake --preset asan -B "$asan" >/dev/null
+cmake --build "$asan" -j "$(nproc)" --target fuzzers >/dev/null
 [ "$seconds" = --build ] && exit 0
 
 # The targets, as fuzz/CMakeLists.txt names them.
