@@ -197,11 +197,38 @@ export function shownJob(page) {
   });
 }
 
+// Opens url in page and waits until the element that selector names is
+// shown. A page that never gets there fails with what it said and fetched,
+// so that a failure seen once under load can be read afterwards.
+export async function openReady(page, url, selector) {
+  const said = [];
+  const heard = (message) => said.push(`${message.type()}: ${message.text()}`);
+  const thrown = (error) => said.push(`uncaught: ${error}`);
+  page.on('console', heard);
+  page.on('pageerror', thrown);
+  try {
+    await page.goto(url);
+    await page.waitForSelector(selector);
+  } catch (error) {
+    const state = await page.evaluate(() => ({
+      readyState: document.readyState,
+      serviceWorker: navigator.serviceWorker.controller?.state ?? 'none',
+      fetched: performance.getEntriesByType('resource').map((entry) =>
+        `${new URL(entry.name).pathname} ${Math.round(entry.startTime)}+${Math.round(entry.duration)} ms`),
+    })).catch((reason) => ({ unreadable: String(reason) }));
+    error.message += `\nthe page said: ${JSON.stringify(said)}\nits state: ${JSON.stringify(state)}`;
+    throw error;
+  } finally {
+    page.off('console', heard);
+    page.off('pageerror', thrown);
+  }
+  return page;
+}
+
 // The Job view's parts as a person finds them: the view opened by its
 // address, a field by its label, a button by its name, and the status line.
 export async function openJobView(page, url) {
-  await page.goto(`${url}#job`);
-  await page.waitForSelector('#job-view[data-ready="true"]');
+  await openReady(page, `${url}#job`, '#job-view[data-ready="true"]');
   return page.locator('#job-view');
 }
 

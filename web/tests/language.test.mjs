@@ -15,7 +15,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, parseCsv, serve, stop } from './browser.mjs';
+import { launch, openReady, parseCsv, serve, stop } from './browser.mjs';
 
 const [site, chart, webSource] = process.argv.slice(2);
 if (!site || !chart || !webSource)
@@ -373,9 +373,7 @@ const moduleCalls = (page) => page.evaluate(() => ({ ...window.moduleCalls }));
 
 async function openPage(context, url) {
   const page = context.pages()[0] ?? await context.newPage();
-  await page.goto(url);
-  await page.waitForSelector('body[data-ready="true"]');
-  return page;
+  return openReady(page, url, 'body[data-ready="true"]');
 }
 
 // Presses the switch's button and waits until the page shows the language.

@@ -11,7 +11,7 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, parseCsv, serve, stop } from './browser.mjs';
+import { launch, openReady, parseCsv, serve, stop } from './browser.mjs';
 
 const [site, chart, catalogueJson] = process.argv.slice(2);
 if (!site || !chart || !catalogueJson)
@@ -41,9 +41,7 @@ function notesOf(line, type) {
 
 async function openPage(context, url) {
   const page = context.pages()[0] ?? await context.newPage();
-  await page.goto(url);
-  await page.waitForSelector('body[data-ready="true"]');
-  return page;
+  return openReady(page, url, 'body[data-ready="true"]');
 }
 
 const box = (page, name) => page.getByLabel(name, { exact: true });
