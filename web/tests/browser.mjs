@@ -53,7 +53,11 @@ export function removeProfile(profile) {
 // chromium on a profile of its own, a phone's screen by default, keeping the
 // page's errors in errors. languages: the browser's languages in order of
 // preference, as its settings hold them; American English unless given, so
-// that no journey depends on the machine's own language.
+// that no journey depends on the machine's own language. serviceWorker: the
+// page may install its service worker, which on a first visit stores the
+// whole site for offline use (some 370 files, more CPU than most journeys
+// spend on their own steps); the journeys about working offline and about a
+// new version ask for it, the others get the same files from the server.
 export async function launch(options = {}) {
   const languages = options.languages ?? ['en-US'];
   const profile = newProfile(options.preferences);
@@ -64,6 +68,7 @@ export async function launch(options = {}) {
     viewport: options.viewport ?? { width: 360, height: 640 },
     deviceScaleFactor: 2,
     acceptDownloads: true,
+    serviceWorkers: options.serviceWorker ? 'allow' : 'block',
   });
   const errors = [];
   context.on('weberror', (error) => errors.push(String(error.error())));

@@ -401,7 +401,7 @@ describe('nothing entered is lost', () => {
     const copy = mkdtempSync(path.join(tmpdir(), 'quorvel-job-site-'));
     cpSync(site, copy, { recursive: true });
     const own = await serve(copy);
-    const { context, errors, close } = await launch();
+    const { context, errors, close } = await launch({ serviceWorker: true });
     try {
       const oldTab = context.pages()[0];
       let view = await openJobView(oldTab, own.url);

@@ -564,7 +564,7 @@ describe('choosing the language', () => {
 
   test('the switch is remembered across a reload and without a network', async () => {
     const own = await serve(site);
-    const browser = await launch({ languages: ['en-US'] });
+    const browser = await launch({ languages: ['en-US'], serviceWorker: true });
     try {
       const page = await openPage(browser.context, own.url);
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);

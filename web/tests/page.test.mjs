@@ -560,7 +560,7 @@ describe('which sizes fit', () => {
 describe('offline', () => {
   test('a first visit within 1 MB, after which the page opens and answers with the server gone', async () => {
     const own = await serve(site);
-    const { context, errors, close } = await launch();
+    const { context, errors, close } = await launch({ serviceWorker: true });
     try {
       // What the first visit transfers until the page answers with its pictures.
       const page = context.pages()[0];
@@ -612,7 +612,7 @@ describe('offline', () => {
     const copy = mkdtempSync(path.join(tmpdir(), 'quorvel-web-site-'));
     cpSync(site, copy, { recursive: true });
     const own = await serve(copy);
-    const { context, close } = await launch();
+    const { context, close } = await launch({ serviceWorker: true });
     try {
       const page = await openPage(context, own.url);
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
