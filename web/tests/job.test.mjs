@@ -554,6 +554,56 @@ migrations.push(function nextSchema(db, tx) {
     }
   });
 
+  test('what is typed while a new job is being made never renames the job before it', async () => {
+    const { context, errors, close } = await launch();
+    try {
+      const view = await openJobView(context.pages()[0], served.url);
+      await newJob(view, 'First house', 'Site A');
+      const page = view.page();
+      // The jobs' store held by another connection, as a slow phone's storage
+      // would be busy: the new job is still being made while the builder types.
+      await page.evaluate((name) => new Promise((held, failed) => {
+        const opened = indexedDB.open(name);
+        opened.onerror = () => failed(opened.error);
+        opened.onsuccess = () => {
+          const jobs = opened.result.transaction(['jobs'], 'readwrite').objectStore('jobs');
+          window.holdJobs = true;
+          const keep = () => {
+            if (window.holdJobs)
+              jobs.count().onsuccess = keep;
+          };
+          keep();
+          held();
+        };
+      }), 'quorvel-jobs');
+      await button(view, 'New job').click();
+      await field(view, 'Job name').click();
+      await page.keyboard.type('Typed too soon');
+      await field(view, 'Site').click();
+      await page.keyboard.type('Wrong site');
+      await page.evaluate(() => { window.holdJobs = false; });
+      await waitForStatus(view, 'Job New job started.');
+      await page.waitForFunction(() => document.getElementById('job-view').dataset.writing === '0');
+      assert.deepEqual(await jobNames(view), ['First house', 'New job']);
+      const stored = await page.evaluate(() => new Promise((read, failed) => {
+        const opened = indexedDB.open('quorvel-jobs');
+        opened.onerror = () => failed(opened.error);
+        opened.onsuccess = () => {
+          const all = opened.result.transaction(['jobs']).objectStore('jobs').getAll();
+          all.onerror = () => failed(all.error);
+          all.onsuccess = () => read(all.result.map((job) => [job.name, job.site]));
+        };
+      }));
+      assert.deepEqual(stored.sort(), [['First house', 'Site A'], ['New job', '']]);
+      // Once the new job is open, what is typed is its own.
+      await newJob(view, 'Second house', 'Site B');
+      assert.deepEqual(await jobNames(view), ['First house', 'New job', 'Second house']);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+
   test('where the browser refuses storage the page says so, and the job can still be exported', async () => {
     // Site data blocked in the browser's settings: IndexedDB refuses to open.
     const { context, errors, close } = await launch({

@@ -52,7 +52,17 @@ export function startJobBar(state, $) {
 
   $('job-pick').addEventListener('change', () => state.openJob(state.jobs.find((j) => j.id === $('job-pick').value) ?? null));
   $('job-new').addEventListener('click', async () => {
-    await state.newJob();
+    // Until the new job is open the fields still hold the one before it, and
+    // what is typed there would rename that one: they wait, read-only.
+    const fields = [$('job-name'), $('job-site')];
+    for (const input of fields)
+      input.readOnly = true;
+    try {
+      await state.newJob();
+    } finally {
+      for (const input of fields)
+        input.readOnly = false;
+    }
     $('job-name').focus();
     $('job-name').select();
   });
