@@ -147,6 +147,19 @@ async function dropFile(view, file) {
 
 const jobNames = (view) => view.locator('#job-pick option').allTextContents();
 
+// Every record the page has stored, by store, as the database holds them.
+const records = (page) => page.evaluate(() => new Promise((resolve) => {
+  indexedDB.open('quorvel-jobs').onsuccess = (event) => {
+    const db = event.target.result;
+    const tx = db.transaction([...db.objectStoreNames]);
+    const all = Object.fromEntries([...db.objectStoreNames].map((store) => [store, tx.objectStore(store).getAll()]));
+    tx.oncomplete = () => {
+      db.close();
+      resolve(Object.fromEntries(Object.entries(all).map(([store, request]) => [store, request.result])));
+    };
+  };
+}));
+
 // ---------------------------------------------------------------- expected
 
 // The 30 openings of the house: Hangul and Latin texts, both units, sizes
@@ -585,15 +598,7 @@ migrations.push(function nextSchema(db, tx) {
       await waitForStatus(view, 'Job New job started.');
       await page.waitForFunction(() => document.getElementById('job-view').dataset.writing === '0');
       assert.deepEqual(await jobNames(view), ['First house', 'New job']);
-      const stored = await page.evaluate(() => new Promise((read, failed) => {
-        const opened = indexedDB.open('quorvel-jobs');
-        opened.onerror = () => failed(opened.error);
-        opened.onsuccess = () => {
-          const all = opened.result.transaction(['jobs']).objectStore('jobs').getAll();
-          all.onerror = () => failed(all.error);
-          all.onsuccess = () => read(all.result.map((job) => [job.name, job.site]));
-        };
-      }));
+      const stored = (await records(page)).jobs.map((job) => [job.name, job.site]);
       assert.deepEqual(stored.sort(), [['First house', 'Site A'], ['New job', '']]);
       // Once the new job is open, what is typed is its own.
       await newJob(view, 'Second house', 'Site B');
@@ -705,18 +710,6 @@ describe('jobs stored by an earlier page', () => {
   const fixture = JSON.parse(readFileSync(new URL('./fixtures/stored-jobs.json', import.meta.url), 'utf8'));
 
   const restore = (page) => restoreStoredJobs(page, served.url, fixture);
-
-  const records = (page) => page.evaluate((name) => new Promise((resolve) => {
-    indexedDB.open(name).onsuccess = (event) => {
-      const db = event.target.result;
-      const tx = db.transaction([...db.objectStoreNames]);
-      const all = Object.fromEntries([...db.objectStoreNames].map((store) => [store, tx.objectStore(store).getAll()]));
-      tx.oncomplete = () => {
-        db.close();
-        resolve(Object.fromEntries(Object.entries(all).map(([store, request]) => [store, request.result])));
-      };
-    };
-  }), fixture.database.name);
 
   test('every job opens and shows as it did, nothing rewritten, and the unit chosen then is still chosen', async () => {
     const browser = await launch();
