@@ -59,11 +59,33 @@ struct Columns
     }
 };
 
-// Cells a spreadsheet would run as a formula start with one of these.
+// A number as the job file writes one, which a spreadsheet reads as that
+// same number and never runs: an optional minus, digits, and a point with
+// digits after it or none ("-54", "-9.5"). Nothing wider: "-1e5", "-0x1",
+// "--5", "-5 ", "-.5" and "-5." are text that only starts like a number, and
+// keep their ' so that a spreadsheet neither runs nor reshapes them.
+bool IsPlainNumber(std::string_view text)
+{
+    if (text.starts_with('-'))
+        text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view("0") : text.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(),
+                                             [](char c) { return support::IsDigit(c); });
+    };
+    return digits(whole) && digits(fraction);
+}
+
+// Cells a spreadsheet would run as a formula start with one of these; a
+// negative number starts with its minus and is no formula.
 bool NeedsNeutralising(std::string_view text)
 {
     return !text.empty() &&
-           std::string_view("=+-@\t\r'").find(text.front()) != std::string_view::npos;
+           std::string_view("=+-@\t\r'").find(text.front()) != std::string_view::npos &&
+           !IsPlainNumber(text);
 }
 
 // The cells of one opening's row, one for each field in JobField's order,
@@ -149,6 +171,15 @@ private:
     std::vector<Item> m_items;
 };
 
+// A spreadsheet that opened the file without noticing its byte-order mark
+// took it for a character of the first cell, and writes it back there,
+// inside the cell's quotes when it quotes it: it is still that mark.
+void TakeOffByteOrderMark(std::string &firstCell)
+{
+    if (firstCell.starts_with(ByteOrderMark))
+        firstCell.erase(0, ByteOrderMark.size());
+}
+
 bool IsBlank(const csv::Record &record)
 {
     return std::all_of(record.fields.begin(), record.fields.end(),
@@ -169,7 +200,9 @@ public:
         const std::optional<std::string_view> text = utf8Text(bytes);
         if (!text)
             return std::move(m_result);
-        const csv::Parse parse = csv::Read(*text);
+        csv::Parse parse = csv::Read(*text);
+        if (!parse.records.empty() && !parse.records.front().fields.empty())
+            TakeOffByteOrderMark(parse.records.front().fields.front().text);
         if (parse.error)
             syntaxError(parse);
         if (parse.records.empty()) {
@@ -236,7 +269,10 @@ private:
     // the Diagonals column and one without read alike; false when rows cannot
     // be read by it. A name the job file does not have is reported where the
     // usual header has a column that is missing, so a misspelt name says
-    // which one it should be.
+    // which one it should be; one that only differs from a name by
+    // characters no one sees says which they are, for the person who sees
+    // the two names alike. Columns past the usual ones that have no name
+    // are most likely a spreadsheet's doing, and that is said.
     bool headerReads(const csv::Record &header)
     {
         bool good = true;
@@ -252,20 +288,35 @@ private:
                 m_problems.line(header.line, msg::HeaderColumnTwice(JobFieldName(*field)));
         }
         const std::vector<JobField> usual = FileFields(m_columns[JobField::Diagonals].has_value());
-        bool tooLong = false;
+        std::array<bool, JobFieldCount> hiding{}; // said at a cell that hides characters
+        std::vector<std::string_view> extra;      // cells past the usual ones, of no column
         for (std::size_t i = 0; i < found; ++i) {
-            if (FieldNamed(header.fields[i].text))
+            const std::string_view text = header.fields[i].text;
+            if (FieldNamed(text))
                 continue;
-            if (i < usual.size() && !m_columns[usual[i]]) {
+            const std::vector<char32_t> unseen = support::UnseenCharacters(text);
+            const std::optional<JobField> seen =
+                unseen.empty() ? std::nullopt
+                               : FieldNamed(support::Trimmed(support::AsSeen(text), " "));
+            if (seen && !m_columns[*seen] && !hiding[static_cast<std::size_t>(*seen)]) {
+                hiding[static_cast<std::size_t>(*seen)] = true;
+                m_problems.cell(header.fields[i].line, *seen,
+                                msg::HeaderCellHides(JobFieldName(*seen), text, unseen));
+            } else if (i < usual.size() && !m_columns[usual[i]]) {
                 m_problems.cell(header.fields[i].line, usual[i],
-                                msg::HeaderCell(JobFieldName(usual[i]), header.fields[i].text));
+                                msg::HeaderCell(JobFieldName(usual[i]), text));
             } else if (found > usual.size()) {
-                if (!tooLong)
-                    m_problems.line(header.line, msg::HeaderTooLong(found, usual.size()));
-                tooLong = true;
+                extra.push_back(text);
             } else {
-                m_problems.line(header.line, msg::HeaderUnknownColumn(header.fields[i].text));
+                m_problems.line(header.line, msg::HeaderUnknownColumn(text));
             }
+        }
+        if (!extra.empty()) {
+            const bool unnamed = std::all_of(extra.begin(), extra.end(),
+                                             [](std::string_view text) { return text.empty(); });
+            m_problems.line(header.line, unnamed
+                                             ? msg::HeaderSplitBySpreadsheet(found, usual.size())
+                                             : msg::HeaderTooLong(found, usual.size()));
         }
         for (std::size_t i = 0; i < EnteredColumns; ++i) {
             const auto field = static_cast<JobField>(i);
@@ -273,6 +324,8 @@ private:
                 m_columns.fewest = std::max(m_columns.fewest, *m_columns[field] + 1);
                 continue;
             }
+            if (hiding[i])
+                continue;
             // Said once already, for the cell that took its place.
             const auto place = std::size_t(std::find(usual.begin(), usual.end(), field) - usual.begin());
             if (place < found && !FieldNamed(header.fields[place].text))
@@ -290,7 +343,11 @@ private:
     {
         const std::size_t count = record.fields.size();
         const std::size_t columns = header.fields.size();
-        if (count < m_columns.fewest || count > columns) {
+        if (count > columns) {
+            m_problems.line(record.line, msg::RowSplitBySpreadsheet(count, columns));
+            return;
+        }
+        if (count < m_columns.fewest) {
             m_problems.line(record.line, msg::FieldCount(count, columns, m_columns.fewest));
             return;
         }

@@ -55,18 +55,47 @@ constexpr Wording Table[] = {
      {value::Number("gap"), value::Number("tolerance")}},
     {JobMessage::FileTooLarge, "the file is over {size}", "파일이 {size:을/를} 넘습니다",
      {value::Number("size")}},
-    {JobMessage::FileNotUtf8, "the text is not UTF-8 (save the file as \"CSV UTF-8\")",
-     "텍스트가 UTF-8이 아닙니다(파일을 \"CSV UTF-8\"로 저장하십시오)"},
+    // Each spreadsheet names its UTF-8 CSV differently: the menu texts of the
+    // common ones, as each shows them in the person's language.
+    {JobMessage::FileNotUtf8,
+     "the text is not UTF-8: save the file again choosing the UTF-8 CSV type in the save dialog, "
+     "e.g. \"CSV UTF-8 (Comma delimited)\", or \"Text CSV\" with the character set \"Unicode "
+     "(UTF-8)\"",
+     "텍스트가 UTF-8이 아닙니다. 저장 대화 상자에서 UTF-8 CSV 형식을 골라 파일을 다시 "
+     "저장하십시오(예: \"CSV UTF-8(쉼표로 분리)\", 또는 \"텍스트 CSV\"를 고르고 문자 집합은 "
+     "\"유니코드 (UTF-8)\")"},
     {JobMessage::FileEmpty, "the file is empty: a job file starts with its header row",
      "파일이 비어 있습니다. 현장 파일은 머리글 행으로 시작합니다"},
     {JobMessage::HeaderCellDiffers, "the header row says {found} where the job file has {expected}",
      "머리글 행에 {expected} 열 대신 {found} 열이 있습니다",
      {value::Text("found"), value::Name("expected")}},
+    {JobMessage::HeaderCellHidesOne,
+     "the header row says {found}, which looks like {expected} but holds an invisible character "
+     "{characters}: type the column's name again",
+     "머리글 행의 {found} 열은 {expected} 열과 똑같아 보이지만 눈에 보이지 않는 "
+     "문자({characters})가 들어 있습니다. 열 이름을 다시 입력하십시오",
+     {value::Text("found"), value::Name("expected"), value::Text("characters")}},
+    {JobMessage::HeaderCellHidesSome,
+     "the header row says {found}, which looks like {expected} but holds invisible characters "
+     "{characters}: type the column's name again",
+     "머리글 행의 {found} 열은 {expected} 열과 똑같아 보이지만 눈에 보이지 않는 "
+     "문자({characters})가 들어 있습니다. 열 이름을 다시 입력하십시오",
+     {value::Text("found"), value::Name("expected"), value::Text("characters")}},
     {JobMessage::HeaderEndsEarly, "the header row ends before {expected}",
      "머리글 행이 {expected} 열 앞에서 끝납니다",
      {value::Name("expected")}},
     {JobMessage::HeaderTooLong, "the header row has {found} columns, the job file {expected}",
      "머리글 행의 열이 {found}개이지만 현장 파일은 {expected}개입니다",
+     {value::Number("found"), value::Number("expected")}},
+    // The columns past the job file's are empty: a spreadsheet filled the
+    // header out to its longest row, one whose cells it split.
+    {JobMessage::HeaderSplitBySpreadsheet,
+     "the header row has {found} columns, the job file {expected}, and the extra ones have no "
+     "name: a spreadsheet's CSV import may have split cells at semicolons or tabs; open the job "
+     "file again with only Comma ticked as the separator (untick Semicolon and Tab)",
+     "머리글 행의 열이 {found}개이지만 현장 파일은 {expected}개이고, 남는 열에는 이름이 없습니다. "
+     "스프레드시트가 CSV를 가져올 때 세미콜론이나 탭에서도 셀을 나누었을 수 있습니다. "
+     "구분 기호에서 세미콜론과 탭은 선택을 해제하고 쉼표만 선택한 채 현장 파일을 다시 여십시오",
      {value::Number("found"), value::Number("expected")}},
     {JobMessage::HeaderUnknownColumn, "the header row names a column {found} the job file has not",
      "머리글 행의 {found} 열은 현장 파일에 없는 열입니다",
@@ -88,6 +117,14 @@ constexpr Wording Table[] = {
      "the row has {found} fields, the header {expected} (at least {fewest} are needed)",
      "행의 필드가 {found}개이고 머리글은 {expected}개입니다(최소 {fewest}개 필요)",
      {value::Number("found"), value::Number("expected"), value::Number("fewest")}},
+    {JobMessage::RowSplitBySpreadsheet,
+     "the row has {found} fields, the header {expected}: a spreadsheet's CSV import may have "
+     "split cells at semicolons or tabs; open the job file again with only Comma ticked as the "
+     "separator (untick Semicolon and Tab)",
+     "행의 필드가 {found}개이고 머리글은 {expected}개입니다. 스프레드시트가 CSV를 가져올 때 "
+     "세미콜론이나 탭에서도 셀을 나누었을 수 있습니다. 구분 기호에서 세미콜론과 탭은 선택을 "
+     "해제하고 쉼표만 선택한 채 현장 파일을 다시 여십시오",
+     {value::Number("found"), value::Number("expected")}},
     {JobMessage::RowDisagrees,
      "{found} differs from {first} on line {line}: a job file holds one job",
      "{line}행에는 {first}, 이 행에는 {found}라고 적혀 있습니다. 현장 파일에는 현장 하나만 "

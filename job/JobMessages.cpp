@@ -137,6 +137,19 @@ Message HeaderCell(std::string_view expected, std::string_view found)
         .with("expected", support::Quoted(expected));
 }
 
+Message HeaderCellHides(std::string_view expected, std::string_view found,
+                        const std::vector<char32_t> &unseen)
+{
+    std::string names;
+    for (const char32_t c : unseen)
+        names += (names.empty() ? "" : ", ") + support::CodePointName(c);
+    return Message(unseen.size() == 1 ? JobMessage::HeaderCellHidesOne
+                                      : JobMessage::HeaderCellHidesSome)
+        .with("found", support::Quoted(found))
+        .with("expected", support::Quoted(expected))
+        .with("characters", names);
+}
+
 Message HeaderMissing(std::string_view expected)
 {
     return Message(JobMessage::HeaderEndsEarly).with("expected", support::Quoted(expected));
@@ -145,6 +158,13 @@ Message HeaderMissing(std::string_view expected)
 Message HeaderTooLong(std::size_t found, std::size_t expected)
 {
     return Message(JobMessage::HeaderTooLong)
+        .with("found", std::to_string(found))
+        .with("expected", std::to_string(expected));
+}
+
+Message HeaderSplitBySpreadsheet(std::size_t found, std::size_t expected)
+{
+    return Message(JobMessage::HeaderSplitBySpreadsheet)
         .with("found", std::to_string(found))
         .with("expected", std::to_string(expected));
 }
@@ -185,6 +205,13 @@ Message FieldCount(std::size_t found, std::size_t expected, std::size_t fewest)
         .with("found", std::to_string(found))
         .with("expected", std::to_string(expected))
         .with("fewest", std::to_string(fewest));
+}
+
+Message RowSplitBySpreadsheet(std::size_t found, std::size_t expected)
+{
+    return Message(JobMessage::RowSplitBySpreadsheet)
+        .with("found", std::to_string(found))
+        .with("expected", std::to_string(expected));
 }
 
 Message RowDisagrees(std::string_view found, std::string_view first, std::size_t firstLine)

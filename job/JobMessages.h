@@ -41,8 +41,11 @@ enum class JobMessage : std::uint16_t {
     FileNotUtf8,
     FileEmpty,
     HeaderCellDiffers,
+    HeaderCellHidesOne,
+    HeaderCellHidesSome,
     HeaderEndsEarly,
     HeaderTooLong,
+    HeaderSplitBySpreadsheet,
     HeaderUnknownColumn,
     HeaderColumnTwice,
     HeaderLacksColumn,
@@ -50,6 +53,7 @@ enum class JobMessage : std::uint16_t {
     TextAfterQuote,
     QuoteNeverClosed,
     FieldCount,
+    RowSplitBySpreadsheet,
     RowDisagrees,
     NoOpenings,
     TooManyOpenings,
@@ -104,8 +108,15 @@ Message FileTooLarge(std::size_t limit);
 Message NotUtf8();
 Message EmptyFile();
 Message HeaderCell(std::string_view expected, std::string_view found);
+// A header cell that looks like the column's name but holds characters that
+// show as nothing or as a mere space, which it names.
+Message HeaderCellHides(std::string_view expected, std::string_view found,
+                        const std::vector<char32_t> &unseen);
 Message HeaderMissing(std::string_view expected);
 Message HeaderTooLong(std::size_t found, std::size_t expected);
+// Too long by cells without a name, as a spreadsheet writes a header row
+// when some row below it had cells split at a semicolon or a tab.
+Message HeaderSplitBySpreadsheet(std::size_t found, std::size_t expected);
 Message HeaderUnknownColumn(std::string_view found);
 Message HeaderColumnTwice(std::string_view column);
 Message HeaderLacks(std::string_view expected);
@@ -113,6 +124,8 @@ Message QuoteInsideField();
 Message TextAfterQuote();
 Message QuoteNeverClosed();
 Message FieldCount(std::size_t found, std::size_t expected, std::size_t fewest);
+// More fields than the header: the likely cause said with it.
+Message RowSplitBySpreadsheet(std::size_t found, std::size_t expected);
 Message RowDisagrees(std::string_view found, std::string_view first, std::size_t firstLine);
 Message NoOpenings();
 Message TooManyOpenings(std::size_t limit);

@@ -78,7 +78,7 @@ Parse Read(std::string_view text)
 
 void AppendField(std::string &out, std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (text.find_first_of(",\"\r\n;\t") == std::string_view::npos) {
         out += text;
         return;
     }

@@ -41,7 +41,11 @@ struct Parse
 };
 Parse Read(std::string_view text);
 
-// Appends one field: quoted when it holds a comma, a quote, CR or LF.
+// Appends one field: quoted when it holds a comma, a quote, CR or LF, as
+// RFC 4180 needs, and also a semicolon or a tab, which a spreadsheet's CSV
+// import splits at too unless the field is quoted (several tick comma,
+// semicolon and tab as separators by default). Any field may be quoted, so
+// a reader of unquoted ones reads these alike.
 void AppendField(std::string &out, std::string_view text);
 
 } // namespace support::csv

@@ -1,12 +1,13 @@
 // Small text helpers the core uses everywhere, written once: ASCII tests and
 // folding (only ASCII letters fold: a mark, a unit or a language code is
-// compared that way whatever else it holds), trimming, quoting and grouping
-// digits.
+// compared that way whatever else it holds), trimming, quoting, grouping
+// digits, and the characters no one can see.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace support {
 
@@ -65,5 +66,25 @@ std::string Quoted(std::string_view text);
 
 // "2,000": digits in groups of three, as the catalogue writes its figures.
 std::string Grouped(std::size_t number);
+
+// Characters that a screen shows as nothing (zero-width spaces and joiners,
+// the byte-order mark, direction marks, the soft hyphen, Hangul fillers) or
+// as a blank that is not the space it looks like (the no-break space and the
+// other widths of space). A text copied from a web page, a word processor
+// or a spreadsheet brings them along, and two texts that differ only by them
+// look the same to anyone reading them.
+enum class Unseen { No, ShownAsNothing, ShownAsSpace };
+Unseen UnseenKind(char32_t c);
+
+// The UTF-8 text as a person sees it: what shows as nothing left out, what
+// shows as a space made one. Bytes that are not UTF-8 are kept as they are.
+std::string AsSeen(std::string_view text);
+
+// The unseen characters of the UTF-8 text, each once, in the order they
+// first come.
+std::vector<char32_t> UnseenCharacters(std::string_view text);
+
+// A character by its number, as Unicode charts name it: "U+FEFF".
+std::string CodePointName(char32_t c);
 
 } // namespace support

@@ -1,6 +1,7 @@
-// A job file written by an earlier build, kept byte for byte: whatever the
+// Job files written by earlier builds, kept byte for byte: whatever the
 // reader and writer become, a builder's file still opens to the same job and
-// is written back unchanged.
+// is written back unchanged, or changed only where the writer was changed on
+// purpose, cell by cell.
 #include "job/JobFile.h"
 
 #include "Said.h"
@@ -61,4 +62,43 @@ TEST(JobFileFixture, AnEarlierBuildsFileReadsToTheSameJobAndWritesBackByteForByt
     const JobFileWrite written = WriteJobFile(*read.job);
     ASSERT_TRUE(written.bytes);
     EXPECT_EQ(*written.bytes, bytes);
+}
+
+// The same job as written before cells holding a semicolon were quoted and
+// while negative numbers still had a ' in front: it reads to the same job,
+// and is written again with only those cells changed.
+TEST(JobFileFixture, AFileOfTheFormerQuotingReadsToTheSameJobAndChangesOnlyThoseCells)
+{
+    const std::string before = Fixture("lee-house-phase-2-before-quoting-semicolons.csv");
+    ASSERT_FALSE(before.empty());
+    const JobFileRead read = ReadJobFile(before);
+    ASSERT_TRUE(read.job) << (read.problems.empty() ? "" : English(read.problems[0]));
+    EXPECT_TRUE(read.warnings.empty()) << English(read.warnings.front());
+    EXPECT_EQ(*read.job, LeeHouse());
+
+    const struct
+    {
+        const char *cell;
+        std::string before;
+        std::string after;
+    } changed[] = {
+        {"W3, Height gap (mm)", ",'-3.2,", ",-3.2,"},
+        {"W3, Warning",
+         ",the size is 3.2 mm higher than the measured opening; the two catalogue figures for "
+         "this size differ by 9 mm: confirm with the distributor\r\n",
+         ",\"the size is 3.2 mm higher than the measured opening; the two catalogue figures for "
+         "this size differ by 9 mm: confirm with the distributor\"\r\n"},
+        {"PW-1, Height gap (mm)", ",152.4,'-6.4,", ",152.4,-6.4,"},
+    };
+    std::string expected = before;
+    for (const auto &c : changed) {
+        const std::size_t at = expected.find(c.before);
+        ASSERT_NE(at, std::string::npos) << c.cell;
+        ASSERT_EQ(expected.find(c.before, at + 1), std::string::npos) << c.cell;
+        expected.replace(at, c.before.size(), c.after);
+    }
+    const JobFileWrite written = WriteJobFile(*read.job);
+    ASSERT_TRUE(written.bytes);
+    EXPECT_EQ(*written.bytes, expected);
+    EXPECT_EQ(*written.bytes, Fixture("lee-house-phase-2.csv"));
 }

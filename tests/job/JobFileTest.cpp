@@ -6,6 +6,8 @@
 
 #include "Said.h"
 
+#include "support/Csv.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -127,6 +129,58 @@ TEST(JobFileWrite, FileNameFromTheJobName)
     EXPECT_LE(longName.size(), 204u);
 }
 
+// Each cell as the writer spells it, and read back as the text it was.
+TEST(JobFileWrite, CellsReadRightInASpreadsheetAndBackAsTheyWere)
+{
+    const struct
+    {
+        const char *text;
+        const char *field;
+    } cases[] = {
+        // A plain number is no formula: a spreadsheet reads it as the number.
+        {"-54", "-54"},
+        {"-9.5", "-9.5"},
+        {"-0", "-0"},
+        {"-1234567.125", "-1234567.125"},
+        {"54", "54"},
+        // Anything else that starts like a formula keeps its '.
+        {"-1e5", "'-1e5"},
+        {"-0x1", "'-0x1"},
+        {"--5", "'--5"},
+        {"-5 ", "'-5 "},
+        {"-.5", "'-.5"},
+        {"-5.", "'-5."},
+        {"-5-5", "'-5-5"},
+        {"-1.2.3", "'-1.2.3"},
+        {"-", "'-"},
+        {"-\xd9\xa5", "'-\xd9\xa5"},          // an Arabic-Indic five
+        {"-\xef\xbc\x95", "'-\xef\xbc\x95"}, // a fullwidth five
+        {"+5", "'+5"},
+        {"=1+2", "'=1+2"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"'-54", "''-54"},
+        {"-5,5", "\"'-5,5\""},
+        // A semicolon or a tab anywhere: quoted, so that no spreadsheet splits there.
+        {"a;b", "\"a;b\""},
+        {"a\tb", "\"a\tb\""},
+        {"\tindent", "\"'\tindent\""},
+        {"-5;", "\"'-5;\""},
+        {"x; \"y\"", "\"x; \"\"y\"\"\""},
+        {"plain", "plain"},
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        std::string field;
+        AppendJobCell(field, c.text);
+        EXPECT_EQ(field, c.field) << c.text;
+        const support::csv::Parse parse = support::csv::Read(field + "\r\n");
+        ASSERT_FALSE(parse.error) << c.text;
+        ASSERT_EQ(parse.records.size(), 1u) << c.text;
+        ASSERT_EQ(parse.records[0].fields.size(), 1u) << c.text;
+        EXPECT_EQ(JobCellText(parse.records[0].fields[0].text), c.text);
+    }
+}
+
 TEST(JobFileRead, EverySpellingOfTheSameJob)
 {
     const std::string entered = Header.substr(0, Header.find(",Rough opening"));
@@ -168,6 +222,14 @@ TEST(JobFileRead, EverySpellingOfTheSameJob)
                 Replace(Row2, "'=SUM(A1),", "'=SUM(A1),,")})},
         {"a Diagonals column after the derived ones",
          Lines({Header + ",Diagonals", Row1 + ",", Row2 + ","})},
+        // A spreadsheet that took the byte-order mark for a character of the
+        // first cell writes it back there, in the quotes it puts around the
+        // cell, with or without a mark of its own before them.
+        {"the byte-order mark inside the quoted first cell",
+         Bom + "\"" + Bom + "Job\"" + Canonical.substr(Bom.size() + 3)},
+        {"the byte-order mark inside the quoted first cell only",
+         "\"" + Bom + "Job\"" + Canonical.substr(Bom.size() + 3)},
+        {"the byte-order mark twice", Bom + Canonical},
     };
     for (const auto &c : cases) {
         const JobFileRead read = ReadJobFile(c.text);
@@ -250,6 +312,10 @@ TEST(JobFileRead, BadFilesSayEveryProblemWithItsLineAndColumn)
          {"line 3, column Site"}},
         {"too few fields", Lines({Header, Row1, "Lee house,Elm,W3,,36 x 48"}), {"line 3"}},
         {"more fields than the header", Lines({Header, Row1 + ",extra"}), {"line 2"}},
+        {"a header cell with a character no one sees",
+         Lines({Replace(Header, "Mark", "Mark\u200b"), Row1}),
+         {"line 1, column Mark"}},
+        {"the byte-order mark three times", Bom + Bom + Canonical, {"line 1, column Job"}},
         {"more derived fields than the header names",
          Lines({Header.substr(0, Header.find(",Width")), Row1}),
          {"line 2"}},
@@ -318,7 +384,9 @@ TEST(JobFileRead, MessagesSayWhatIsWrong)
                 Replace(Row2, "Hall",
                         "H\xff"
                         "ll")}),
-         "line 3: the text is not UTF-8 (save the file as \"CSV UTF-8\")"},
+         "line 3: the text is not UTF-8: save the file again choosing the UTF-8 CSV type in the "
+         "save dialog, e.g. \"CSV UTF-8 (Comma delimited)\", or \"Text CSV\" with the character "
+         "set \"Unicode (UTF-8)\""},
         {Lines({Replace(Header, "Mark", "Mk"), Row1}),
          "line 1, column Mark: the header row says \u201cMk\u201d where the job file has "
          "\u201cMark\u201d"},
@@ -329,6 +397,37 @@ TEST(JobFileRead, MessagesSayWhatIsWrong)
         {Lines({Header, Row1, "Lee house,Elm,W3,,36 x 48"}),
          "line 3: the row has 5 fields, the header 16 (at least 11 are needed)"},
         {Bom + Header + "\r\n", "line 2: the file holds no openings"},
+        // A header cell that looks right but is not: the characters are named.
+        {Lines({Replace(Header, "Mark", "Mark\u200b"), Row1}),
+         "line 1, column Mark: the header row says \u201cMark\u200b\u201d, which looks like "
+         "\u201cMark\u201d but holds an invisible character U+200B: type the column's name again"},
+        {Lines({Replace(Header, "Measured opening", "Measured\u00a0opening"), Row1}),
+         "line 1, column Measured opening: the header row says \u201cMeasured\u00a0opening\u201d, "
+         "which looks like \u201cMeasured opening\u201d but holds an invisible character U+00A0: "
+         "type the column's name again"},
+        {Lines({Replace(Header, ",Location,", ",\u2060Location\u00a0\u2060,"), Row1}),
+         "line 1, column Location: the header row says \u201c\u2060Location\u00a0\u2060\u201d, "
+         "which looks like \u201cLocation\u201d but holds invisible characters U+2060, U+00A0: "
+         "type the column's name again"},
+        // Only one mark at the very start of the first cell is the file's.
+        {Bom + Bom + Bom + Header + "\r\n" + Row1 + "\r\n",
+         "line 1, column Job: the header row says \u201c\ufeffJob\u201d, which looks like "
+         "\u201cJob\u201d but holds an invisible character U+FEFF: type the column's name again"},
+        // Found where it is, the column is not said to be missing too.
+        {Lines({Replace(Header, "Job,Site", "Site,Job\u200d"), Row1}),
+         "line 1, column Job: the header row says \u201cJob\u200d\u201d, which looks like "
+         "\u201cJob\u201d but holds an invisible character U+200D: type the column's name again"},
+        // Cells a spreadsheet split at a semicolon or a tab: the header row
+        // filled out with cells of no name, or a row longer than the header.
+        {Lines({Header + ",,", Row1 + ",,"}),
+         "line 1: the header row has 18 columns, the job file 16, and the extra ones have no "
+         "name: a spreadsheet's CSV import may have split cells at semicolons or tabs; open the "
+         "job file again with only Comma ticked as the separator (untick Semicolon and Tab)"},
+        {Lines({Header + ",Extra", Row1}), "line 1: the header row has 17 columns, the job file 16"},
+        {Lines({Header, Row1 + ",extra"}),
+         "line 2: the row has 17 fields, the header 16: a spreadsheet's CSV import may have split "
+         "cells at semicolons or tabs; open the job file again with only Comma ticked as the "
+         "separator (untick Semicolon and Tab)"},
         {std::string(MaxJobFileBytes + 1, ' '), "the file is over 1 MB"},
     };
     for (const auto &c : cases) {
@@ -402,6 +501,12 @@ TEST(JobFileRoundTrip, WriteReadWriteIsByteIdentical)
         "\xea\xb1\xb0\xec\x8b\xa4 (living room)",
         " leading blank",
         "trailing blank ",
+        "-54",
+        "-9.5",
+        "-1e5",
+        "--5",
+        "a; b",
+        "\tx;y",
         "",
     };
     int n = 0;
@@ -412,7 +517,7 @@ TEST(JobFileRoundTrip, WriteReadWriteIsByteIdentical)
         opening.note = text;
         opening.measured = n % 2 ? "3'-0 1/2\" x 4'-0\"" : "927 x 1,219 mm";
         opening.unit = n % 3 ? MeasureUnit::Inches : MeasureUnit::Millimetres;
-        opening.quantity = n * 58;
+        opening.quantity = (n * 58 - 1) % 999 + 1; // n * 58 while that is in range
         if (n % 4)
             opening.size = ChosenSize{"INTEGRITY", "TRANSOM", "ISFDG7216"};
         job.openings.push_back(opening);

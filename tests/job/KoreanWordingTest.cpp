@@ -255,7 +255,8 @@ TEST(KoreanWording, EveryTemplateSaidWithRealValues)
           "Lee,,W1,,36 x 48,in,1," + lineName + ",,,", std::string("Lee,,W3,,36 x 48,in,1,,,,,x"),
           std::string("Lee,,W1,,36 x \"48,in,1,,,,"), std::string("Lee,,W1,,\"36\"x,in,1,,,,"),
           std::string("Lee,,W1,,\"36 x 48,in,1,,,,"), std::string("Lee,,W1,,36 x 48\x01,in,1,,,,"),
-          std::string("Lee,,W1,,\"36\nx 48\",in,1,,,,")}) {
+          std::string("Lee,,W1,,\"36\nx 48\",in,1,,,,"),
+          std::string("Lee,,W3,,36 x 48,in,1") + std::string(9, ',') + ",x"}) {
         const JobFileRead read = ReadJobFile(header + "\r\n" + good + "\r\n" + row + "\r\n");
         messages.insert(messages.end(), read.problems.begin(), read.problems.end());
         messages.insert(messages.end(), read.warnings.begin(), read.warnings.end());
@@ -270,6 +271,10 @@ TEST(KoreanWording, EveryTemplateSaidWithRealValues)
           std::string("Job,Site,Mark\r\n") + good + "\r\n",
           "Job,Job" + header.substr(header.find(",Mark")) + "\r\n" + good + "\r\n",
           "Site,Xyz" + header.substr(header.find(",Mark")) + "\r\n" + good + "\r\n",
+          "Job,Site,Mark\u200b" + header.substr(header.find(",Location")) + "\r\n" + good + "\r\n",
+          "Job,Site,\u200bMark\u00a0" + header.substr(header.find(",Location")) + "\r\n" + good +
+              "\r\n",
+          header + ",,\r\n" + good + ",,\r\n",
           header + "\r\n" + [&] {
               std::string rows;
               for (std::size_t i = 0; i <= MaxJobOpenings; ++i)
