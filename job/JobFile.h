@@ -1,8 +1,9 @@
 // The job file: a job as CSV, one opening a row, for sending, keeping and
 // opening in a spreadsheet, and for reading back into the page or the chart
-// tool. RFC 4180 (CRLF, a field quoted only when it holds a comma, a quote or
-// a line break), UTF-8 with a byte-order mark so that spreadsheets on Korean
-// Windows read the Hangul right. The header row names the columns
+// tool. RFC 4180 (CRLF, a field quoted when it holds a comma, a quote or a
+// line break, and also a semicolon or a tab, which spreadsheets split at),
+// UTF-8 with a byte-order mark so that spreadsheets on Korean Windows read
+// the Hangul right. The header row names the columns
 // (JobFileHeader), and readers find them by these names.
 //
 // `Job` and `Site` repeat the job's fields on every row. The last five
@@ -10,9 +11,10 @@
 // compared with the catalogue (a differing value is a warning; absent or
 // empty is fine; the Warning column may be in any language the catalogue
 // speaks). A cell that a spreadsheet would take for a formula (it
-// starts with = + - @, a tab, CR or ') is written with one ' in front, and
-// reading takes exactly one leading ' off every cell, so a file read and
-// written again is the same byte for byte.
+// starts with = + - @, a tab, CR or ') is written with one ' in front, but
+// for a plain number ("-54", "-9.5"), and reading takes exactly one leading
+// ' off every cell, so a file read and written again is the same byte for
+// byte.
 #pragma once
 
 #include "job/Job.h"
@@ -63,13 +65,15 @@ struct JobFileRead
     bool notUtf8 = false;          // the bytes are not UTF-8 (problems say where)
 };
 
-// The file's bytes as they are; a byte-order mark is optional. A caller that
-// reads from a file need read no more than MaxJobFileBytes + 1 bytes.
+// The file's bytes as they are; a byte-order mark is optional, and one that a
+// spreadsheet wrote back inside the first cell is read as the mark. A caller
+// that reads from a file need read no more than MaxJobFileBytes + 1 bytes.
 JobFileRead ReadJobFile(std::string_view bytes);
 
 // One cell as the job file writes it, so that another file naming a job's
 // marks reads in a spreadsheet the same way: with one ' in front when a
-// spreadsheet would run it as a formula, then quoted as CSV needs.
+// spreadsheet would run it as a formula, then quoted as CSV and spreadsheets
+// need.
 // JobCellText is a cell's text read back from its CSV field.
 void AppendJobCell(std::string &out, std::string_view text);
 std::string_view JobCellText(std::string_view field);
