@@ -660,7 +660,21 @@ void TestChartCommand::scheduleRefusesBadFiles_data()
     QTest::newRow("neither UTF-8 nor Korean Windows text")
         << QByteArray(JobHeader + "\r\n" + JobRow1 + "\r\n" +
                       replaced(JobRow2, "Hall", "\x80\xff") + "\r\n")
-        << QStringList{"job.csv: line 3: the text is not UTF-8 (save the file as \"CSV UTF-8\")"};
+        << QStringList{"job.csv: line 3: the text is not UTF-8: save the file again choosing the "
+                       "UTF-8 CSV type in the save dialog, e.g. \"CSV UTF-8 (Comma delimited)\", "
+                       "or \"Text CSV\" with the character set \"Unicode (UTF-8)\""};
+    QTest::newRow("cells a spreadsheet split")
+        << QByteArray(JobHeader + ",\r\n" + JobRow1 + ",\r\n" +
+                      replaced(JobRow2, "no size chosen yet", "no size chosen yet,") + "\r\n")
+        << QStringList{"job.csv: line 1: the header row has 17 columns, the job file 16, and the "
+                       "extra ones have no name: a spreadsheet's CSV import may have split cells "
+                       "at semicolons or tabs; open the job file again with only Comma ticked as "
+                       "the separator (untick Semicolon and Tab)"};
+    QTest::newRow("a header cell with a character no one sees")
+        << QByteArray(replaced(JobHeader, "Mark", "Mark\u00a0") + "\r\n" + JobRow1 + "\r\n")
+        << QStringList{"job.csv: line 1, column Mark: the header row says \u201cMark\u00a0\u201d, "
+                       "which looks like \u201cMark\u201d but holds an invisible character U+00A0: "
+                       "type the column's name again"};
     QTest::newRow("empty") << QByteArray()
                            << QStringList{"job.csv: line 1: the file is empty: a job file starts "
                                           "with its header row"};
@@ -707,6 +721,12 @@ void TestChartCommand::scheduleWritesTheCheckedJobFile_data()
         << QByteArray(JobHeader.left(JobHeader.indexOf(",Rough")) + "\n" +
                       JobRow1.left(JobRow1.indexOf(",\"2'-0")) + "\n" +
                       JobRow2.left(JobRow2.indexOf(",,,,,no size")) + "\n")
+        << QStringList();
+    // Saved by a spreadsheet that took the byte-order mark for a character
+    // of the first cell.
+    QTest::newRow("the byte-order mark inside the quoted first cell")
+        << QByteArray(Bom + "\"" + Bom + JobHeader.left(3) + "\"" + JobHeader.mid(3) + "\r\n" +
+                      JobRow1 + "\r\n" + JobRow2 + "\r\n")
         << QStringList();
     QTest::newRow("a derived cell out of date")
         << replaced(JobFile, "609 x 457,0,0", "609 x 457,0,3")

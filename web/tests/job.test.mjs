@@ -652,8 +652,12 @@ describe('job files that cannot be read', () => {
     { name: 'rows disagree on the job', text: good([row('W1'), row('W2', { job: 'Other' })]),
       expect: [/line 3, column Job/] },
     { name: 'neither UTF-8 nor CP949', bytes: Buffer.concat([Buffer.from(good([row('W1')])), Buffer.from([0xff, 0xfe, 0x0d, 0x0a])]),
-      expect: [/line 3/] },
+      expect: [/line 3: the text is not UTF-8: .*"CSV UTF-8 \(Comma delimited\)"/] },
     { name: 'over 1 MB', text: good([row('W1', { note: 'x'.repeat(1_100_000) })]), expect: [/1 MB|MB/] },
+    // Re-saved by a spreadsheet that split a cell at a semicolon: the header
+    // row filled out with a column of no name. The page says the core's words.
+    { name: 'cells a spreadsheet split', text: `\ufeff${Header},\r\n${row('W1').join(',')},,,,,,\r\n`,
+      expect: [/line 1: .* a spreadsheet's CSV import may have split cells at semicolons or tabs; .*untick Semicolon and Tab/] },
   ];
 
   test('a table of bad files: every problem with its line, and nothing changed', async () => {
@@ -685,6 +689,14 @@ describe('job files that cannot be read', () => {
       await view.page().waitForFunction(() => document.querySelectorAll('#schedule-rows tr').length === 1);
       assert.equal((await schedule(view))[0][1], markup);
       assert.equal(await view.locator('#schedule-rows img, #schedule-rows b').count(), 0);
+
+      // A spreadsheet that took the byte-order mark for a character of the
+      // first cell wrote it back inside that cell's quotes: the file reads.
+      const resaved = path.join(work, 'resaved.csv');
+      writeFileSync(resaved, `\ufeff"\ufeffJob"${Header.slice(3)}\r\n${row('W1', { job: 'Resaved' }).join(',')}\r\n`);
+      await importFile(view, resaved);
+      await view.page().waitForFunction(() => document.querySelector('#job-pick').selectedOptions[0]?.textContent === 'Resaved');
+      assert.equal(await alertText(view), '');
       assert.deepEqual(errors, []);
     } finally {
       await close();
