@@ -45,7 +45,9 @@ options=(
     -DFEATURE_accessibility=ON
     -DFEATURE_testlib=ON
 )
-key=$(printf '%s\n' "$version" "${options[@]}" "$(cat "$root/cmake/MinGW64Toolchain.cmake")" |
+# The cache is keyed by what makes a different Qt: the source, the options and
+# the cross compiler.
+key=$(printf '%s\n' "$version" "${options[@]}" "$(x86_64-w64-mingw32-g++-posix --version | head -n 1)" |
       sha256sum | cut -c1-12)
 prefix=$cache/qt-${version%%+*}-$key
 if [ -f "$prefix/.complete" ]; then
@@ -80,10 +82,6 @@ if [ -z "$src" ]; then
 fi
 src=${src%/}
 
-# Debian's source names the DirectWrite 3 database in the Windows platform
-# plugin wherever DirectWrite is on, though it is compiled only with Direct2D.
-plugin="$src/src/plugins/platforms/windows/qwindowsintegration.cpp"
-if grep -q '#if QT_CONFIG(directwrite3)$' "$plugin"; then :; fi
 
 echo "Building Qt $version for Windows into $prefix (about an hour on two cores)" >&2
 export QUORVEL_WINDOWS_PREFIX=$prefix
