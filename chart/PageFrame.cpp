@@ -4,6 +4,9 @@
 #include "chart/PdfCanvas.h"
 #include "fonts/Typefaces.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+
 namespace chart {
 
 using namespace style;
@@ -46,8 +49,15 @@ void PageFrame::paint(const PdfCanvas &canvas, int page, int pageCount, const QS
                       const QString &aside, const QFont &asideFont) const
 {
     const QRectF header = headerRect();
-    canvas.text(header, name, fonts::chartFont(10, {.bold = true}),
-                Qt::AlignLeft | Qt::AlignVCenter, Accent);
+    // A running head: a name too long to share the line with the aside ends
+    // in an ellipsis before it rather than running into it. The page's
+    // title and the document's properties say it whole.
+    const QFont nameFont = fonts::chartFont(10, {.bold = true});
+    const QPaintDevice *device = canvas.painter()->device();
+    const qreal asideWidth = QFontMetricsF(asideFont, device).horizontalAdvance(aside);
+    const qreal room = header.width() * canvas.scale() - asideWidth - 12 * canvas.scale();
+    canvas.text(header, QFontMetricsF(nameFont, device).elidedText(name, Qt::ElideRight, room),
+                nameFont, Qt::AlignLeft | Qt::AlignVCenter, Accent);
     canvas.text(header, aside, asideFont, Qt::AlignRight | Qt::AlignVCenter, Ink);
     canvas.line(header.bottomLeft(), header.bottomRight(), 0.75, Rule);
 

@@ -49,7 +49,8 @@ public:
     QRectF footerRect() const;
     QRectF contentRect() const;
 
-    // page counts from 0.
+    // page counts from 0. The name is shortened with an ellipsis where it
+    // would run into the aside.
     void paint(const PdfCanvas &canvas, int page, int pageCount, const QString &name,
                const QString &aside, const QFont &asideFont) const;
 

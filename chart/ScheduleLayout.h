@@ -8,6 +8,12 @@
 // summary's heading never ends a page without the start of its table, and
 // the total never stands alone. The texts are measured as the PDF sets them:
 // with the fonts below, at the device's resolution.
+//
+// Every text is broken into its lines here, and a row grows to hold them
+// all, so nothing is cut or drawn over another text. A line breaks at a
+// space, never inside a measure: "60 1/2", "3'- 4\"" and "48 in" stay
+// whole, and several measures break after their " / " or " x ". The
+// columns that hold the catalogue's texts are as wide as its widest.
 #pragma once
 
 #include "chart/PageFrame.h"
@@ -15,6 +21,7 @@
 
 #include <QFont>
 #include <QRectF>
+#include <QStringList>
 #include <vector>
 
 class QPaintDevice;
@@ -29,9 +36,13 @@ public:
                                                .footerHeight = 16,
                                                .gapBelowHeader = 18,
                                                .gapAboveFooter = 16};
+    // The least heights of the tables' headers and of a summary line; a
+    // text of more lines takes more.
     static constexpr qreal TableHeaderHeight = 22;
-    static constexpr qreal Pad = 6;         // inside a cell
-    static constexpr qreal LineHeight = 15; // one line of 11 pt text
+    static constexpr qreal Pad = 6; // inside a cell
+    static constexpr qreal LinePad =
+        3; // above and below a header's or a summary line's text, at least
+    static constexpr qreal LineHeight = 15; // the least pitch of a cell's lines
     static constexpr qreal SummaryHeadingHeight = 26;
     static constexpr qreal SummaryLineHeight = 20;
     static constexpr qreal SectionGap = 18;
@@ -54,56 +65,100 @@ public:
     static QFont siteFont();
     static QFont overviewFont();
     static QFont warnedFont();
+    static QFont headingFont(); // the tables' headers
+    static QFont markFont();
     static QFont locationFont();
+    static QFont measuredFont();
+    static QFont unitFont();
+    static QFont diagonalsFont();
+    static QFont quantityFont();
+    static QFont sizeFont();
+    static QFont noSizeFont(); // "none chosen"
+    static QFont typeFont();
+    static QFont lineFont();
+    static QFont roughOpeningFont();
+    static QFont roughOpeningMissingFont();
+    static QFont gapFont();
     static QFont noteFont();
     static QFont warningFont();
-    static QFont diagonalsFont();
+    static QFont summaryHeadingFont();
+    static QFont summaryFont();
+    static QFont summaryBoldFont(); // a line's size and quantity, the total
+
+    // A text set in lines one under the other from the top of rect, each
+    // lineHeight high; rect is as wide as the room it was given. No lines
+    // for an empty text, and then no height.
+    struct Paragraph
+    {
+        QRectF rect;
+        QStringList lines;
+        qreal lineHeight = 0;
+
+        QRectF line(qsizetype n) const
+        {
+            return {rect.left(), rect.top() + qreal(n) * lineHeight, rect.width(), lineHeight};
+        }
+    };
 
     // The columns of the openings' table across a row or its header.
     struct Columns
     {
         QRectF mark, location, measured, quantity, size, drawing, opening, gaps;
     };
-    static Columns columns(const QRectF &row);
+    Columns columns(const QRectF &row) const;
     struct SummaryColumns
     {
         QRectF line, type, size, feet, mm, quantity;
     };
-    static SummaryColumns summaryColumns(const QRectF &row);
+    SummaryColumns summaryColumns(const QRectF &row) const;
 
     struct Title
     {
-        QRectF name, site, overview;
-        QRectF warned;     // empty when no opening has warnings
-        QRectF warnedMark; // the mark after the warned sentence
+        Paragraph name, site, overview;
+        Paragraph warned;  // empty when no opening has warnings
+        QRectF warnedMark; // after the warned sentence's last line
         qreal bottom = 0;  // below the warned line, or its room
     };
-    // An opening's row: its cells on a first band, then its note and its
-    // warnings across all but the mark's column. The texts' lines are one
-    // LineHeight each.
+    // An opening's row: its cells on a first band, each column's texts one
+    // under the other, then its note and its warnings across all but the
+    // mark's column.
     struct Opening
     {
-        QRectF mark, warningMark;
-        QRectF location;
-        QRectF measured, unit;
-        QRectF diagonals; // under the unit, its lines as many as it takes; empty for none
-        QRectF quantity;
-        QRectF size, type, line;
+        Paragraph mark;
+        QRectF warningMark; // under the mark
+        Paragraph location;
+        Paragraph measured, unit;
+        Paragraph diagonals; // under the unit; empty for none
+        Paragraph quantity;
+        Paragraph size; // the chosen size, or that none is chosen
+        Paragraph type, line;
         QRectF drawing; // the picture itself, centred in its column; empty for none
-        QRectF feetInches, millimetres;
-        QRectF roughOpeningMissing; // two lines
-        QRectF widthGap, heightGap;
+        Paragraph feetInches, millimetres;
+        Paragraph roughOpeningMissing; // said when a chosen size has no rough opening
+        Paragraph widthGap, heightGap;
         QRectF cells; // the first band
-        QRectF note;
-        std::vector<QRectF> warnings, warningMarks;
+        Paragraph note;
+        std::vector<Paragraph> warnings;
+        std::vector<QRectF> warningMarks;
         std::vector<QRectF> photos; // one for each photo, under the warnings
         // The lowest of them, with the padding a note, a warning or a photo leaves below.
         qreal bottom = 0;
     };
+    // A line of the order summary, each text in its column, set to the
+    // middle of the line's height.
+    struct SummaryLine
+    {
+        Paragraph line, type, size;
+        Paragraph feetInches, millimetres; // or the rough opening's absence in the first
+        Paragraph quantity;                // set to the right
+        qreal bottom = 0;                  // the line's foot
+    };
     struct SummaryFoot
     {
-        QRectF total;   // the line of the total, across the summary's columns
-        QRectF unsized; // empty when all openings are sized
+        Paragraph total;    // across the summary's columns but the quantity's
+        Paragraph quantity; // the windows to order, set to the right
+        Paragraph unsized;  // empty when all openings are sized
+        qreal bottom = 0;   // below the total, or below the unsized when there are some
     };
 
     struct Block
@@ -134,20 +189,46 @@ public:
     // The parts of the blocks where they were placed.
     const Title &title() const { return m_title; }
     const Opening &opening(int index) const { return m_openings[size_t(index)]; }
+    const SummaryLine &summaryLine(int index) const { return m_summaryLines[size_t(index)]; }
     const SummaryFoot &summaryFoot() const { return m_summaryFoot; }
+    // The headers' texts in a block placed at rect, column by column, left
+    // to right; the summary's quantity heading is set to the right.
+    std::vector<Paragraph> tableHeader(const QRectF &rect) const;
+    std::vector<Paragraph> summaryHeader(const QRectF &rect) const;
+    // "Order summary", set to the foot of its block at rect.
+    Paragraph summaryHeading(const QRectF &rect) const;
 
 private:
     class Measure;
+    // Widths in points of the columns whose width is not what is left over.
+    struct ColumnWidths
+    {
+        qreal size = 0, opening = 0, gaps = 0;
+        // What the summary's columns need at the least, its quantity's aside.
+        qreal line = 0, type = 0, summarySize = 0, feet = 0, mm = 0;
+    };
+    static ColumnWidths columnWidths(const ScheduleModel &model, const Measure &measure);
     Title titleAt(const QRectF &rect, const ScheduleModel &model, const Measure &measure) const;
     Opening openingAt(const QRectF &rect, const ScheduleModel::Opening &opening,
                       const Measure &measure) const;
-    SummaryFoot summaryFootAt(const QRectF &rect, bool unsized) const;
+    SummaryLine summaryLineAt(const QRectF &rect, const ScheduleModel::OrderLine &line,
+                              const Measure &measure) const;
+    SummaryFoot summaryFootAt(const QRectF &rect, const ScheduleModel &model,
+                              const Measure &measure) const;
+    void layOutHeaders(const Measure &measure);
     void layOut(const ScheduleModel &model, const Measure &measure);
 
     PageFrame m_frame;
+    ColumnWidths m_widths;
     std::vector<Page> m_pages;
     Title m_title;
+    // The headers as laid out from the top of a block; placed, they move down with it.
+    std::vector<Paragraph> m_tableHeader, m_summaryHeader;
+    Paragraph m_summaryHeading;
+    qreal m_tableHeaderHeight = TableHeaderHeight;
+    qreal m_summaryHeadingHeight = SummaryHeadingHeight;
     std::vector<Opening> m_openings;
+    std::vector<SummaryLine> m_summaryLines;
     SummaryFoot m_summaryFoot;
 };
 

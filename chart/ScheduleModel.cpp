@@ -93,11 +93,15 @@ void ScheduleModel::summarise(const std::vector<catalogue::JobOpening> &openings
                        fromUtf8(order.size),
                        {},
                        {},
+                       {},
                        order.quantity};
         if (const catalogue::RoughOpening *opening = catalogue::FindRoughOpening(
                 order.line->brand, order.type->windowType, order.size)) {
             line.feetInches = fromUtf8(opening->feetInches);
             line.millimetres = fromUtf8(opening->millimetres);
+        } else {
+            line.roughOpeningMissing =
+                QCoreApplication::translate("PdfChartWriter", PdfChartWriter::NoOpeningMark);
         }
         windowsToOrder += order.quantity;
         orderLines.push_back(std::move(line));

@@ -44,6 +44,7 @@ public:
     {
         QString line, type, size;
         QString feetInches, millimetres; // both empty when the catalogue lists none
+        QString roughOpeningMissing;     // said then
         int quantity = 0;
     };
 

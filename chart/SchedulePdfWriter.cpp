@@ -3,7 +3,6 @@
 #include "catalogue/vendor.h"
 #include "chart/ChartStyle.h"
 #include "chart/PdfCanvas.h"
-#include "chart/PdfChartWriter.h"
 #include "chart/ScheduleLayout.h"
 #include "fonts/Typefaces.h"
 
@@ -16,16 +15,12 @@ namespace {
 
 using namespace style;
 using Layout = ScheduleLayout;
+using Paragraph = ScheduleLayout::Paragraph;
 
 const QColor Warn(0x9b, 0x1c, 0x1c);
 
-QRectF padded(const QRectF &r)
-{
-    return r.adjusted(Layout::Pad, 0, -Layout::Pad, 0);
-}
-
-// Paints the blocks of one schedule where its layout put them; it measures
-// and counts nothing itself.
+// Paints the blocks of one schedule where its layout put them, each text in
+// the lines the layout broke it into; it measures and counts nothing itself.
 class SchedulePainter
 {
 public:
@@ -56,18 +51,17 @@ private:
             paintTitle();
             break;
         case Kind::TableHeader:
-            paintTableHeader(block.rect);
+            paintHeader(block.rect, m_layout.tableHeader(block.rect), false);
             break;
         case Kind::Opening:
             paintOpening(block.index, block.rect);
             break;
         case Kind::SummaryHeading:
-            m_canvas.text(block.rect, SchedulePdfWriter::tr("Order summary"),
-                          fonts::chartFont(15, {.bold = true}), Qt::AlignLeft | Qt::AlignBottom,
-                          Accent);
+            paint(m_layout.summaryHeading(block.rect), Layout::summaryHeadingFont(), Accent);
             break;
         case Kind::SummaryHeader:
-            paintSummaryHeader(block.rect);
+            // The quantity's heading is set to the right, over the quantities.
+            paintHeader(block.rect, m_layout.summaryHeader(block.rect), true);
             break;
         case Kind::SummaryLine:
             paintSummaryLine(block.index, block.rect);
@@ -78,36 +72,37 @@ private:
         }
     }
 
+    // Each line of the paragraph in its own box, as the layout broke it.
+    void paint(const Paragraph &p, const QFont &font, const QColor &color,
+               int flags = Qt::AlignLeft | Qt::AlignTop) const
+    {
+        for (qsizetype i = 0; i < p.lines.size(); ++i)
+            m_canvas.text(p.line(i), p.lines[i], font, flags, color);
+    }
+
     void paintTitle() const
     {
         const Layout::Title &t = m_layout.title();
-        m_canvas.text(t.name, m_schedule.name, Layout::nameFont(), Qt::AlignLeft | Qt::AlignVCenter,
-                      Ink);
-        m_canvas.text(t.site, m_schedule.site, Layout::siteFont(),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Ink);
-        m_canvas.text(t.overview, m_schedule.overview, Layout::overviewFont(),
-                      Qt::AlignLeft | Qt::AlignVCenter, Muted);
+        const int middle = Qt::AlignLeft | Qt::AlignVCenter;
+        paint(t.name, Layout::nameFont(), Ink, middle);
+        paint(t.site, Layout::siteFont(), Ink);
+        paint(t.overview, Layout::overviewFont(), Muted, middle);
         if (!m_schedule.warnedOpenings.isEmpty()) {
-            m_canvas.text(t.warned, m_schedule.warnedOpenings, Layout::warnedFont(),
-                          Qt::AlignLeft | Qt::AlignVCenter, Warn);
+            paint(t.warned, Layout::warnedFont(), Warn, middle);
             paintWarningMark(t.warnedMark);
         }
     }
 
-    void paintTableHeader(const QRectF &rect) const
+    // lastToTheRight: the last column's heading is set to the right.
+    void paintHeader(const QRectF &rect, const std::vector<Paragraph> &headings,
+                     bool lastToTheRight) const
     {
         m_canvas.fill(rect, HeaderFill);
-        const Layout::Columns c = Layout::columns(rect);
-        const QFont font = fonts::chartFont(10, {.bold = true});
-        const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-        m_canvas.text(padded(c.mark), SchedulePdfWriter::tr("Mark"), font, flags, Ink);
-        m_canvas.text(padded(c.location), SchedulePdfWriter::tr("Location"), font, flags, Ink);
-        m_canvas.text(padded(c.measured), SchedulePdfWriter::tr("Measured"), font, flags, Ink);
-        m_canvas.text(padded(c.quantity), SchedulePdfWriter::tr("Qty"), font, flags, Ink);
-        m_canvas.text(padded(c.size), SchedulePdfWriter::tr("Size"), font, flags, Ink);
-        m_canvas.text(padded(c.drawing), SchedulePdfWriter::tr("Drawing"), font, flags, Ink);
-        m_canvas.text(padded(c.opening), SchedulePdfWriter::tr("Rough opening"), font, flags, Ink);
-        m_canvas.text(padded(c.gaps), SchedulePdfWriter::tr("Gap (mm)"), font, flags, Ink);
+        for (size_t i = 0; i < headings.size(); ++i) {
+            const bool right = lastToTheRight && i + 1 == headings.size();
+            paint(headings[i], Layout::headingFont(), Ink,
+                  (right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        }
     }
 
     void paintOpening(int index, const QRectF &rect) const
@@ -120,49 +115,37 @@ private:
         m_canvas.line(rect.topLeft(), rect.topRight(), 0.5, Rule);
         m_canvas.line(rect.bottomLeft(), rect.bottomRight(), 0.5, Rule);
 
-        const QFont body = fonts::chartFont(11);
-        const int top = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-        m_canvas.text(o.mark, opening.mark, fonts::chartFont(12, {.bold = true}), top, Ink);
+        paint(o.mark, Layout::markFont(), Ink);
         if (!opening.warnings.isEmpty())
             paintWarningMark(o.warningMark);
-        m_canvas.text(o.location, opening.location, Layout::locationFont(), top, Ink);
-        m_canvas.text(o.measured, opening.measured, body, top, Ink);
-        m_canvas.text(o.unit, opening.unit, fonts::chartFont(10), top, Muted);
-        if (!opening.diagonals.isEmpty())
-            m_canvas.text(o.diagonals, opening.diagonals, Layout::diagonalsFont(), top, Ink);
-        m_canvas.text(o.quantity, opening.quantity, fonts::chartFont(12, {.bold = true}), top, Ink);
+        paint(o.location, Layout::locationFont(), Ink);
+        paint(o.measured, Layout::measuredFont(), Ink);
+        paint(o.unit, Layout::unitFont(), Muted);
+        paint(o.diagonals, Layout::diagonalsFont(), Ink);
+        paint(o.quantity, Layout::quantityFont(), Ink);
 
         if (opening.sized()) {
-            m_canvas.text(o.size, opening.size, fonts::chartFont(12, {.bold = true}), top, Ink);
-            m_canvas.text(o.type, opening.type, body, top, Ink);
-            m_canvas.text(o.line, opening.line, fonts::chartFont(10), top, Muted);
+            paint(o.size, Layout::sizeFont(), Ink);
+            paint(o.type, Layout::typeFont(), Ink);
+            paint(o.line, Layout::lineFont(), Muted);
             if (!opening.drawing.isNull()) {
                 m_canvas.image(o.drawing, opening.drawing);
                 m_canvas.frame(o.drawing, 0.5, Rule);
             }
         } else {
-            m_canvas.text(o.size, SchedulePdfWriter::tr("none chosen"),
-                          fonts::chartFont(11, {.italic = true}), top, Muted);
+            paint(o.size, Layout::noSizeFont(), Muted);
         }
 
-        if (!opening.feetInches.isEmpty()) {
-            m_canvas.text(o.feetInches, opening.feetInches, body, top, Ink);
-            m_canvas.text(o.millimetres, opening.millimetres, body, top, Ink);
-        } else if (!opening.roughOpeningMissing.isEmpty()) {
-            m_canvas.text(o.roughOpeningMissing, opening.roughOpeningMissing,
-                          fonts::chartFont(10, {.italic = true}), top, Muted);
-        }
-        if (!opening.widthGap.isEmpty()) {
-            m_canvas.text(o.widthGap, opening.widthGap, body, top, Ink);
-            m_canvas.text(o.heightGap, opening.heightGap, body, top, Ink);
-        }
+        paint(o.feetInches, Layout::roughOpeningFont(), Ink);
+        paint(o.millimetres, Layout::roughOpeningFont(), Ink);
+        paint(o.roughOpeningMissing, Layout::roughOpeningMissingFont(), Muted);
+        paint(o.widthGap, Layout::gapFont(), Ink);
+        paint(o.heightGap, Layout::gapFont(), Ink);
 
-        if (!opening.note.isEmpty())
-            m_canvas.text(o.note, opening.note, Layout::noteFont(), top, Ink);
-        for (qsizetype i = 0; i < opening.warnings.size(); ++i) {
-            paintWarningMark(o.warningMarks[size_t(i)]);
-            m_canvas.text(o.warnings[size_t(i)], opening.warnings[i], Layout::warningFont(), top,
-                          Warn);
+        paint(o.note, Layout::noteFont(), Ink);
+        for (size_t i = 0; i < o.warnings.size(); ++i) {
+            paintWarningMark(o.warningMarks[i]);
+            paint(o.warnings[i], Layout::warningFont(), Warn);
         }
         for (std::size_t i = 0; i < opening.photos.size(); ++i) {
             m_canvas.image(o.photos[i], opening.photos[i]);
@@ -179,61 +162,32 @@ private:
                       fonts::chartFont(10, {.bold = true}), Qt::AlignCenter, Qt::white);
     }
 
-    void paintSummaryHeader(const QRectF &rect) const
-    {
-        m_canvas.fill(rect, HeaderFill);
-        const Layout::SummaryColumns c = Layout::summaryColumns(rect);
-        const QFont font = fonts::chartFont(10, {.bold = true});
-        const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-        m_canvas.text(padded(c.line), SchedulePdfWriter::tr("Product line"), font, flags, Ink);
-        m_canvas.text(padded(c.type), SchedulePdfWriter::tr("Type"), font, flags, Ink);
-        m_canvas.text(padded(c.size), SchedulePdfWriter::tr("Size"), font, flags, Ink);
-        m_canvas.text(padded(c.feet), SchedulePdfWriter::tr("Rough opening, ft-in"), font, flags,
-                      Ink);
-        m_canvas.text(padded(c.mm), SchedulePdfWriter::tr("Rough opening, mm"), font, flags, Ink);
-        m_canvas.text(padded(c.quantity), SchedulePdfWriter::tr("Qty"), font,
-                      Qt::AlignRight | Qt::AlignVCenter, Ink);
-    }
-
     void paintSummaryLine(int index, const QRectF &rect) const
     {
         const ScheduleModel::OrderLine &order = m_schedule.orderLines[size_t(index)];
+        const Layout::SummaryLine &l = m_layout.summaryLine(index);
         if (index % 2 == 1)
             m_canvas.fill(rect, Shade);
         m_canvas.line(rect.topLeft(), rect.topRight(), 0.5, Rule);
         m_canvas.line(rect.bottomLeft(), rect.bottomRight(), 0.5, Rule);
-        const Layout::SummaryColumns c = Layout::summaryColumns(rect);
-        const QFont font = fonts::chartFont(11);
-        const QFont bold = fonts::chartFont(11, {.bold = true});
-        const int flags = Qt::AlignLeft | Qt::AlignVCenter;
-        m_canvas.text(padded(c.line), order.line, font, flags, Ink);
-        m_canvas.text(padded(c.type), order.type, font, flags, Ink);
-        m_canvas.text(padded(c.size), order.size, bold, flags, Ink);
+        paint(l.line, Layout::summaryFont(), Ink);
+        paint(l.type, Layout::summaryFont(), Ink);
+        paint(l.size, Layout::summaryBoldFont(), Ink);
         if (!order.feetInches.isEmpty()) {
-            m_canvas.text(padded(c.feet), order.feetInches, font, flags, Ink);
-            m_canvas.text(padded(c.mm), order.millimetres, font, flags, Ink);
+            paint(l.feetInches, Layout::summaryFont(), Ink);
+            paint(l.millimetres, Layout::summaryFont(), Ink);
         } else {
-            m_canvas.text(
-                padded(c.feet),
-                QCoreApplication::translate("PdfChartWriter", PdfChartWriter::NoOpeningMark),
-                fonts::chartFont(10, {.italic = true}), flags, Muted);
+            paint(l.feetInches, Layout::roughOpeningMissingFont(), Muted);
         }
-        m_canvas.text(padded(c.quantity), QString::number(order.quantity), bold,
-                      Qt::AlignRight | Qt::AlignVCenter, Ink);
+        paint(l.quantity, Layout::summaryBoldFont(), Ink, Qt::AlignRight | Qt::AlignTop);
     }
 
     void paintSummaryFoot() const
     {
         const Layout::SummaryFoot &f = m_layout.summaryFoot();
-        const Layout::SummaryColumns c = Layout::summaryColumns(f.total);
-        const QFont bold = fonts::chartFont(11, {.bold = true});
-        m_canvas.text(padded(c.line), SchedulePdfWriter::tr("Windows to order"), bold,
-                      Qt::AlignLeft | Qt::AlignVCenter, Ink);
-        m_canvas.text(padded(c.quantity), QString::number(m_schedule.windowsToOrder), bold,
-                      Qt::AlignRight | Qt::AlignVCenter, Ink);
-        if (!m_schedule.unsized.isEmpty())
-            m_canvas.text(f.unsized, m_schedule.unsized, bold, Qt::AlignLeft | Qt::AlignVCenter,
-                          Warn);
+        paint(f.total, Layout::summaryBoldFont(), Ink);
+        paint(f.quantity, Layout::summaryBoldFont(), Ink, Qt::AlignRight | Qt::AlignTop);
+        paint(f.unsized, Layout::summaryBoldFont(), Warn, Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     const PdfCanvas &m_canvas;
@@ -242,6 +196,17 @@ private:
 };
 
 } // namespace
+
+SchedulePdfWriter::Words SchedulePdfWriter::words()
+{
+    return {.tableHeader = {tr("Mark"), tr("Location"), tr("Measured"), tr("Qty"), tr("Size"),
+                            tr("Drawing"), tr("Rough opening"), tr("Gap (mm)")},
+            .summaryHeader = {tr("Product line"), tr("Type"), tr("Size"),
+                              tr("Rough opening, ft-in"), tr("Rough opening, mm"), tr("Qty")},
+            .noneChosen = tr("none chosen"),
+            .orderSummary = tr("Order summary"),
+            .windowsToOrder = tr("Windows to order")};
+}
 
 bool SchedulePdfWriter::write(QIODevice &out, const ScheduleModel &schedule) const
 {

@@ -9,6 +9,7 @@
 #include "chart/ScheduleModel.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 
 class QIODevice;
 
@@ -20,6 +21,18 @@ class SchedulePdfWriter
 
 public:
     static constexpr const char *WarningMark = "!";
+
+    // What the writer says around the schedule's own texts, in the language
+    // it writes in; the layout sets them where the painter paints them.
+    struct Words
+    {
+        QStringList tableHeader;   // the openings' table's, left to right
+        QStringList summaryHeader; // the order summary's, left to right
+        QString noneChosen;        // in the size's cell of an opening without one
+        QString orderSummary;
+        QString windowsToOrder;
+    };
+    static Words words();
 
     explicit SchedulePdfWriter(Paper paper) : m_paper(paper) {}
 

@@ -5,7 +5,8 @@ type whose rough opening reads longest, the catalogue's longest size codes,
 measured cells of several measures (`36 1/2 / 36 3/8 x 48 / 47 7/8`, in
 feet and inches, in millimetres) with diagonals, Hangul locations and notes
 with mixed numbers in them; printed in English and in Korean, on A4 and on
-Letter, as a schedule and as an order of two jobs. On every page:
+Letter, as a schedule and as an order of three jobs, one of a long name. On
+every page:
 
 - no two word boxes cover each other (by more than a rounding's worth);
 - no word reaches into the page's side margins;
@@ -121,8 +122,12 @@ def job_file(rows_):
 
 KIM = ("김 주택 (Kim house)", "서울시 강남구 테헤란로 1")
 PARK = ("Park residence, second floor remodel", "12 Elm Road, Springfield")
+# Named at length: the order's running head names every job.
+LEE = ("Lee family farmhouse: north wing, sunroom extension and the detached garage workshop",
+       "4410 County Road 17, Riverbend")
 kim_rows = job_rows(*KIM)
 park_rows = job_rows(*PARK)
+lee_rows = job_rows(*LEE)
 
 # ------------------------------------------------------------- the reading
 
@@ -227,9 +232,14 @@ def heading_row(runs, headings):
 
 
 def overlaps(words):
+    """Pairs of words whose boxes cover each other, found from the top down:
+    a word can only cover those that start above its foot."""
     found = []
+    words = sorted(words, key=lambda w: w.y0)
     for i, a in enumerate(words):
         for b in words[i + 1:]:
+            if b.y0 >= a.y1 - SLACK:
+                break
             across = min(a.x1, b.x1) - max(a.x0, b.x0)
             down = min(a.y1, b.y1) - max(a.y0, b.y0)
             if across > SLACK and down > SLACK:
@@ -382,10 +392,10 @@ def order_of(*jobs):
 with tempfile.TemporaryDirectory() as folder:
     kim = os.path.join(folder, "kim.csv")
     park = os.path.join(folder, "park.csv")
-    with open(kim, "wb") as f:
-        f.write(job_file(kim_rows))
-    with open(park, "wb") as f:
-        f.write(job_file(park_rows))
+    lee = os.path.join(folder, "lee.csv")
+    for path, rows_ in ((kim, kim_rows), (park, park_rows), (lee, lee_rows)):
+        with open(path, "wb") as f:
+            f.write(job_file(rows_))
     # The job is one the program takes: every row read, none refused.
     normalised = subprocess.run([chart, "--schedule", kim, "--csv", "-", "--lang", "en"],
                                 capture_output=True)
@@ -399,10 +409,10 @@ with tempfile.TemporaryDirectory() as folder:
             check_pdf(f"schedule {language} {paper}", schedule, paper, language, kim_rows,
                       order_of(kim_rows))
             order = os.path.join(folder, f"order-{language}-{paper}.pdf")
-            subprocess.run([chart, "--order", kim, park, "--pdf", order, "--paper", paper,
+            subprocess.run([chart, "--order", kim, park, lee, "--pdf", order, "--paper", paper,
                             "--lang", language], check=True, capture_output=True)
             check_pdf(f"order {language} {paper}", order, paper, language, [],
-                      order_of(kim_rows, park_rows))
+                      order_of(kim_rows, park_rows, lee_rows))
     if os.environ.get("QUORVEL_KEEP_PDFS"):
         for name in os.listdir(folder):
             if name.endswith(".pdf"):

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QFontMetricsF>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTest>
 
 using chart::Paper;
@@ -47,6 +48,12 @@ public:
                scale;
     }
 
+    qreal widthOf(const QString &text, const QFont &font) const
+    {
+        return QFontMetricsF(font, &m_writer).horizontalAdvance(text) /
+               (qreal(chart::PageFrame::Resolution) / 72);
+    }
+
 private:
     QBuffer m_buffer;
     QPdfWriter m_writer;
@@ -80,8 +87,10 @@ ScheduleModel plainJob(int openings, int orderLines = 1)
         model.openings.push_back(o);
     }
     for (int i = 0; i < orderLines; ++i)
-        model.orderLines.push_back(
-            {QStringLiteral("LINE"), QStringLiteral("Type"), QStringLiteral("2030"), {}, {}, 1});
+        model.orderLines.push_back({.line = QStringLiteral("LINE"),
+                                    .type = QStringLiteral("Type"),
+                                    .size = QStringLiteral("2030"),
+                                    .quantity = 1});
     return model;
 }
 
@@ -127,6 +136,12 @@ private slots:
     void theSummaryHeadingKeepsItsTableAndTheTotalItsLastLine();
     void photosLieInTheirOpeningsBlockWithoutOverlap_data();
     void photosLieInTheirOpeningsBlockWithoutOverlap();
+    void aMeasureNeverBreaksInsideItself_data();
+    void aMeasureNeverBreaksInsideItself();
+    void aWordWiderThanItsCellBreaksBetweenItsLetters();
+    void theCataloguesTextsFitTheirColumnsOnOneLine_data();
+    void theCataloguesTextsFitTheirColumnsOnOneLine();
+    void aSummaryLineGrowsToHoldItsLines();
 
 private:
     ScheduleModel variedJob(int openings) const;
@@ -285,7 +300,7 @@ void TestScheduleLayout::anOpeningTallerThanAPageIsCutAtTheFootOfItsOwnPage()
     QCOMPARE(placed[1].page, 1);
     QCOMPARE(placed[1].rect.bottom(), content.bottom());
     // Its note runs on below the page, where painting cuts it.
-    QVERIFY(layout.opening(1).note.bottom() > content.bottom());
+    QVERIFY(layout.opening(1).note.rect.bottom() > content.bottom());
     QCOMPARE(int(layout.pages().size()), 3);
 }
 
@@ -307,15 +322,15 @@ void TestScheduleLayout::everyTextFitsTheRectangleItIsPaintedInto()
 
     const ScheduleLayout::Block &titleBlock = layout.pages().front().front();
     const ScheduleLayout::Title &title = layout.title();
-    QVERIFY(fits(model.site, ScheduleLayout::siteFont(), title.site));
+    QVERIFY(fits(model.site, ScheduleLayout::siteFont(), title.site.rect));
     const qreal siteLine =
         m_measuring.heightOf(QStringLiteral("x"), ScheduleLayout::siteFont(), 100);
-    QVERIFY(title.site.height() > 1.5 * siteLine); // wraps, as meant
-    for (const QRectF &part :
-         {title.name, title.site, title.overview, title.warned, title.warnedMark})
+    QVERIFY(title.site.rect.height() > 1.5 * siteLine); // wraps, as meant
+    for (const QRectF &part : {title.name.rect, title.site.rect, title.overview.rect,
+                               title.warned.rect, title.warnedMark})
         QVERIFY(within(titleBlock.rect, part));
-    QVERIFY(!title.warned.isEmpty());
-    QVERIFY(title.warnedMark.left() > title.warned.left());
+    QVERIFY(!title.warned.lines.isEmpty());
+    QVERIFY(title.warnedMark.left() > title.warned.rect.left());
 
     bool drawings = false;
     const std::vector<Placed> placed = openingBlocks(layout);
@@ -325,21 +340,24 @@ void TestScheduleLayout::everyTextFitsTheRectangleItIsPaintedInto()
         const QRectF block = placed[i].rect;
         const QString where = QStringLiteral("opening %1").arg(i + 1);
 
-        QVERIFY2(fits(opening.location, ScheduleLayout::locationFont(), o.location),
+        QVERIFY2(fits(opening.location, ScheduleLayout::locationFont(), o.location.rect),
                  qPrintable(where));
-        QVERIFY2(within(o.cells, o.location), qPrintable(where));
+        QVERIFY2(within(o.cells, o.location.rect), qPrintable(where));
         if (!opening.note.isEmpty())
-            QVERIFY2(fits(opening.note, ScheduleLayout::noteFont(), o.note), qPrintable(where));
+            QVERIFY2(fits(opening.note, ScheduleLayout::noteFont(), o.note.rect),
+                     qPrintable(where));
         QCOMPARE(o.warnings.size(), size_t(opening.warnings.size()));
         for (qsizetype w = 0; w < opening.warnings.size(); ++w)
-            QVERIFY2(
-                fits(opening.warnings[w], ScheduleLayout::warningFont(), o.warnings[size_t(w)]),
-                qPrintable(where));
+            QVERIFY2(fits(opening.warnings[w], ScheduleLayout::warningFont(),
+                          o.warnings[size_t(w)].rect),
+                     qPrintable(where));
 
         // Cells side by side, the lines below them one under the other.
-        std::vector<QRectF> parts = {o.mark,       o.location,    o.measured, o.unit,
-                                     o.quantity,   o.size,        o.type,     o.line,
-                                     o.feetInches, o.millimetres, o.widthGap, o.heightGap};
+        std::vector<QRectF> parts = {
+            o.mark.rect,      o.location.rect,   o.measured.rect,    o.unit.rect,
+            o.diagonals.rect, o.quantity.rect,   o.size.rect,        o.type.rect,
+            o.line.rect,      o.feetInches.rect, o.millimetres.rect, o.roughOpeningMissing.rect,
+            o.widthGap.rect,  o.heightGap.rect};
         if (!opening.drawing.isNull()) {
             drawings = true;
             parts.push_back(o.drawing);
@@ -348,8 +366,9 @@ void TestScheduleLayout::everyTextFitsTheRectangleItIsPaintedInto()
         if (!opening.warnings.isEmpty())
             parts.push_back(o.warningMark);
         if (!opening.note.isEmpty())
-            parts.push_back(o.note);
-        parts.insert(parts.end(), o.warnings.begin(), o.warnings.end());
+            parts.push_back(o.note.rect);
+        for (const ScheduleLayout::Paragraph &warning : o.warnings)
+            parts.push_back(warning.rect);
         parts.insert(parts.end(), o.warningMarks.begin(), o.warningMarks.end());
         for (size_t a = 0; a < parts.size(); ++a) {
             QVERIFY2(within(block, parts[a]), qPrintable(where));
@@ -358,17 +377,17 @@ void TestScheduleLayout::everyTextFitsTheRectangleItIsPaintedInto()
                     !parts[a].intersects(parts[b]),
                     qPrintable(QStringLiteral("%1: parts %2 and %3").arg(where).arg(a).arg(b)));
         }
-        QVERIFY2(within(block, o.roughOpeningMissing), qPrintable(where));
+        QVERIFY2(within(block, o.roughOpeningMissing.rect), qPrintable(where));
         // The block is as high as what is in it, no more.
         QVERIFY2(qAbs(o.bottom - block.bottom()) < Tolerance, qPrintable(where));
     }
     QVERIFY(drawings);
 
     const ScheduleLayout::Block &foot = layout.pages().back().back();
-    QVERIFY(within(foot.rect, layout.summaryFoot().total));
-    QVERIFY(within(foot.rect, layout.summaryFoot().unsized));
-    QVERIFY(!layout.summaryFoot().unsized.isEmpty());
-    QVERIFY(!layout.summaryFoot().total.intersects(layout.summaryFoot().unsized));
+    QVERIFY(within(foot.rect, layout.summaryFoot().total.rect));
+    QVERIFY(within(foot.rect, layout.summaryFoot().unsized.rect));
+    QVERIFY(!layout.summaryFoot().unsized.rect.isEmpty());
+    QVERIFY(!layout.summaryFoot().total.rect.intersects(layout.summaryFoot().unsized.rect));
 }
 
 void TestScheduleLayout::theSummaryHeadingKeepsItsTableAndTheTotalItsLastLine_data()
@@ -452,8 +471,8 @@ void TestScheduleLayout::photosLieInTheirOpeningsBlockWithoutOverlap()
             const QString where = QStringLiteral("opening %1 photo %2").arg(i).arg(n);
             QVERIFY2(within(placed[i].rect, photo), qPrintable(where));
             QVERIFY2(photo.top() >= o.cells.bottom() - Tolerance, qPrintable(where));
-            if (!o.note.isEmpty())
-                QVERIFY2(photo.top() >= o.note.bottom() - Tolerance, qPrintable(where));
+            if (!o.note.lines.isEmpty())
+                QVERIFY2(photo.top() >= o.note.rect.bottom() - Tolerance, qPrintable(where));
             QVERIFY2(photo.height() <= ScheduleLayout::PhotoHeight + Tolerance &&
                          photo.width() <= ScheduleLayout::PhotoMaxWidth + Tolerance,
                      qPrintable(where));
@@ -463,7 +482,194 @@ void TestScheduleLayout::photosLieInTheirOpeningsBlockWithoutOverlap()
             for (size_t m = 0; m < n; ++m)
                 QVERIFY2(!photo.intersects(o.photos[m]), qPrintable(where));
         }
-        QCOMPARE(o.photos.front().left(), o.location.left());
+        QCOMPARE(o.photos.front().left(), o.location.rect.left());
+    }
+}
+
+void TestScheduleLayout::aMeasureNeverBreaksInsideItself_data()
+{
+    QTest::addColumn<QString>("measured");
+    QTest::addColumn<QString>("diagonals");
+    QTest::addColumn<QString>("note");
+    // What must stay on one line, each as often as the texts hold it.
+    QTest::addColumn<QStringList>("whole");
+    QTest::newRow("mixed numbers")
+        << "36 1/2 / 36 3/8 x 48 / 47 7/8"
+        << "60 1/4 / 60 1/2"
+        << "" << QStringList{"36 1/2", "36 3/8", "47 7/8", "60 1/4", "60 1/2"};
+    QTest::newRow("feet and inches")
+        << "3'-0 1/2\" / 3'-0 3/8\" / 3'-0 1/4\" x 4'-0\" / 3'-11 7/8\" / 3'-11 3/4\""
+        << "5'-0 1/4\" / 5'-0 1/2\""
+        << "" << QStringList{"3'-0 1/2\"",  "3'-0 3/8\"", "3'-0 1/4\"", "3'-11 7/8\"",
+                             "3'-11 3/4\"", "5'-0 1/4\"", "5'-0 1/2\""};
+    QTest::newRow("feet apart from their inches")
+        << "5'- 4\" / 5'- 3 7/8\" x 4' 0 1/2\" / 3' 11 7/8\""
+        << "10'- 0 1/4\" / 10'- 0 1/2\""
+        << "" << QStringList{"5'- 4\"",     "5'- 3 7/8\"",  "4' 0 1/2\"",
+                             "3' 11 7/8\"", "10'- 0 1/4\"", "10'- 0 1/2\""};
+    QTest::newRow("units as words")
+        << "1,219 mm / 1,218 mm / 1,217 mm x 2,096 mm / 2,095 mm / 2,094 mm"
+        << "2,425 mm / 2,431 mm"
+        << "" << QStringList{"1,219 mm", "1,218 mm", "1,217 mm", "2,096 mm",
+                             "2,095 mm", "2,094 mm", "2,425 mm", "2,431 mm"};
+    QTest::newRow("in a note") << "36 x 48"
+                               << ""
+                               << words(12, QStringLiteral(
+                                                "sill 1 3/4 in above the tile, head at 60 1/2 in;"))
+                               << QStringList{"1 3/4 in", "60 1/2 in"};
+}
+
+// Several measures break only between measures, after their " / " or
+// " x ": a mixed number, feet with their inches, a length with its unit
+// stay on one line, in the measured cell, the diagonals and a note alike;
+// no line is wider than its room, none starts with a separator, the cell
+// grows to hold them and reads the whole text in order.
+void TestScheduleLayout::aMeasureNeverBreaksInsideItself()
+{
+    QFETCH(QString, measured);
+    QFETCH(QString, diagonals);
+    QFETCH(QString, note);
+    QFETCH(QStringList, whole);
+    ScheduleModel model = plainJob(1);
+    ScheduleModel::Opening &opening = model.openings[0];
+    opening.measured = measured;
+    opening.diagonals = diagonals.isEmpty() ? QString() : "Diagonals " + diagonals;
+    opening.note = note;
+    for (const Paper paper : {Paper::A4, Paper::Letter}) {
+        const ScheduleLayout layout(landscape(paper), model, m_measuring.device());
+        const ScheduleLayout::Opening &o = layout.opening(0);
+        const std::vector<std::tuple<QString, ScheduleLayout::Paragraph, QFont>> texts = {
+            {opening.measured, o.measured, ScheduleLayout::measuredFont()},
+            {opening.diagonals, o.diagonals, ScheduleLayout::diagonalsFont()},
+            {opening.note, o.note, ScheduleLayout::noteFont()}};
+        QStringList lines;
+        bool wrapped = false;
+        for (const auto &[text, paragraph, font] : texts) {
+            QCOMPARE(paragraph.lines.join(u' '), text.simplified());
+            wrapped = wrapped || paragraph.lines.size() > 1;
+            for (const QString &line : paragraph.lines) {
+                QVERIFY2(m_measuring.widthOf(line, font) <= paragraph.rect.width() + Tolerance,
+                         qPrintable(line));
+                QVERIFY2(!line.startsWith(u'/') && !line.startsWith(QStringLiteral("x ")),
+                         qPrintable(line));
+            }
+            lines += paragraph.lines;
+        }
+        QVERIFY(wrapped); // else the case shows nothing
+        for (const QString &measure : whole) {
+            const QRegularExpression alone(
+                QStringLiteral("(^|\\s)%1(\\s|$|;|,)").arg(QRegularExpression::escape(measure)));
+            const auto count = [&](const QString &text) {
+                int n = 0;
+                for (auto match = alone.globalMatch(text); match.hasNext(); match.next())
+                    ++n;
+                return n;
+            };
+            int held = 0, set = 0;
+            for (const auto &[text, paragraph, font] : texts)
+                held += count(text.simplified());
+            for (const QString &line : std::as_const(lines))
+                set += count(line);
+            QVERIFY2(held > 0 && set == held, qPrintable(measure));
+        }
+        for (const QRectF &part : {o.measured.rect, o.unit.rect, o.diagonals.rect})
+            QVERIFY(within(o.cells.adjusted(0, 0, 0, -ScheduleLayout::Pad), part));
+        QVERIFY(!o.measured.rect.intersects(o.unit.rect));
+        QVERIFY(o.diagonals.rect.top() >= o.unit.rect.bottom() - Tolerance);
+    }
+}
+
+// A mark of no spaces wider than its column is broken where it must be,
+// every line fitting, rather than running into the location.
+void TestScheduleLayout::aWordWiderThanItsCellBreaksBetweenItsLetters()
+{
+    ScheduleModel model = plainJob(1);
+    model.openings[0].mark = QStringLiteral("NORTH-WALL-WINDOW-0001");
+    const ScheduleLayout layout(landscape(Paper::A4), model, m_measuring.device());
+    const ScheduleLayout::Paragraph &mark = layout.opening(0).mark;
+    QVERIFY(mark.lines.size() > 1);
+    QCOMPARE(mark.lines.join(QString()), model.openings[0].mark);
+    for (const QString &line : mark.lines)
+        QVERIFY(m_measuring.widthOf(line, ScheduleLayout::markFont()) <=
+                mark.rect.width() + Tolerance);
+    QVERIFY(mark.rect.right() <= layout.opening(0).location.rect.left() - ScheduleLayout::Pad);
+}
+
+void TestScheduleLayout::theCataloguesTextsFitTheirColumnsOnOneLine_data()
+{
+    QTest::addColumn<Paper>("paper");
+    QTest::newRow("A4") << Paper::A4;
+    QTest::newRow("Letter") << Paper::Letter;
+}
+
+// Every size the catalogue lists, its product line, type, size and both
+// rough-opening texts, on one line each in the openings' table and in the
+// order summary: its longest type names among them.
+void TestScheduleLayout::theCataloguesTextsFitTheirColumnsOnOneLine()
+{
+    QFETCH(Paper, paper);
+    catalogue::Job job;
+    job.name = "Every size";
+    for (const chart::ChartRow &row : chart::chartRows()) {
+        catalogue::JobOpening o;
+        o.mark = "W" + std::to_string(job.openings.size() + 1);
+        o.measured = "36 x 48";
+        o.size = catalogue::ChosenSize{std::string(row.brand->brand),
+                                       std::string(row.type->windowType), std::string(row.size)};
+        job.openings.push_back(o);
+    }
+    const ScheduleModel model =
+        ScheduleModel::of(job, QDate(2026, 12, 17), catalogue::Language::English);
+    const ScheduleLayout layout(landscape(paper), model, m_measuring.device());
+    QCOMPARE(model.orderLines.size(), job.openings.size());
+    std::vector<qreal> lineHeights;
+    for (const auto &page : layout.pages())
+        for (const ScheduleLayout::Block &block : page)
+            if (block.kind == Kind::SummaryLine)
+                lineHeights.push_back(block.rect.height());
+    QCOMPARE(lineHeights.size(), model.orderLines.size());
+    for (size_t i = 0; i < model.openings.size(); ++i) {
+        const ScheduleLayout::Opening &o = layout.opening(int(i));
+        const QString where = model.openings[i].type + " " + model.openings[i].size;
+        for (const ScheduleLayout::Paragraph *p : {&o.size, &o.type, &o.line})
+            QVERIFY2(p->lines.size() == 1, qPrintable(where));
+        if (!model.openings[i].feetInches.isEmpty())
+            for (const ScheduleLayout::Paragraph *p : {&o.feetInches, &o.millimetres})
+                QVERIFY2(p->lines.size() == 1, qPrintable(where));
+        const ScheduleLayout::SummaryLine &l = layout.summaryLine(int(i));
+        for (const ScheduleLayout::Paragraph *p :
+             {&l.line, &l.type, &l.size, &l.feetInches, &l.quantity})
+            QVERIFY2(p->lines.size() == 1, qPrintable(where));
+        if (!model.orderLines[i].feetInches.isEmpty())
+            QVERIFY2(l.millimetres.lines.size() == 1, qPrintable(where));
+        QVERIFY2(lineHeights[i] == ScheduleLayout::SummaryLineHeight, qPrintable(where));
+    }
+}
+
+// A summary line whose texts take more lines than one is as high as they
+// are, each text inside it and in its column, the quantity too.
+void TestScheduleLayout::aSummaryLineGrowsToHoldItsLines()
+{
+    ScheduleModel model = plainJob(2, 3);
+    model.orderLines[1].type = words(12, QStringLiteral("DOUBLE HUNG PICTURE"));
+    const ScheduleLayout layout(landscape(Paper::Letter), model, m_measuring.device());
+    std::vector<QRectF> blocks;
+    for (const auto &page : layout.pages())
+        for (const ScheduleLayout::Block &block : page)
+            if (block.kind == Kind::SummaryLine)
+                blocks.push_back(block.rect);
+    QCOMPARE(blocks.size(), size_t(3));
+    QCOMPARE(blocks[0].height(), ScheduleLayout::SummaryLineHeight);
+    QVERIFY(blocks[1].height() > 3 * ScheduleLayout::SummaryLineHeight);
+    QCOMPARE(blocks[2].top(), blocks[1].bottom());
+    const ScheduleLayout::SummaryLine &l = layout.summaryLine(1);
+    QVERIFY(l.type.lines.size() > 3);
+    const ScheduleLayout::SummaryColumns c = layout.summaryColumns(blocks[1]);
+    for (const auto &[text, column] :
+         {std::pair(&l.line, c.line), std::pair(&l.type, c.type), std::pair(&l.size, c.size),
+          std::pair(&l.quantity, c.quantity)}) {
+        QVERIFY(within(blocks[1], text->rect));
+        QVERIFY(within(column, text->rect));
     }
 }
 
