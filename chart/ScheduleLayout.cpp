@@ -5,6 +5,7 @@
 #include "fonts/Typefaces.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
@@ -73,11 +74,18 @@ public:
                         qreal leastPitch = 0) const
     {
         Paragraph p;
-        p.lines = lines(text, font, width);
-        qreal pitch = leastPitch;
-        for (const QString &line : std::as_const(p.lines))
-            pitch = std::max(pitch, height(line, font));
-        p.lineHeight = p.lines.isEmpty() ? 0 : pitch;
+        // A block is laid out once to learn its height and again where it
+        // is placed: the second time the lines are known.
+        const QString key = font.key() + u'\n' + QString::number(width, 'g', 17) + u'\n' + text;
+        auto known = m_set.constFind(key);
+        if (known == m_set.constEnd()) {
+            Set set{lines(text, font, width), 0};
+            for (const QString &line : std::as_const(set.lines))
+                set.height = std::max(set.height, height(line, font));
+            known = m_set.insert(key, set);
+        }
+        p.lines = known->lines;
+        p.lineHeight = p.lines.isEmpty() ? 0 : std::max(leastPitch, known->height);
         p.rect = QRectF(at, QSizeF(width, qreal(p.lines.size()) * p.lineHeight));
         return p;
     }
@@ -192,6 +200,13 @@ private:
 
     const QPaintDevice &m_device;
     qreal m_scale; // device units per point
+    // Texts broken into lines, by font, width and text; with their tallest line.
+    struct Set
+    {
+        QStringList lines;
+        qreal height;
+    };
+    mutable QHash<QString, Set> m_set;
 };
 
 QFont ScheduleLayout::nameFont()
