@@ -86,11 +86,12 @@ ScheduleModel plainJob(int openings, int orderLines = 1)
         o.quantity = QStringLiteral("1");
         model.openings.push_back(o);
     }
-    for (int i = 0; i < orderLines; ++i)
-        model.orderLines.push_back({.line = QStringLiteral("LINE"),
-                                    .type = QStringLiteral("Type"),
-                                    .size = QStringLiteral("2030"),
-                                    .quantity = 1});
+    ScheduleModel::OrderLine line;
+    line.line = QStringLiteral("LINE");
+    line.type = QStringLiteral("Type");
+    line.size = QStringLiteral("2030");
+    line.quantity = 1;
+    model.orderLines.assign(size_t(orderLines), line);
     return model;
 }
 
