@@ -36,15 +36,15 @@ public:
                                                .footerHeight = 16,
                                                .gapBelowHeader = 18,
                                                .gapAboveFooter = 16};
-    // The least heights of the tables' headers and of a summary line; a
-    // text of more lines takes more.
+    // The least heights of the tables' headers, the summary's heading and a
+    // summary line: a text of more lines takes more, with LinePad above and
+    // below it.
     static constexpr qreal TableHeaderHeight = 22;
-    static constexpr qreal Pad = 6; // inside a cell
-    static constexpr qreal LinePad =
-        3; // above and below a header's or a summary line's text, at least
-    static constexpr qreal LineHeight = 15; // the least pitch of a cell's lines
     static constexpr qreal SummaryHeadingHeight = 26;
     static constexpr qreal SummaryLineHeight = 20;
+    static constexpr qreal LinePad = 3;
+    static constexpr qreal Pad = 6;         // inside a cell
+    static constexpr qreal LineHeight = 15; // the least pitch of a cell's lines
     static constexpr qreal SectionGap = 18;
     static constexpr qreal WarningMarkSize = 13;
     // Smaller than the chart's drawings, so that a page holds more openings;
