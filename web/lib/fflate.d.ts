@@ -12,6 +12,7 @@ export class Inflate {
 }
 
 interface ZipInputFile {
+  /** The entry's time in both its headers; without one, the clock is read for each. Set it before adding. */
   mtime?: Date | number;
   push(chunk: Uint8Array, final?: boolean): void;
 }
@@ -19,12 +20,14 @@ interface ZipInputFile {
 /** An entry stored as it is. */
 export class ZipPassThrough implements ZipInputFile {
   constructor(name: string);
+  mtime?: Date | number;
   push(chunk: Uint8Array, final?: boolean): void;
 }
 
 /** An entry deflated. */
 export class ZipDeflate implements ZipInputFile {
   constructor(name: string, options?: { level?: 0 | 1 | 2 | 3 | 4 | 5 | 6 | 7 | 8 | 9 });
+  mtime?: Date | number;
   push(chunk: Uint8Array, final?: boolean): void;
 }
 

@@ -6,7 +6,9 @@
 // archive (sharing stubbed: headless chromium has none) and picked together
 // again; a table of bad packages each refused with its problem named,
 // nothing unpacked when the directory is bad, and nothing changed; a job
-// over 200 MB refused on export; and the same said in Korean.
+// over 200 MB refused on export; and the same said in Korean. The package
+// worker's clock steps two seconds at each reading, as a long export's
+// does, and every package still has one time in every header.
 //
 //   node jobpackage.test.mjs SITE CHART
 import { after, before, describe, test } from 'node:test';
@@ -31,6 +33,45 @@ function zipOf(entries, claim = {}) {
   const out = path.join(work, `made-${++archives}.zip`);
   writeZip(out, entries, claim);
   return out;
+}
+
+/**
+ * Each entry's time as its local header and its directory record state it
+ * (MS-DOS date and time as one number).
+ */
+function headerTimes(file) {
+  const zip = readFileSync(file);
+  const end = zip.lastIndexOf(Buffer.from([0x50, 0x4B, 5, 6]));
+  const times = [];
+  for (let i = 0, at = zip.readUInt32LE(end + 16); i < zip.readUInt16LE(end + 10); ++i) {
+    const nameLength = zip.readUInt16LE(at + 28);
+    times.push({ name: zip.toString('utf8', at + 46, at + 46 + nameLength), central: zip.readUInt32LE(at + 12),
+      local: zip.readUInt32LE(zip.readUInt32LE(at + 42) + 10) });
+    at += 46 + nameLength + zip.readUInt16LE(at + 30) + zip.readUInt16LE(at + 32);
+  }
+  return times;
+}
+
+// The package worker's clock, stepping two seconds (the resolution of a ZIP
+// archive's times) at every reading from a day in 2030, so that every export
+// crosses a step as a large one does.
+const SteppingClock = `{
+  const Clock = Date;
+  let now = new Clock(2030, 5, 1, 12, 0, 0).getTime();
+  globalThis.Date = class extends Clock {
+    constructor(...given) { super(...(given.length ? given : [now += 2000])); }
+    static now() { return now += 2000; }
+  };
+}
+`;
+
+/** Asserts that every header of the package states one time, read from the stepping clock. */
+function assertOneTime(file) {
+  const times = headerTimes(file);
+  const time = times[0].central;
+  assert.deepEqual(times.map(({ name, local, central }) => [name, local, central]),
+    times.map(({ name }) => [name, time, time]), 'one time in every local header and directory record');
+  assert.equal((time >>> 25) + 1980, 2030, 'the time read from the worker\'s stepping clock');
 }
 
 /** Every entry of an archive, by name, as Python's zipfile reads it. */
@@ -59,6 +100,10 @@ before(async () => {
   served = await serve(site);
   browser = await launch();
   page = browser.context.pages()[0] ?? await browser.context.newPage();
+  await page.route('**/job/package-worker.js', async (route) => {
+    const response = await route.fetch();
+    await route.fulfill({ response, body: SteppingClock + await response.text() });
+  });
   await page.goto(served.url);
   for (const label of ['one', 'two', 'three'])
     pictures[label] = await drawnPicture(page, { width: 800, height: 600, label });
@@ -171,6 +216,7 @@ describe('a job with photos travels as one file', () => {
     const entries = entriesOf(packed.file);
     assert.deepEqual([...entries.keys()].sort(),
       ['Lee house.csv', 'photos.csv', 'photos/0001-1.jpg', 'photos/0001-2.jpg', 'photos/0003-1.jpg', 'photos/0003-2.jpg']);
+    assertOneTime(packed.file);
     assert.ok(entries.get('Lee house.csv').bytes.equals(jobFile), 'the job file as Export writes it');
     assert.equal(entries.get('photos/0001-1.jpg').method, 0, 'photos stored, not deflated');
     assert.equal(entries.get('Lee house.csv').method, 8, 'the job file deflated');

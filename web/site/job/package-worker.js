@@ -136,6 +136,11 @@ async function unpack(file, entry, stopAt) {
  * @returns {Promise<Blob>}
  */
 async function pack(entries) {
+  // Every entry's time, read once. fflate reads the clock for an entry's
+  // local header and again for its directory record unless it is given
+  // one: an export crossing one of the format's two-second steps wrote the
+  // two differently, and readers that compare them refused the package.
+  const time = Date.now();
   /** @type {Uint8Array[]} */
   const parts = [];
   /** @type {Promise<void>} */
@@ -152,6 +157,7 @@ async function pack(entries) {
     (async () => {
       for (const entry of entries) {
         const file = entry.deflate ? new ZipDeflate(entry.name, { level: 6 }) : new ZipPassThrough(entry.name);
+        file.mtime = time;
         zip.add(file);
         const data = entry.data instanceof Blob ? new Uint8Array(await entry.data.arrayBuffer()) : entry.data;
         file.push(data, true);
