@@ -1,6 +1,6 @@
 // The job package: a job and the photos of its openings in one ZIP archive,
 // to carry from the phone to the office and to the distributor. It holds
-//   NAME.csv           the job file, byte for byte as the job file is written
+//   job.csv            the job file, byte for byte as the job file is written
 //   photos/PPPP-N.jpg  the photos, named by the opening's position in the
 //                      schedule (from 1, four digits) and the photo's number
 //                      (.png for a PNG)
@@ -9,6 +9,16 @@
 // and nothing else. The index ties photos to marks rather than the names
 // doing it, because marks hold Hangul, blanks and characters that file
 // names cannot.
+//
+// Every entry's name is ASCII. A ZIP archive states its names' encoding
+// only by a flag that many unzip programs ignore: Korean Windows' Explorer
+// has long read names in its own code page, Info-ZIP's unzip by the system
+// the archive says made it, so a Hangul entry name lists as mojibake in one
+// program or another however it is written. The job's name stays in the
+// job file and in the archive's own name (PackageFileName), which the
+// phone's and the office's file systems keep as Unicode. Packages written
+// before named the job file after the job ("Lee house.csv"): one file .csv
+// beside the index is read as the job file whatever its name.
 //
 // These are the package's rules without any archive library: what each entry
 // is, the limits, and the names; PackagePlan.h lays a package out and
@@ -41,6 +51,7 @@ inline constexpr std::size_t MaxPackageEntries = 2000 * MaxPhotosPerOpening + 3;
 // is a ZIP bomb's inflation.
 inline constexpr std::uint64_t MaxPackedRatio = 100;
 
+inline constexpr std::string_view JobFileEntry = "job.csv";
 inline constexpr std::string_view PhotoFolder = "photos/";
 inline constexpr std::string_view IndexName = "photos.csv";
 inline constexpr std::string_view IndexHeaderRow = "Mark,File";

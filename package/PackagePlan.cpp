@@ -52,6 +52,7 @@ PackagePlan PlanPackage(const Job &job, std::span<const PhotoToPack> photos, Lan
     if (!plan.problems.empty())
         return plan;
 
+    plan.jobFileEntry = JobFileEntry;
     plan.jobFileName = JobFileName(job.name);
     plan.jobFile = std::move(*written.bytes);
     for (std::size_t i = 0; i < photos.size(); ++i)

@@ -26,9 +26,10 @@ struct PhotoToPack
 
 struct PackagePlan
 {
-    std::string jobFileName; // "Lee house.csv"
-    std::string jobFile;     // as WriteJobFile writes it
-    std::string index;       // photos.csv
+    std::string jobFileEntry; // JobFileEntry: the job file's name in the archive
+    std::string jobFileName;  // "Lee house.csv": its name as a file of its own
+    std::string jobFile;      // as WriteJobFile writes it
+    std::string index;        // photos.csv
     // The entry of each photo, in the order they were given; the photos of
     // one opening are numbered in that order.
     std::vector<std::string> photoEntries;

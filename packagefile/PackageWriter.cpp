@@ -50,7 +50,7 @@ std::optional<std::string> Pack(const PackagePlan &plan, std::span<const PhotoFi
     // The archive frees its source when it closes; the bytes are wanted after.
     zip_source_keep(memory.get());
 
-    bool added = Add(archive.get(), plan.jobFileName, plan.jobFile, ZIP_CM_DEFLATE) &&
+    bool added = Add(archive.get(), plan.jobFileEntry, plan.jobFile, ZIP_CM_DEFLATE) &&
                  Add(archive.get(), std::string(IndexName), plan.index, ZIP_CM_DEFLATE);
     for (std::size_t i = 0; added && i < photos.size(); ++i)
         added = Add(archive.get(), plan.photoEntries[i], photos[i].bytes, ZIP_CM_STORE);

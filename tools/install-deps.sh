@@ -8,9 +8,11 @@ set -euo pipefail
 # qt6-l10n-tools build the window's Korean translation, qt6-translations-l10n
 # holds Qt's own, and locales generates the Korean locale its tests run under.
 # libzip-dev reads and writes the job package (a job with its photos) on the
-# desktop. lld links the many test programs faster than GNU ld.
+# desktop; unzip and libarchive-tools (bsdtar) list the packages in the tests
+# as people's unzip programs do. lld links the many test programs faster
+# than GNU ld.
 build_pkgs=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg-dev
-            libpng-dev libzip-dev libfontconfig-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+            libpng-dev libzip-dev unzip libarchive-tools libfontconfig-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
             locales
             libgtest-dev libbenchmark-dev libxcb-damage0-dev fonts-liberation2 fonts-nanum
             dpkg-dev desktop-file-utils appstream dbus at-spi2-core python3-pyatspi orca procps

@@ -89,6 +89,7 @@ val PlanPackage(const val &jobData, const val &photoData)
         return answer;
     }
     answer.set("fileName", catalogue::PackageFileName(job.name));
+    answer.set("jobFileEntry", plan.jobFileEntry);
     answer.set("jobFileName", plan.jobFileName);
     answer.set("jobFile", web::Bytes(plan.jobFile));
     answer.set("indexName", std::string(catalogue::IndexName));

@@ -189,13 +189,15 @@ export interface PhotoToPack {
 
 /**
  * What a job package holds, entry by entry, or why the job and its photos
- * cannot go: the job file (fileName inside the package jobFileName, bytes as
+ * cannot go: the package's own file name (fileName), the job file (its entry
+ * jobFileEntry, its name as a file of its own jobFileName, bytes as
  * writeJobFile gives them), photos.csv, and each photo's entry name in the
  * order the photos were given. Photos are stored, the two CSVs deflated.
  */
 export type PackagePlan =
   | {
       fileName: string;
+      jobFileEntry: string;
       jobFileName: string;
       jobFile: Uint8Array<ArrayBuffer>;
       indexName: string;

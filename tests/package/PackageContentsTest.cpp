@@ -36,7 +36,7 @@ std::vector<UnpackedEntry> Exported()
                                              {1, c.size(), c}, {2, d.size(), d}};
     const PackagePlan plan = PlanPackage(job, photos);
     EXPECT_TRUE(plan.problems.empty());
-    std::vector<UnpackedEntry> entries = {Entry(plan.jobFileName, plan.jobFile),
+    std::vector<UnpackedEntry> entries = {Entry(plan.jobFileEntry, plan.jobFile),
                                           Entry("photos.csv", plan.index)};
     const std::string bytes[] = {b, a, c, d};
     for (std::size_t i = 0; i < photos.size(); ++i)
@@ -131,12 +131,12 @@ const std::vector<ContentsCase> &Cases()
          {"\u201cphotos/0002-1.png\u201d is over 16 MB"}},
         {"a job file with a problem, said with its name",
          [](auto &e) {
-             UnpackedEntry &job = Named(e, "Lee house.csv");
+             UnpackedEntry &job = Named(e, "job.csv");
              job.bytes.replace(job.bytes.find("36 1/2 x 48"), 11, "36 1/2 x 4o");
              job.size = job.bytes.size();
              job.declared = job.size;
          },
-         {"\u201cLee house.csv\u201d: line 2, column Measured opening: Unexpected \u201co\u201d in "
+         {"\u201cjob.csv\u201d: line 2, column Measured opening: Unexpected \u201co\u201d in "
           "the height. Type the opening as width x height, e.g. 36 1/2 x 48, 927 x 1219 mm or "
           "3'-0 1/2\" x 4'-0\"."}},
     };
@@ -151,7 +151,7 @@ TEST(PackageContents, TiesEveryPhotoToItsOpeningByTheMarkRule)
     ASSERT_TRUE(read.problems.empty()) << English(read.problems).front();
     ASSERT_TRUE(read.job.has_value());
     EXPECT_EQ(*read.job, fixture::HouseJob());
-    EXPECT_EQ(read.jobFileName, "Lee house.csv");
+    EXPECT_EQ(read.jobFileName, "job.csv");
     ASSERT_EQ(read.photos.size(), 4u);
     const std::vector<std::pair<std::string, std::size_t>> expected = {
         {"photos/0001-1.jpg", 0}, {"photos/0002-1.png", 1}, {"photos/0002-2.jpg", 1},
@@ -162,6 +162,20 @@ TEST(PackageContents, TiesEveryPhotoToItsOpeningByTheMarkRule)
     }
     EXPECT_EQ(read.photos[1].type, PhotoType::Png);
     EXPECT_EQ(read.photos[0].type, PhotoType::Jpeg);
+}
+
+TEST(PackageContents, ReadsTheJobFileOfPackagesThatNamedItAfterTheJob)
+{
+    for (const char *name : {"Lee house.csv", "이씨 댁.csv"}) {
+        SCOPED_TRACE(name);
+        std::vector<UnpackedEntry> entries = Exported();
+        entries.front().name = name;
+        const PackageRead read = JudgeContents(entries);
+        ASSERT_TRUE(read.problems.empty()) << English(read.problems).front();
+        EXPECT_EQ(read.job, fixture::HouseJob());
+        EXPECT_EQ(read.jobFileName, name);
+        EXPECT_EQ(read.photos.size(), 4u);
+    }
 }
 
 TEST(PackageContents, NamesEveryProblemOfEachBadPackage)

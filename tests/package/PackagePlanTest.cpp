@@ -23,6 +23,7 @@ TEST(PackagePlan, NamesPhotosByPositionAndTiesThemToMarksInTheIndex)
         {3, d.size(), d}, {1, b.size(), b}, {1, c.size(), c}, {2, a.size(), a}};
     const PackagePlan plan = PlanPackage(job, photos, Language::Korean);
     ASSERT_TRUE(plan.problems.empty()) << English(plan.problems).front();
+    EXPECT_EQ(plan.jobFileEntry, "job.csv");
     EXPECT_EQ(plan.jobFileName, "Lee house.csv");
     EXPECT_EQ(plan.jobFile, *WriteJobFile(job, Language::Korean).bytes);
     EXPECT_EQ(plan.photoEntries, (std::vector<std::string>{"photos/0004-1.jpg", "photos/0002-1.png",

@@ -274,7 +274,7 @@ TEST(PackageFile, StoresPhotosAndDeflatesTheCsvs)
         methods.emplace_back(stat.name, stat.comp_method);
     }
     zip_discard(archive);
-    EXPECT_EQ(methods, (std::vector<std::pair<std::string, int>>{{"Lee house.csv", ZIP_CM_DEFLATE},
+    EXPECT_EQ(methods, (std::vector<std::pair<std::string, int>>{{"job.csv", ZIP_CM_DEFLATE},
                                                                  {"photos.csv", ZIP_CM_DEFLATE},
                                                                  {"photos/0001-1.jpg", ZIP_CM_STORE}}));
 }

@@ -8,7 +8,9 @@
 // nothing unpacked when the directory is bad, and nothing changed; a job
 // over 200 MB refused on export; and the same said in Korean. The package
 // worker's clock steps two seconds at each reading, as a long export's
-// does, and every package still has one time in every header.
+// does, and every package still has one time in every header; a job named
+// in Hangul lists alike in Python's zipfile, unzip and bsdtar; a package
+// written before, its job file named after the job, still reads.
 //
 //   node jobpackage.test.mjs SITE CHART
 import { after, before, describe, test } from 'node:test';
@@ -33,6 +35,17 @@ function zipOf(entries, claim = {}) {
   const out = path.join(work, `made-${++archives}.zip`);
   writeZip(out, entries, claim);
   return out;
+}
+
+/** The entries' names, in the archive's order, as Python's zipfile, Info-ZIP's unzip and libarchive's bsdtar list them. */
+function listings(file) {
+  const lines = (program, args) => execFileSync(program, [...args, file]).toString().split('\n').filter(Boolean);
+  return {
+    zipfile: execFileSync('python3', ['-c', 'import sys, zipfile; print("\\n".join(zipfile.ZipFile(sys.argv[1]).namelist()))', file])
+      .toString().split('\n').filter(Boolean),
+    unzip: lines('unzip', ['-Z1']),
+    bsdtar: lines('bsdtar', ['-tf']),
+  };
 }
 
 /**
@@ -215,11 +228,11 @@ describe('a job with photos travels as one file', () => {
     await waitForStatus(view, 'Saved Lee house.zip.');
     const entries = entriesOf(packed.file);
     assert.deepEqual([...entries.keys()].sort(),
-      ['Lee house.csv', 'photos.csv', 'photos/0001-1.jpg', 'photos/0001-2.jpg', 'photos/0003-1.jpg', 'photos/0003-2.jpg']);
+      ['job.csv', 'photos.csv', 'photos/0001-1.jpg', 'photos/0001-2.jpg', 'photos/0003-1.jpg', 'photos/0003-2.jpg']);
     assertOneTime(packed.file);
-    assert.ok(entries.get('Lee house.csv').bytes.equals(jobFile), 'the job file as Export writes it');
+    assert.ok(entries.get('job.csv').bytes.equals(jobFile), 'the job file as Export writes it');
     assert.equal(entries.get('photos/0001-1.jpg').method, 0, 'photos stored, not deflated');
-    assert.equal(entries.get('Lee house.csv').method, 8, 'the job file deflated');
+    assert.equal(entries.get('job.csv').method, 8, 'the job file deflated');
     const byEntry = { 'photos/0001-1.jpg': before[0], 'photos/0001-2.jpg': before[1], 'photos/0003-1.jpg': before[2],
       'photos/0003-2.jpg': before[3] };
     for (const [entry, photo] of Object.entries(byEntry))
@@ -241,7 +254,39 @@ describe('a job with photos travels as one file', () => {
       before.map((p) => [p.job, p.mark, p.position, p.type, p.width, p.height]));
     after.forEach((photo, i) => assert.ok(photo.bytes.equals(before[i].bytes), `photo ${i + 1} byte for byte`));
     const again = entriesOf((await exported()).file);
-    assert.ok(again.get('Lee house.csv').bytes.equals(jobFile), 'the same job file again');
+    assert.ok(again.get('job.csv').bytes.equals(jobFile), 'the same job file again');
+  });
+
+  test('a job named in Hangul: entry names every unzip lists alike, its name in the job file and on the package', async () => {
+    await newJob('이씨 댁');
+    await addUnsizedOpening(view, '안방', 'W1');
+    await addPhotos('W1', [pictures.two], 1);
+    const packed = await exported();
+    assert.equal(packed.name, '이씨 댁.zip');
+    const names = ['job.csv', 'photos.csv', 'photos/0001-1.jpg'];
+    assert.deepEqual(listings(packed.file), { zipfile: names, unzip: names, bsdtar: names });
+    assertOneTime(packed.file);
+    const jobFile = entriesOf(packed.file).get('job.csv').bytes;
+    assert.match(jobFile.toString(), /\r\n이씨 댁,,W1,안방,/, 'the job\'s name in the job file');
+    assert.ok(execFileSync(chart, ['--schedule', packed.file, '--csv', '-']).equals(jobFile), 'the chart reads it');
+  });
+
+  test('a package whose job file is named after the job in Hangul, as packages were before, imports and the chart reads it', async () => {
+    const file = zipOf([
+      { name: '이씨 댁.csv', data: leeJobFile, deflate: true },
+      { name: 'photos.csv', data: Buffer.from('Mark,File\r\nW3,photos/0003-1.jpg\r\n'), deflate: true },
+      { name: 'photos/0003-1.jpg', data: cleanPhoto },
+    ]);
+    assert.ok(execFileSync(chart, ['--schedule', file, '--csv', '-']).equals(leeJobFile), 'the chart reads it');
+    const jobsBefore = (await stored()).jobs;
+    await importFile(file);
+    await page.waitForFunction(() => /^Imported the job package as job .*, with 1 photo\.$/
+      .test(document.getElementById('job-status-text').textContent));
+    const now = await stored();
+    const added = now.jobs.filter((name) => !jobsBefore.includes(name));
+    assert.equal(added.length, 1, 'one job more');
+    assert.deepEqual(now.photos.filter((p) => p.job === added[0]).map((p) => [p.mark, p.bytes.equals(cleanPhoto)]),
+      [['W3', true]]);
   });
 
   test('a photo carrying metadata in a package is made again, a clean one is kept byte for byte', async () => {

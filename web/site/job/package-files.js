@@ -36,7 +36,7 @@ export async function packageOfJob(state, worker) {
   if (plan.problems)
     return { problems: plan.problems };
   const blob = await worker.pack([
-    { name: plan.jobFileName, data: plan.jobFile, deflate: true },
+    { name: plan.jobFileEntry, data: plan.jobFile, deflate: true },
     { name: plan.indexName, data: plan.index, deflate: true },
     ...photos.map(({ photo }, i) => ({ name: plan.photoEntries[i], data: photo.blob, deflate: false })),
   ]);
