@@ -2,11 +2,17 @@
 # layer above its own: the libraries link one way, and an include pointing
 # up would tie a lower layer to one above it long before a link fails.
 #   cmake -DROOT=<repository> -P cmake/CheckLayers.cmake
-# Includes are read as the code writes them, from the repository root
-# ("measure/Fit.h"); one without a folder ("Said.h") is a test's own.
+# Includes are read as the code writes them, from core/ or desktop/
+# ("measure/Fit.h", "window/HeaderUnit.h"); one without a folder ("Said.h")
+# is a test's own.
 
-# Each folder with the folders it may include from, itself first.
+# Each folder with the folders it may include from, itself first; where
+# it lives (core/ or desktop/), for its sources and its tests' (tests/...).
 set(layers support messages catalogue measure job package packagefile)
+foreach(layer support messages catalogue measure job package)
+  set(home_${layer} core)
+endforeach()
+set(home_packagefile desktop)
 set(allowed_support support)
 set(allowed_messages messages support)
 set(allowed_catalogue catalogue messages support)
@@ -17,6 +23,8 @@ set(allowed_package package job measure catalogue messages support)
 set(allowed_packagefile packagefile package job measure catalogue messages support)
 # The window knows the catalogue, not measuring or the job.
 set(outside window app)
+set(home_window desktop)
+set(home_app desktop)
 set(refused_window measure job package packagefile)
 set(refused_app measure job package packagefile)
 
@@ -28,6 +36,10 @@ endif()
 
 set(faults "")
 function(scan folder)
+  # A folder that moved would otherwise leave nothing to check, silently.
+  if(NOT IS_DIRECTORY ${ROOT}/${folder})
+    message(FATAL_ERROR "CheckLayers.cmake: no folder ${folder}")
+  endif()
   file(GLOB_RECURSE files ${ROOT}/${folder}/*.h ${ROOT}/${folder}/*.cpp)
   foreach(file IN LISTS files)
     file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
@@ -45,14 +57,14 @@ endfunction()
 
 foreach(layer IN LISTS layers)
   set(allowed ${allowed_${layer}})
-  scan(${layer})
-  scan(tests/${layer})
+  scan(${home_${layer}}/${layer})
+  scan(tests/${home_${layer}}/${layer})
 endforeach()
 unset(allowed)
 foreach(folder IN LISTS outside)
   set(refused ${refused_${folder}})
-  scan(${folder})
-  scan(tests/${folder})
+  scan(${home_${folder}}/${folder})
+  scan(tests/${home_${folder}}/${folder})
 endforeach()
 
 if(faults)

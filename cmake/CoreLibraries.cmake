@@ -2,5 +2,5 @@
 # support <- messages; catalogue <- measure <- job <- package. The desktop
 # build, the fuzzers and the page add them all with this one file.
 foreach(dir support messages catalogue measure job package)
-  add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/../${dir} ${CMAKE_BINARY_DIR}/core/${dir})
+  add_subdirectory(${CMAKE_CURRENT_LIST_DIR}/../core/${dir} ${CMAKE_BINARY_DIR}/core/${dir})
 endforeach()

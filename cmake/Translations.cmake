@@ -4,7 +4,7 @@
 # exactly those sources (then translate what it marks unfinished and commit
 # it). Without line numbers the committed file changes only when a text does.
 # The test that each .ts is up to date reads the same files and options from
-# the target (tests/translations).
+# the target (tests/desktop/translations).
 set(QUORVEL_LUPDATE_OPTIONS -locations none -no-obsolete)
 
 function(quorvel_add_translation target ts_file)

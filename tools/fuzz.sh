@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the catalogue's libFuzzer targets, which are part of the sanitizer
 # build (preset asan, in QUORVEL_ASAN_DIR or build-asan), and runs them all at
-# once, each for SECONDS (default 30), starting from the seeds in fuzz/corpus.
+# once, each for SECONDS (default 30), starting from the seeds in
+# tests/fuzz/corpus.
 # New inputs go to the build directory, never into the committed seeds; a
 # crashing input is kept there as crash-* and the run fails.
 #   tools/fuzz.sh 3600        # an hour each, for a long hunt
@@ -11,13 +12,13 @@ cd "$(dirname "$0")/.."
 
 seconds=${1:-30}
 asan=${QUORVEL_ASAN_DIR:-build-asan}
-build=$asan/fuzz
+build=$asan/tests/fuzz
 
 [ -f "$asan/CMakeCache.txt" ] || cmake --preset asan -B "$asan" >/dev/null
 cmake --build "$asan" -j "$(nproc)" --target fuzzers >/dev/null
 [ "$seconds" = --build ] && exit 0
 
-# The targets, as fuzz/CMakeLists.txt names them.
+# The targets, as tests/fuzz/CMakeLists.txt names them.
 mapfile -t targets <"$build/fuzzers.txt"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
@@ -26,7 +27,7 @@ pids=()
 for t in "${targets[@]}"; do
     work="$build/corpus/$t"
     mkdir -p "$work" "$build/artifacts"
-    "$build/$t" "$work" "fuzz/corpus/$t" -max_total_time="$seconds" -max_len=4096 \
+    "$build/$t" "$work" "tests/fuzz/corpus/$t" -max_total_time="$seconds" -max_len=4096 \
         -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
         -artifact_prefix="$build/artifacts/$t-" >"$build/$t.log" 2>&1 &
     pids+=($!)

@@ -11,7 +11,7 @@ usage: tools/orca-web-trial.py SITE TRANSCRIPT
   leaves it); it is copied, so nothing is written into it.
 
 Orca runs with a private home and no setting changed beyond its customisation
-module (tests/app/e2e/orca/), which logs speech instead of sounding it and
+module (tests/desktop/app/e2e/orca/), which logs speech instead of sounding it and
 switches braille off. Only one Orca per user can run, so this waits for the
 Orca test, and the test for this.
 """
@@ -27,7 +27,7 @@ import tempfile
 import time
 
 REPO = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-E2E = os.path.join(REPO, "tests", "app", "e2e")
+E2E = os.path.join(REPO, "tests", "desktop", "app", "e2e")
 sys.path.insert(0, E2E)
 
 from desktop_session import Failed, enter_private_session, start_x_server, stop, wait_for  # noqa: E402

@@ -22,11 +22,11 @@ install() { # install FROM TO: npm ci of a pinned package set, once per lockfile
     fi
 }
 install tools/lighthouse "$build/lighthouse"
-install web/tests "$build/tests"
-cp web/tests/screenshots.mjs "$build/tests/"
+install tests/web "$build/tests"
+cp tests/web/screenshots.mjs "$build/tests/"
 
 server_out=$(mktemp)
-python3 web/serve.py "$site" 0 >"$server_out" &
+python3 web/tools/serve.py "$site" 0 >"$server_out" &
 server=$!
 profile=$(mktemp -d)
 trap 'kill $server 2>/dev/null || true; rm -rf "$profile" "$server_out"' EXIT

@@ -1,5 +1,5 @@
 // The page's own texts in Korean: the keys of lang/en.js, each of the same
-// kind. Terms follow translations/glossary.md. A value is never followed by
+// kind. Terms follow docs/glossary.md. A value is never followed by
 // a particle (이/가, 을/를): it stands before a noun or after a colon, so the
 // sentence reads right whatever the mark or name is.
 export const strings = {

@@ -1,0 +1,122 @@
+#include "bindings/JobData.h"
+
+#include <emscripten/val.h>
+
+#include <vector>
+
+using emscripten::val;
+
+namespace web {
+
+namespace {
+
+// The member of the page's opening that holds a field.
+const char *MemberOf(catalogue::JobField field)
+{
+    switch (field) {
+    case catalogue::JobField::Mark:
+        return "mark";
+    case catalogue::JobField::Location:
+        return "location";
+    case catalogue::JobField::MeasuredOpening:
+        return "measured";
+    case catalogue::JobField::Unit:
+        return "unit";
+    case catalogue::JobField::Quantity:
+        return "quantity";
+    case catalogue::JobField::ProductLine:
+        return "line";
+    case catalogue::JobField::Type:
+        return "type";
+    case catalogue::JobField::Size:
+        return "size";
+    case catalogue::JobField::Note:
+        return "note";
+    case catalogue::JobField::Diagonals:
+        return "diagonals";
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+val OpeningData(const catalogue::JobOpening &opening)
+{
+    val object = val::object();
+    object.set("mark", opening.mark);
+    object.set("location", opening.location);
+    object.set("measured", opening.measured);
+    object.set("unit", std::string(catalogue::UnitText(opening.unit)));
+    object.set("quantity", opening.quantity);
+    object.set("line", opening.size ? opening.size->line : std::string());
+    object.set("type", opening.size ? opening.size->type : std::string());
+    object.set("size", opening.size ? opening.size->size : std::string());
+    object.set("note", opening.note);
+    object.set("diagonals", opening.diagonals);
+    return object;
+}
+
+std::string Member(const val &object, const char *name)
+{
+    if (object.isUndefined() || object.isNull())
+        return {};
+    const val member = object[name];
+    if (member.isString())
+        return member.as<std::string>();
+    if (member.isNumber())
+        return member.call<std::string>("toString");
+    return {};
+}
+
+// The opening as the page holds it, read as the job file's cells are.
+catalogue::JobOpening ToOpening(const val &object)
+{
+    return catalogue::OpeningFromCells(
+        [&object](catalogue::JobField field) { return Member(object, MemberOf(field)); });
+}
+
+catalogue::Job ToJob(const val &object)
+{
+    catalogue::Job job;
+    job.name = Member(object, "name");
+    job.site = Member(object, "site");
+    const val openings =
+        object.isUndefined() || object.isNull() ? val::array() : object["openings"];
+    if (openings.isArray()) {
+        const int count = openings["length"].as<int>();
+        for (int i = 0; i < count; ++i)
+            job.openings.push_back(ToOpening(openings[i]));
+    }
+    return job;
+}
+
+val JobData(const catalogue::Job &job)
+{
+    val data = val::object();
+    data.set("name", job.name);
+    data.set("site", job.site);
+    val openings = val::array();
+    for (const catalogue::JobOpening &opening : job.openings)
+        openings.call<void>("push", OpeningData(opening));
+    data.set("openings", openings);
+    return data;
+}
+
+val Bytes(std::string_view bytes)
+{
+    const val view(emscripten::typed_memory_view(
+        bytes.size(), reinterpret_cast<const unsigned char *>(bytes.data())));
+    return val::global("Uint8Array").new_(view);
+}
+
+std::string FromBytes(const val &array)
+{
+    if (array.isUndefined() || array.isNull() || !array["length"].isNumber())
+        return {};
+    const std::vector<unsigned char> data =
+        emscripten::convertJSArrayToNumberVector<unsigned char>(array);
+    return std::string(reinterpret_cast<const char *>(data.data()), data.size());
+}
+
+} // namespace web
