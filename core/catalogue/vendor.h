@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace vendor {
+namespace catalogue::vendor {
 
 inline constexpr std::string_view BrandWord = "Tevrin";
 inline constexpr std::string_view ApplicationTitle = "Quorvel";
@@ -25,4 +25,4 @@ inline constexpr std::string_view AboutNote = "이 계산기는 테브린 고객
 // The placeholder's line: "no picture is registered".
 inline constexpr std::string_view NoPictureNote = "등록된 그림이 없습니다.";
 
-} // namespace vendor
+} // namespace catalogue::vendor

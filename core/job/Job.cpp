@@ -13,7 +13,7 @@
 #include <tuple>
 #include <unordered_map>
 
-namespace catalogue {
+namespace job {
 namespace {
 
 namespace msg = jobmessages;
@@ -44,7 +44,7 @@ enum class Lines { One, Many };
 // A problem with the characters of a free text, or none:
 // C0 and C1 control characters and DEL are not text. Tabs may stand in any
 // text of many lines; line breaks only there.
-Message TextProblem(std::string_view text, Lines lines)
+messages::Message TextProblem(std::string_view text, Lines lines)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto c = static_cast<unsigned char>(text[i]);
@@ -67,7 +67,7 @@ Message TextProblem(std::string_view text, Lines lines)
 void CheckText(std::vector<FieldProblem> &problems, JobField field, std::string_view text,
                Lines lines)
 {
-    Message problem = TextProblem(text, lines);
+    messages::Message problem = TextProblem(text, lines);
     if (!problem.empty())
         problems.push_back({field, std::move(problem)});
 }
@@ -75,17 +75,17 @@ void CheckText(std::vector<FieldProblem> &problems, JobField field, std::string_
 // The catalogue's entries for a chosen size, when its lists offer it.
 struct ListedSize
 {
-    const BrandEntry *line = nullptr;
-    const TypeEntry *type = nullptr;
+    const catalogue::BrandEntry *line = nullptr;
+    const catalogue::TypeEntry *type = nullptr;
     std::size_t sizeIndex = 0;
 };
 
 std::optional<ListedSize> FindListedSize(const ChosenSize &size)
 {
-    const BrandEntry *line = FindBrand(size.line);
+    const catalogue::BrandEntry *line = catalogue::FindBrand(size.line);
     if (!line)
         return std::nullopt;
-    const TypeEntry *type = FindType(*line, size.type);
+    const catalogue::TypeEntry *type = catalogue::FindType(*line, size.type);
     if (!type)
         return std::nullopt;
     for (std::size_t i = 0; i < type->sizes.size(); ++i) {
@@ -100,7 +100,7 @@ void CheckSize(std::vector<FieldProblem> &problems, const ChosenSize &size)
     if (size.line.empty() || size.type.empty() || size.size.empty()) {
         if (size.line.empty())
             problems.push_back({JobField::ProductLine, msg::SizeIncomplete()});
-        else if (!FindBrand(size.line))
+        else if (!catalogue::FindBrand(size.line))
             problems.push_back({JobField::ProductLine, msg::UnknownLine(size.line)});
         if (size.type.empty())
             problems.push_back({JobField::Type, msg::SizeIncomplete()});
@@ -108,12 +108,12 @@ void CheckSize(std::vector<FieldProblem> &problems, const ChosenSize &size)
             problems.push_back({JobField::Size, msg::SizeIncomplete()});
         return;
     }
-    const BrandEntry *line = FindBrand(size.line);
+    const catalogue::BrandEntry *line = catalogue::FindBrand(size.line);
     if (!line) {
         problems.push_back({JobField::ProductLine, msg::UnknownLine(size.line)});
         return;
     }
-    if (!FindType(*line, size.type)) {
+    if (!catalogue::FindType(*line, size.type)) {
         problems.push_back({JobField::Type, msg::UnknownType(size.line, size.type)});
         return;
     }
@@ -123,22 +123,22 @@ void CheckSize(std::vector<FieldProblem> &problems, const ChosenSize &size)
 
 // Diagonals without a unit are in the unit the opening was measured in: a
 // width typed "927 mm" with the job's unit in inches makes "1530 / 1542" mm.
-MeasureUnit DiagonalsUnit(const JobOpening &opening)
+measure::MeasureUnit DiagonalsUnit(const JobOpening &opening)
 {
-    const std::optional<Opening> measured = ParseOpening(opening.measured, opening.unit).opening;
+    const std::optional<measure::Opening> measured = measure::ParseOpening(opening.measured, opening.unit).opening;
     return measured && measured->width.denominator > 0 ? measured->width.unit : opening.unit;
 }
 
 // The out-of-square warning, when the diagonals say so.
-void WarnOutOfSquare(std::vector<Message> &warnings, const JobOpening &opening)
+void WarnOutOfSquare(std::vector<messages::Message> &warnings, const JobOpening &opening)
 {
     if (Trimmed(opening.diagonals).empty())
         return;
-    const DiagonalsParse parse = ParseDiagonals(opening.diagonals, DiagonalsUnit(opening));
+    const measure::DiagonalsParse parse = measure::ParseDiagonals(opening.diagonals, DiagonalsUnit(opening));
     if (!parse.diagonals)
         return; // CheckOpening says what is wrong with them
-    if (const std::optional<double> difference = OutOfSquareMm(*parse.diagonals))
-        warnings.push_back(OutOfSquareWarning(*parse.diagonals, *difference));
+    if (const std::optional<double> difference = measure::OutOfSquareMm(*parse.diagonals))
+        warnings.push_back(measure::OutOfSquareWarning(*parse.diagonals, *difference));
 }
 
 // Gaps are shown to a tenth of a millimetre, and judged as shown: an opening
@@ -152,7 +152,7 @@ double Tenths(double mm)
 DerivedOpening DeriveSize(const JobOpening &opening)
 {
     DerivedOpening derived;
-    OpeningParse parse = ParseOpening(opening.measured, opening.unit);
+    measure::OpeningParse parse = measure::ParseOpening(opening.measured, opening.unit);
     derived.measured = parse.opening;
     derived.measuresNote = std::move(parse.measuresNote);
     if (!opening.size) {
@@ -162,13 +162,13 @@ DerivedOpening DeriveSize(const JobOpening &opening)
     if (!FindListedSize(*opening.size))
         return derived; // CheckOpening says what is wrong with it
     derived.roughOpening =
-        FindRoughOpening(opening.size->line, opening.size->type, opening.size->size);
+        catalogue::FindRoughOpening(opening.size->line, opening.size->type, opening.size->size);
     if (!derived.roughOpening) {
         derived.warnings.push_back(msg::NoRoughOpeningListed());
         return derived;
     }
     if (derived.measured)
-        derived.gaps = GapsTo(*derived.measured, *derived.roughOpening);
+        derived.gaps = measure::GapsTo(*derived.measured, *derived.roughOpening);
     if (derived.gaps) {
         const double width = Tenths(derived.gaps->widthGapMm);
         const double height = Tenths(derived.gaps->heightGapMm);
@@ -176,16 +176,16 @@ DerivedOpening DeriveSize(const JobOpening &opening)
             derived.warnings.push_back(msg::SizeWider(GapText(-derived.gaps->widthGapMm)));
         if (height < 0)
             derived.warnings.push_back(msg::SizeHigher(GapText(-derived.gaps->heightGapMm)));
-        const std::string tolerance = GapText(DefaultToleranceMm);
-        if (width > Tenths(DefaultToleranceMm))
+        const std::string tolerance = GapText(measure::DefaultToleranceMm);
+        if (width > Tenths(measure::DefaultToleranceMm))
             derived.warnings.push_back(
                 msg::WidthGapOverTolerance(GapText(derived.gaps->widthGapMm), tolerance));
-        if (height > Tenths(DefaultToleranceMm))
+        if (height > Tenths(measure::DefaultToleranceMm))
             derived.warnings.push_back(
                 msg::HeightGapOverTolerance(GapText(derived.gaps->heightGapMm), tolerance));
     }
-    if (const std::optional<double> difference = FigureDisagreementMm(*derived.roughOpening))
-        derived.warnings.push_back(DisagreementWarning(*difference));
+    if (const std::optional<double> difference = measure::FigureDisagreementMm(*derived.roughOpening))
+        derived.warnings.push_back(measure::DisagreementWarning(*difference));
     return derived;
 }
 
@@ -196,18 +196,18 @@ std::string_view JobFieldName(JobField field)
     return FieldNames[static_cast<std::size_t>(field)];
 }
 
-std::string_view UnitText(MeasureUnit unit)
+std::string_view UnitText(measure::MeasureUnit unit)
 {
-    return unit == MeasureUnit::Millimetres ? "mm" : "in";
+    return unit == measure::MeasureUnit::Millimetres ? "mm" : "in";
 }
 
-std::optional<MeasureUnit> ParseUnit(std::string_view text)
+std::optional<measure::MeasureUnit> ParseUnit(std::string_view text)
 {
     text = Trimmed(text);
     if (support::EqualsIgnoringCase(text, "in"))
-        return MeasureUnit::Inches;
+        return measure::MeasureUnit::Inches;
     if (support::EqualsIgnoringCase(text, "mm"))
-        return MeasureUnit::Millimetres;
+        return measure::MeasureUnit::Millimetres;
     return std::nullopt;
 }
 
@@ -238,7 +238,7 @@ JobOpening OpeningFromCells(const std::function<std::string(JobField)> &cell)
     opening.mark = cell(JobField::Mark);
     opening.location = cell(JobField::Location);
     opening.measured = cell(JobField::MeasuredOpening);
-    opening.unit = ParseUnit(cell(JobField::Unit)).value_or(MeasureUnit::Inches);
+    opening.unit = ParseUnit(cell(JobField::Unit)).value_or(measure::MeasureUnit::Inches);
     opening.quantity = ParseQuantity(cell(JobField::Quantity)).value_or(0);
     ChosenSize size{cell(JobField::ProductLine), cell(JobField::Type), cell(JobField::Size)};
     if (!size.line.empty() || !size.type.empty() || !size.size.empty())
@@ -259,7 +259,7 @@ std::vector<FieldProblem> CheckOpening(const JobOpening &opening)
     if (Trimmed(opening.measured).empty()) {
         problems.push_back({JobField::MeasuredOpening, msg::Empty()});
     } else {
-        OpeningParse parse = ParseOpening(opening.measured, opening.unit);
+        measure::OpeningParse parse = measure::ParseOpening(opening.measured, opening.unit);
         if (!parse.opening)
             problems.push_back({JobField::MeasuredOpening, std::move(parse.error)});
     }
@@ -269,12 +269,12 @@ std::vector<FieldProblem> CheckOpening(const JobOpening &opening)
         CheckSize(problems, *opening.size);
     CheckText(problems, JobField::Note, opening.note, Lines::Many);
     if (!Trimmed(opening.diagonals).empty()) {
-        const std::optional<Opening> measured = ParseOpening(opening.measured, opening.unit).opening;
-        const DiagonalsParse diagonals = ParseDiagonals(opening.diagonals, DiagonalsUnit(opening));
+        const std::optional<measure::Opening> measured = measure::ParseOpening(opening.measured, opening.unit).opening;
+        const measure::DiagonalsParse diagonals = measure::ParseDiagonals(opening.diagonals, DiagonalsUnit(opening));
         if (!diagonals.diagonals)
             problems.push_back({JobField::Diagonals, diagonals.error});
         else if (measured)
-            if (Message problem = DiagonalsProblem(*diagonals.diagonals, *measured); !problem.empty())
+            if (messages::Message problem = measure::DiagonalsProblem(*diagonals.diagonals, *measured); !problem.empty())
                 problems.push_back({JobField::Diagonals, std::move(problem)});
     }
     return problems;
@@ -340,13 +340,13 @@ std::string GapText(double gapMm)
     return text;
 }
 
-std::string WarningText(const std::vector<Message> &warnings, Language language)
+std::string WarningText(const std::vector<messages::Message> &warnings, messages::Language language)
 {
     std::string text;
-    for (const Message &warning : warnings) {
+    for (const messages::Message &warning : warnings) {
         if (!text.empty())
             text += "; ";
-        text += Say(warning, language);
+        text += messages::Say(warning, language);
     }
     return text;
 }
@@ -406,17 +406,17 @@ OrderSummary SummariseOrder(const std::vector<JobOpening> &openings)
             summary.unsizedQuantity += opening.quantity;
             continue;
         }
-        const auto line = static_cast<std::size_t>(listed->line - Brands().data());
+        const auto line = static_cast<std::size_t>(listed->line - catalogue::Brands().data());
         const auto type = static_cast<std::size_t>(listed->type - listed->line->types.data());
         quantities[{line, type, listed->sizeIndex}] += opening.quantity;
     }
     for (const auto &[key, quantity] : quantities) {
         const auto &[line, type, size] = key;
-        const BrandEntry &brand = Brands()[line];
-        const TypeEntry &entry = brand.types[type];
+        const catalogue::BrandEntry &brand = catalogue::Brands()[line];
+        const catalogue::TypeEntry &entry = brand.types[type];
         summary.lines.push_back({&brand, &entry, entry.sizes[size], quantity});
     }
     return summary;
 }
 
-} // namespace catalogue
+} // namespace job

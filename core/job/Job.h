@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace catalogue {
+namespace job {
 
 inline constexpr int MinQuantity = 1;
 inline constexpr int MaxQuantity = 999;
@@ -39,7 +39,7 @@ struct JobOpening
     std::string mark;                       // "W1": unique within its job, whatever the letter case
     std::string location;                   // free text: "Kitchen, north wall"
     std::string measured;                   // as typed: "36 1/2 x 48"
-    MeasureUnit unit = MeasureUnit::Inches; // for a measurement that does not say its unit
+    measure::MeasureUnit unit = measure::MeasureUnit::Inches; // for a measurement that does not say its unit
     int quantity = 1;
     std::optional<ChosenSize> size; // none yet
     std::string note;
@@ -85,12 +85,12 @@ std::string_view JobFieldName(JobField field); // "Measured opening"
 struct FieldProblem
 {
     JobField field;
-    Message message; // "is empty", "must be a whole number from 1 to 999"
+    messages::Message message; // "is empty", "must be a whole number from 1 to 999"
 };
 
 // The unit's text in the job file and the page: "in" or "mm".
-std::string_view UnitText(MeasureUnit unit);
-std::optional<MeasureUnit> ParseUnit(std::string_view text); // "in", "mm", any letter case
+std::string_view UnitText(measure::MeasureUnit unit);
+std::optional<measure::MeasureUnit> ParseUnit(std::string_view text); // "in", "mm", any letter case
 // "1" ... "999" (blanks around it allowed); nullopt for anything else.
 std::optional<int> ParseQuantity(std::string_view text);
 
@@ -130,11 +130,11 @@ std::vector<DuplicateMark> FindDuplicateMarks(const std::vector<JobOpening> &ope
 // What the catalogue says about an opening.
 struct DerivedOpening
 {
-    std::optional<Opening> measured;            // nullopt when the text cannot be read
-    Message measuresNote;                       // which of several measures was used, or none
-    const RoughOpening *roughOpening = nullptr; // the chosen size's stored texts; nullptr for none
-    std::optional<SizeGaps> gaps;               // measured - rough opening, when both are known
-    std::vector<Message> warnings;              // short plain sentences, in a fixed order
+    std::optional<measure::Opening> measured;            // nullopt when the text cannot be read
+    messages::Message measuresNote;                       // which of several measures was used, or none
+    const catalogue::RoughOpening *roughOpening = nullptr; // the chosen size's stored texts; nullptr for none
+    std::optional<measure::SizeGaps> gaps;               // measured - rough opening, when both are known
+    std::vector<messages::Message> warnings;              // short plain sentences, in a fixed order
 
     std::string_view feetInches() const { return roughOpening ? roughOpening->feetInches : ""; }
     std::string_view millimetres() const { return roughOpening ? roughOpening->millimetres : ""; }
@@ -150,7 +150,7 @@ DerivedOpening Derive(const JobOpening &opening);
 // without a trailing ".0" ("12", "3.5", "-4").
 std::string GapText(double gapMm);
 // The warnings of one opening as one text ("; " between them).
-std::string WarningText(const std::vector<Message> &warnings, Language language);
+std::string WarningText(const std::vector<messages::Message> &warnings, messages::Language language);
 
 // The mark proposed for the next opening: the last mark's prefix with its
 // number one higher ("W3" -> "W4", "PW-1" -> "PW-2", "W09" -> "W10"), "W1"
@@ -161,9 +161,9 @@ std::string NextMark(const std::vector<std::string> &marks);
 // size as the lists offer them); openings without a size are counted apart.
 struct OrderLine
 {
-    const BrandEntry *line;
-    const TypeEntry *type;
-    SizeCode size;
+    const catalogue::BrandEntry *line;
+    const catalogue::TypeEntry *type;
+    catalogue::SizeCode size;
     int quantity;
 };
 struct OrderSummary
@@ -174,4 +174,4 @@ struct OrderSummary
 };
 OrderSummary SummariseOrder(const std::vector<JobOpening> &openings);
 
-} // namespace catalogue
+} // namespace job

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <array>
 
-namespace catalogue {
+namespace job {
 namespace {
 
 namespace msg = jobmessages;
@@ -91,7 +91,7 @@ bool NeedsNeutralising(std::string_view text)
 // The cells of one opening's row, one for each field in JobField's order,
 // the warnings in the language given.
 std::vector<std::string> RowCells(const Job &job, const JobOpening &opening,
-                                  const DerivedOpening &derived, Language language)
+                                  const DerivedOpening &derived, messages::Language language)
 {
     return {
         job.name,
@@ -125,7 +125,7 @@ std::size_t LineAt(std::string_view text, std::size_t offset)
     return line;
 }
 
-Message SyntaxMessage(csv::SyntaxError kind)
+messages::Message SyntaxMessage(csv::SyntaxError kind)
 {
     switch (kind) {
     case csv::SyntaxError::QuoteInsideField:
@@ -142,20 +142,20 @@ Message SyntaxMessage(csv::SyntaxError kind)
 class Findings
 {
 public:
-    void cell(std::size_t line, JobField column, const Message &what)
+    void cell(std::size_t line, JobField column, const messages::Message &what)
     {
         m_items.push_back({line, msg::AtCell(line, JobFieldName(column), what)});
     }
-    void line(std::size_t line, const Message &what)
+    void line(std::size_t line, const messages::Message &what)
     {
         m_items.push_back({line, msg::AtLine(line, what)});
     }
     bool empty() const { return m_items.empty(); }
-    std::vector<Message> messages()
+    std::vector<messages::Message> messages()
     {
         std::stable_sort(m_items.begin(), m_items.end(),
                          [](const Item &a, const Item &b) { return a.line < b.line; });
-        std::vector<Message> messages;
+        std::vector<messages::Message> messages;
         messages.reserve(m_items.size());
         for (Item &item : m_items)
             messages.push_back(std::move(item.message));
@@ -166,7 +166,7 @@ private:
     struct Item
     {
         std::size_t line;
-        Message message;
+        messages::Message message;
     };
     std::vector<Item> m_items;
 };
@@ -193,7 +193,7 @@ bool IsBlank(const csv::Record &record)
 class Reader
 {
 public:
-    explicit Reader(Message notice) { m_result.notice = std::move(notice); }
+    explicit Reader(messages::Message notice) { m_result.notice = std::move(notice); }
 
     JobFileRead read(std::string_view bytes)
     {
@@ -361,7 +361,7 @@ private:
             return at && *at < count ? record.fields[*at].line : record.line;
         };
         bool rowGood = true;
-        const auto report = [&](JobField field, const Message &what) {
+        const auto report = [&](JobField field, const messages::Message &what) {
             m_problems.cell(lineOf(field), field, what);
             rowGood = false;
         };
@@ -400,8 +400,8 @@ private:
     {
         const DerivedOpening derived = Derive(opening);
         const std::vector<std::string> fresh =
-            RowCells(m_job, opening, derived, Language::English);
-        const std::string freshKorean = WarningText(derived.warnings, Language::Korean);
+            RowCells(m_job, opening, derived, messages::Language::English);
+        const std::string freshKorean = WarningText(derived.warnings, messages::Language::Korean);
         for (int f = 0; f < JobFieldCount; ++f) {
             const auto field = static_cast<JobField>(f);
             const std::string_view found = cell(field);
@@ -481,7 +481,7 @@ std::string_view JobFileHeader(bool diagonals)
     return diagonals ? with : without;
 }
 
-JobFileWrite WriteJobFile(const Job &job, Language language)
+JobFileWrite WriteJobFile(const Job &job, messages::Language language)
 {
     JobFileWrite result;
     for (const FieldProblem &problem : CheckJobFields(job.name, job.site))
@@ -563,4 +563,4 @@ JobFileRead ReadConvertedJobFile(std::string_view utf8Text)
     return Reader(msg::ConvertedFromCp949()).read(utf8Text);
 }
 
-} // namespace catalogue
+} // namespace job

@@ -25,7 +25,7 @@
 #include <string_view>
 #include <vector>
 
-namespace catalogue {
+namespace job {
 
 inline constexpr std::size_t MaxJobFileBytes = 1024 * 1024; // 1 MB
 inline constexpr std::size_t MaxJobOpenings = 2000;         // rows below the header
@@ -42,11 +42,11 @@ std::string_view JobFileHeader(bool diagonals = false);
 struct JobFileWrite
 {
     std::optional<std::string> bytes;
-    std::vector<Message> problems; // empty when bytes is set
+    std::vector<messages::Message> problems; // empty when bytes is set
 };
 // The Warning column is written in the language given; the column names are
 // English whatever the language, for the programs that read them.
-JobFileWrite WriteJobFile(const Job &job, Language language = Language::English);
+JobFileWrite WriteJobFile(const Job &job, messages::Language language = messages::Language::English);
 
 // A file name for the job, from its name: characters that file systems
 // refuse are replaced, and ".csv" added ("Lee house, 12 Elm Rd.csv").
@@ -59,9 +59,9 @@ std::string JobFileName(std::string_view jobName);
 struct JobFileRead
 {
     std::optional<Job> job;
-    std::vector<Message> problems; // empty when job is set
-    std::vector<Message> warnings; // derived cells that differ from the catalogue
-    Message notice;                // none, or that the file was converted from CP949
+    std::vector<messages::Message> problems; // empty when job is set
+    std::vector<messages::Message> warnings; // derived cells that differ from the catalogue
+    messages::Message notice;                // none, or that the file was converted from CP949
     bool notUtf8 = false;          // the bytes are not UTF-8 (problems say where)
 };
 
@@ -82,4 +82,4 @@ std::string_view JobCellText(std::string_view field);
 // Windows code page (CP949) by the caller; the result's notice says so.
 JobFileRead ReadConvertedJobFile(std::string_view utf8Text);
 
-} // namespace catalogue
+} // namespace job

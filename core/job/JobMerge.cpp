@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-namespace catalogue {
+namespace job {
 namespace {
 
 namespace msg = jobmessages;
@@ -107,9 +107,9 @@ std::optional<Job> ApplyMerge(const Job &job, const Job &incoming, const MergePl
     return merged;
 }
 
-std::vector<Message> MergeReport(const Job &job, const Job &incoming, const MergePlan &plan)
+std::vector<messages::Message> MergeReport(const Job &job, const Job &incoming, const MergePlan &plan)
 {
-    std::vector<Message> report;
+    std::vector<messages::Message> report;
     for (const MergeStep &step : plan.steps) {
         const std::string &mark = incoming.openings[step.incoming].mark;
         if (step.skipped)
@@ -120,4 +120,4 @@ std::vector<Message> MergeReport(const Job &job, const Job &incoming, const Merg
     return report;
 }
 
-} // namespace catalogue
+} // namespace job

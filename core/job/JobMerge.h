@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace catalogue {
+namespace job {
 
 // What becomes of one incoming opening.
 struct MergeStep
@@ -35,7 +35,7 @@ struct MergePlan
 {
     // Why the file cannot go into the job (another job, another site, too
     // many openings); nothing is merged then. Empty for a plan to apply.
-    std::vector<Message> refusals;
+    std::vector<messages::Message> refusals;
     std::vector<MergeStep> steps; // one for each incoming opening, in its order
     bool skipIdentical = true;
 
@@ -61,6 +61,6 @@ std::optional<Job> ApplyMerge(const Job &job, const Job &incoming, const MergePl
 
 // One message for each renamed or left-out opening, in the incoming order:
 // what a person is told of the plan beside the counts.
-std::vector<Message> MergeReport(const Job &job, const Job &incoming, const MergePlan &plan);
+std::vector<messages::Message> MergeReport(const Job &job, const Job &incoming, const MergePlan &plan);
 
-} // namespace catalogue
+} // namespace job

@@ -2,7 +2,7 @@
 
 #include "support/Text.h"
 
-namespace catalogue::jobmessages {
+namespace job::jobmessages {
 namespace {
 
 std::string Megabytes(std::size_t bytes)
@@ -10,311 +10,311 @@ std::string Megabytes(std::size_t bytes)
     return support::Grouped(bytes / (1024 * 1024)) + " MB";
 }
 
-Message Located(JobMessage id, std::size_t line, const Message &what)
+messages::Message Located(JobMessage id, std::size_t line, const messages::Message &what)
 {
-    return Message(id).with("line", std::to_string(line)).with("problem", what);
+    return messages::Message(id).with("line", std::to_string(line)).with("problem", what);
 }
 
 } // namespace
 
-Message Empty()
+messages::Message Empty()
 {
-    return Message(JobMessage::FieldEmpty);
+    return messages::Message(JobMessage::FieldEmpty);
 }
 
-Message ControlCharacter()
+messages::Message ControlCharacter()
 {
-    return Message(JobMessage::FieldControlCharacter);
+    return messages::Message(JobMessage::FieldControlCharacter);
 }
 
-Message NotOneLine()
+messages::Message NotOneLine()
 {
-    return Message(JobMessage::FieldNotOneLine);
+    return messages::Message(JobMessage::FieldNotOneLine);
 }
 
-Message QuantityOutOfRange(int min, int max)
+messages::Message QuantityOutOfRange(int min, int max)
 {
-    return Message(JobMessage::QuantityOutOfRange)
+    return messages::Message(JobMessage::QuantityOutOfRange)
         .with("min", std::to_string(min))
         .with("max", std::to_string(max));
 }
 
-Message UnknownUnit(std::string_view text)
+messages::Message UnknownUnit(std::string_view text)
 {
-    return Message(JobMessage::UnknownUnit).with("unit", support::Quoted(text));
+    return messages::Message(JobMessage::UnknownUnit).with("unit", support::Quoted(text));
 }
 
-Message UnknownLine(std::string_view line)
+messages::Message UnknownLine(std::string_view line)
 {
-    return Message(JobMessage::UnknownLine).with("line", support::Quoted(line));
+    return messages::Message(JobMessage::UnknownLine).with("line", support::Quoted(line));
 }
 
-Message UnknownType(std::string_view line, std::string_view type)
+messages::Message UnknownType(std::string_view line, std::string_view type)
 {
-    return Message(JobMessage::UnknownType)
+    return messages::Message(JobMessage::UnknownType)
         .with("type", support::Quoted(type))
         .with("line", std::string(line));
 }
 
-Message UnknownSize(std::string_view line, std::string_view type, std::string_view size)
+messages::Message UnknownSize(std::string_view line, std::string_view type, std::string_view size)
 {
-    return Message(JobMessage::UnknownSize)
+    return messages::Message(JobMessage::UnknownSize)
         .with("size", support::Quoted(size))
         .with("line", std::string(line))
         .with("type", std::string(type));
 }
 
-Message SizeIncomplete()
+messages::Message SizeIncomplete()
 {
-    return Message(JobMessage::SizeIncomplete);
+    return messages::Message(JobMessage::SizeIncomplete);
 }
 
-Message DuplicateMark(std::string_view mark, std::size_t firstLine)
+messages::Message DuplicateMark(std::string_view mark, std::size_t firstLine)
 {
-    return Message(JobMessage::DuplicateMarkOfLine)
+    return messages::Message(JobMessage::DuplicateMarkOfLine)
         .with("mark", support::Quoted(mark))
         .with("line", std::to_string(firstLine));
 }
 
-Message DuplicateMarkInJob(std::string_view mark)
+messages::Message DuplicateMarkInJob(std::string_view mark)
 {
-    return Message(JobMessage::DuplicateMarkInJob).with("mark", support::Quoted(mark));
+    return messages::Message(JobMessage::DuplicateMarkInJob).with("mark", support::Quoted(mark));
 }
 
-Message NoSizeChosen()
+messages::Message NoSizeChosen()
 {
-    return Message(JobMessage::NoSizeChosen);
+    return messages::Message(JobMessage::NoSizeChosen);
 }
 
-Message NoRoughOpeningListed()
+messages::Message NoRoughOpeningListed()
 {
-    return Message(JobMessage::NoRoughOpeningListed);
+    return messages::Message(JobMessage::NoRoughOpeningListed);
 }
 
-Message SizeWider(std::string_view byMm)
+messages::Message SizeWider(std::string_view byMm)
 {
-    return Message(JobMessage::SizeWider).with("by", std::string(byMm));
+    return messages::Message(JobMessage::SizeWider).with("by", std::string(byMm));
 }
 
-Message SizeHigher(std::string_view byMm)
+messages::Message SizeHigher(std::string_view byMm)
 {
-    return Message(JobMessage::SizeHigher).with("by", std::string(byMm));
+    return messages::Message(JobMessage::SizeHigher).with("by", std::string(byMm));
 }
 
-Message WidthGapOverTolerance(std::string_view gapMm, std::string_view toleranceMm)
+messages::Message WidthGapOverTolerance(std::string_view gapMm, std::string_view toleranceMm)
 {
-    return Message(JobMessage::WidthGapOverTolerance)
+    return messages::Message(JobMessage::WidthGapOverTolerance)
         .with("gap", std::string(gapMm))
         .with("tolerance", std::string(toleranceMm));
 }
 
-Message HeightGapOverTolerance(std::string_view gapMm, std::string_view toleranceMm)
+messages::Message HeightGapOverTolerance(std::string_view gapMm, std::string_view toleranceMm)
 {
-    return Message(JobMessage::HeightGapOverTolerance)
+    return messages::Message(JobMessage::HeightGapOverTolerance)
         .with("gap", std::string(gapMm))
         .with("tolerance", std::string(toleranceMm));
 }
 
-Message FileTooLarge(std::size_t limit)
+messages::Message FileTooLarge(std::size_t limit)
 {
-    return Message(JobMessage::FileTooLarge).with("size", Megabytes(limit));
+    return messages::Message(JobMessage::FileTooLarge).with("size", Megabytes(limit));
 }
 
-Message NotUtf8()
+messages::Message NotUtf8()
 {
-    return Message(JobMessage::FileNotUtf8);
+    return messages::Message(JobMessage::FileNotUtf8);
 }
 
-Message EmptyFile()
+messages::Message EmptyFile()
 {
-    return Message(JobMessage::FileEmpty);
+    return messages::Message(JobMessage::FileEmpty);
 }
 
-Message HeaderCell(std::string_view expected, std::string_view found)
+messages::Message HeaderCell(std::string_view expected, std::string_view found)
 {
-    return Message(JobMessage::HeaderCellDiffers)
+    return messages::Message(JobMessage::HeaderCellDiffers)
         .with("found", support::Quoted(found))
         .with("expected", support::Quoted(expected));
 }
 
-Message HeaderCellHides(std::string_view expected, std::string_view found,
+messages::Message HeaderCellHides(std::string_view expected, std::string_view found,
                         const std::vector<char32_t> &unseen)
 {
     std::string names;
     for (const char32_t c : unseen)
         names += (names.empty() ? "" : ", ") + support::CodePointName(c);
-    return Message(unseen.size() == 1 ? JobMessage::HeaderCellHidesOne
+    return messages::Message(unseen.size() == 1 ? JobMessage::HeaderCellHidesOne
                                       : JobMessage::HeaderCellHidesSome)
         .with("found", support::Quoted(found))
         .with("expected", support::Quoted(expected))
         .with("characters", names);
 }
 
-Message HeaderMissing(std::string_view expected)
+messages::Message HeaderMissing(std::string_view expected)
 {
-    return Message(JobMessage::HeaderEndsEarly).with("expected", support::Quoted(expected));
+    return messages::Message(JobMessage::HeaderEndsEarly).with("expected", support::Quoted(expected));
 }
 
-Message HeaderTooLong(std::size_t found, std::size_t expected)
+messages::Message HeaderTooLong(std::size_t found, std::size_t expected)
 {
-    return Message(JobMessage::HeaderTooLong)
+    return messages::Message(JobMessage::HeaderTooLong)
         .with("found", std::to_string(found))
         .with("expected", std::to_string(expected));
 }
 
-Message HeaderSplitBySpreadsheet(std::size_t found, std::size_t expected)
+messages::Message HeaderSplitBySpreadsheet(std::size_t found, std::size_t expected)
 {
-    return Message(JobMessage::HeaderSplitBySpreadsheet)
+    return messages::Message(JobMessage::HeaderSplitBySpreadsheet)
         .with("found", std::to_string(found))
         .with("expected", std::to_string(expected));
 }
 
-Message HeaderUnknownColumn(std::string_view found)
+messages::Message HeaderUnknownColumn(std::string_view found)
 {
-    return Message(JobMessage::HeaderUnknownColumn).with("found", support::Quoted(found));
+    return messages::Message(JobMessage::HeaderUnknownColumn).with("found", support::Quoted(found));
 }
 
-Message HeaderColumnTwice(std::string_view column)
+messages::Message HeaderColumnTwice(std::string_view column)
 {
-    return Message(JobMessage::HeaderColumnTwice).with("column", support::Quoted(column));
+    return messages::Message(JobMessage::HeaderColumnTwice).with("column", support::Quoted(column));
 }
 
-Message HeaderLacks(std::string_view expected)
+messages::Message HeaderLacks(std::string_view expected)
 {
-    return Message(JobMessage::HeaderLacksColumn).with("expected", support::Quoted(expected));
+    return messages::Message(JobMessage::HeaderLacksColumn).with("expected", support::Quoted(expected));
 }
 
-Message QuoteInsideField()
+messages::Message QuoteInsideField()
 {
-    return Message(JobMessage::QuoteInsideField);
+    return messages::Message(JobMessage::QuoteInsideField);
 }
 
-Message TextAfterQuote()
+messages::Message TextAfterQuote()
 {
-    return Message(JobMessage::TextAfterQuote);
+    return messages::Message(JobMessage::TextAfterQuote);
 }
 
-Message QuoteNeverClosed()
+messages::Message QuoteNeverClosed()
 {
-    return Message(JobMessage::QuoteNeverClosed);
+    return messages::Message(JobMessage::QuoteNeverClosed);
 }
 
-Message FieldCount(std::size_t found, std::size_t expected, std::size_t fewest)
+messages::Message FieldCount(std::size_t found, std::size_t expected, std::size_t fewest)
 {
-    return Message(JobMessage::FieldCount)
+    return messages::Message(JobMessage::FieldCount)
         .with("found", std::to_string(found))
         .with("expected", std::to_string(expected))
         .with("fewest", std::to_string(fewest));
 }
 
-Message RowSplitBySpreadsheet(std::size_t found, std::size_t expected)
+messages::Message RowSplitBySpreadsheet(std::size_t found, std::size_t expected)
 {
-    return Message(JobMessage::RowSplitBySpreadsheet)
+    return messages::Message(JobMessage::RowSplitBySpreadsheet)
         .with("found", std::to_string(found))
         .with("expected", std::to_string(expected));
 }
 
-Message RowDisagrees(std::string_view found, std::string_view first, std::size_t firstLine)
+messages::Message RowDisagrees(std::string_view found, std::string_view first, std::size_t firstLine)
 {
-    return Message(JobMessage::RowDisagrees)
+    return messages::Message(JobMessage::RowDisagrees)
         .with("found", support::Quoted(found))
         .with("first", support::Quoted(first))
         .with("line", std::to_string(firstLine));
 }
 
-Message NoOpenings()
+messages::Message NoOpenings()
 {
-    return Message(JobMessage::NoOpenings);
+    return messages::Message(JobMessage::NoOpenings);
 }
 
-Message TooManyOpenings(std::size_t limit)
+messages::Message TooManyOpenings(std::size_t limit)
 {
-    return Message(JobMessage::TooManyOpenings).with("limit", support::Grouped(limit));
+    return messages::Message(JobMessage::TooManyOpenings).with("limit", support::Grouped(limit));
 }
 
-Message DerivedDiffers(std::string_view found, std::string_view catalogue)
+messages::Message DerivedDiffers(std::string_view found, std::string_view catalogue)
 {
-    return Message(JobMessage::DerivedDiffers)
+    return messages::Message(JobMessage::DerivedDiffers)
         .with("found", support::Quoted(found))
         .with("catalogue", std::string(catalogue));
 }
 
 // The Warning column: the catalogue's warnings, said in the reader's language.
-Message DerivedDiffers(std::string_view found, const std::vector<Message> &catalogue)
+messages::Message DerivedDiffers(std::string_view found, const std::vector<messages::Message> &catalogue)
 {
-    Message message(JobMessage::DerivedDiffers);
+    messages::Message message(JobMessage::DerivedDiffers);
     message.values.push_back({"found", support::Quoted(found), {}});
     message.values.push_back({"catalogue", {}, catalogue});
     return message;
 }
 
-Message ConvertedFromCp949()
+messages::Message ConvertedFromCp949()
 {
-    return Message(JobMessage::ConvertedFromCp949);
+    return messages::Message(JobMessage::ConvertedFromCp949);
 }
 
-Message NothingToExport()
+messages::Message NothingToExport()
 {
-    return Message(JobMessage::NothingToExport);
+    return messages::Message(JobMessage::NothingToExport);
 }
 
-Message TooManyToExport(std::size_t limit)
+messages::Message TooManyToExport(std::size_t limit)
 {
-    return Message(JobMessage::TooManyToExport).with("limit", support::Grouped(limit));
+    return messages::Message(JobMessage::TooManyToExport).with("limit", support::Grouped(limit));
 }
 
-Message ExportTooLarge(std::size_t limit)
+messages::Message ExportTooLarge(std::size_t limit)
 {
-    return Message(JobMessage::ExportTooLarge).with("size", Megabytes(limit));
+    return messages::Message(JobMessage::ExportTooLarge).with("size", Megabytes(limit));
 }
 
-Message AtLine(std::size_t line, const Message &what)
+messages::Message AtLine(std::size_t line, const messages::Message &what)
 {
     return Located(JobMessage::AtLine, line, what);
 }
 
-Message AtCell(std::size_t line, std::string_view column, const Message &what)
+messages::Message AtCell(std::size_t line, std::string_view column, const messages::Message &what)
 {
     return Located(JobMessage::AtCell, line, what).with("column", std::string(column));
 }
 
-Message InColumn(std::string_view column, const Message &what)
+messages::Message InColumn(std::string_view column, const messages::Message &what)
 {
-    return Message(JobMessage::InColumn).with("column", std::string(column)).with("problem", what);
+    return messages::Message(JobMessage::InColumn).with("column", std::string(column)).with("problem", what);
 }
 
-Message AtOpening(std::size_t number, std::string_view column, const Message &what)
+messages::Message AtOpening(std::size_t number, std::string_view column, const messages::Message &what)
 {
-    return Message(JobMessage::AtOpening)
+    return messages::Message(JobMessage::AtOpening)
         .with("number", std::to_string(number))
         .with("column", std::string(column))
         .with("problem", what);
 }
 
-Message MergeOtherJob(std::string_view found, std::string_view job)
+messages::Message MergeOtherJob(std::string_view found, std::string_view job)
 {
-    return Message(JobMessage::MergeOtherJob).with("found", support::Quoted(found)).with("job", support::Quoted(job));
+    return messages::Message(JobMessage::MergeOtherJob).with("found", support::Quoted(found)).with("job", support::Quoted(job));
 }
 
-Message MergeOtherSite(std::string_view found, std::string_view site)
+messages::Message MergeOtherSite(std::string_view found, std::string_view site)
 {
-    return Message(JobMessage::MergeOtherSite)
+    return messages::Message(JobMessage::MergeOtherSite)
         .with("found", support::Quoted(found))
         .with("site", support::Quoted(site));
 }
 
-Message MergeRenamed(std::string_view mark, std::string_view renamed)
+messages::Message MergeRenamed(std::string_view mark, std::string_view renamed)
 {
-    return Message(JobMessage::MergeRenamed)
+    return messages::Message(JobMessage::MergeRenamed)
         .with("mark", support::Quoted(mark))
         .with("renamed", support::Quoted(renamed));
 }
 
-Message MergeIdentical(std::string_view mark, std::string_view existing)
+messages::Message MergeIdentical(std::string_view mark, std::string_view existing)
 {
-    return Message(JobMessage::MergeIdentical)
+    return messages::Message(JobMessage::MergeIdentical)
         .with("mark", support::Quoted(mark))
         .with("existing", support::Quoted(existing));
 }
 
-} // namespace catalogue::jobmessages
+} // namespace job::jobmessages

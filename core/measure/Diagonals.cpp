@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string>
 
-namespace catalogue {
+namespace measure {
 namespace {
 
 using support::Quoted;
@@ -61,17 +61,17 @@ std::optional<double> OutOfSquareMm(const Diagonals &diagonals)
     return ToDouble(difference);
 }
 
-Message OutOfSquareWarning(const Diagonals &diagonals, double differenceMm)
+messages::Message OutOfSquareWarning(const Diagonals &diagonals, double differenceMm)
 {
     const bool inches = TypedInInches(diagonals.first) && TypedInInches(diagonals.second);
     std::string difference = MillimetreText(differenceMm);
     difference.resize(difference.size() - 3); // the template says the unit
-    return Message(MeasureMessage::OutOfSquare)
+    return messages::Message(MeasureMessage::OutOfSquare)
         .with("difference", difference)
         .with("limit", inches ? "1/4 in" : "6 mm");
 }
 
-Message DiagonalsProblem(const Diagonals &diagonals, const Opening &measured)
+messages::Message DiagonalsProblem(const Diagonals &diagonals, const Opening &measured)
 {
     const Fraction width = Millimetres(measured.width, measured.widthMm);
     const Fraction height = Millimetres(measured.height, measured.heightMm);
@@ -85,8 +85,8 @@ Message DiagonalsProblem(const Diagonals &diagonals, const Opening &measured)
     for (std::size_t i = 0; i < 2; ++i) {
         const Fraction diagonal = Millimetres(*lengths[i], 0);
         if (diagonal < longer)
-            return Message(MeasureMessage::DiagonalShorterThanSide)
-                .with("name", Message(names[i]))
+            return messages::Message(MeasureMessage::DiagonalShorterThanSide)
+                .with("name", messages::Message(names[i]))
                 .with("diagonal", Quoted(lengths[i]->text))
                 .with("side", longerSide.text.empty() ? MillimetreText(ToDouble(longer))
                                                       : Quoted(longerSide.text));
@@ -100,8 +100,8 @@ Message DiagonalsProblem(const Diagonals &diagonals, const Opening &measured)
                                                   Wide(measured.width.denominator) *
                                                       measured.height.denominator))
                        : MillimetreText(ToDouble(sides));
-            return Message(MeasureMessage::DiagonalLongerThanSides)
-                .with("name", Message(names[i]))
+            return messages::Message(MeasureMessage::DiagonalLongerThanSides)
+                .with("name", messages::Message(names[i]))
                 .with("diagonal", Quoted(lengths[i]->text))
                 .with("sides", together);
         }
@@ -109,4 +109,4 @@ Message DiagonalsProblem(const Diagonals &diagonals, const Opening &measured)
     return {};
 }
 
-} // namespace catalogue
+} // namespace measure

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string_view>
 
-namespace catalogue {
+namespace measure {
 
 struct Diagonals
 {
@@ -29,7 +29,7 @@ struct Diagonals
 struct DiagonalsParse
 {
     std::optional<Diagonals> diagonals;
-    Message error; // none when diagonals is set
+    messages::Message error; // none when diagonals is set
 };
 DiagonalsParse ParseDiagonals(std::string_view text, MeasureUnit unit);
 
@@ -42,11 +42,11 @@ inline constexpr double OutOfSquareMetricMm = 6.0;
 std::optional<double> OutOfSquareMm(const Diagonals &diagonals);
 
 // The warning for such an opening, the difference and the allowance given.
-Message OutOfSquareWarning(const Diagonals &diagonals, double differenceMm);
+messages::Message OutOfSquareWarning(const Diagonals &diagonals, double differenceMm);
 
 // Whether the diagonals can be those of the measured opening: none of them
 // shorter than its longer side, none longer than its width and height
 // together. Anything else is a typing slip; the message says which diagonal.
-Message DiagonalsProblem(const Diagonals &diagonals, const Opening &measured);
+messages::Message DiagonalsProblem(const Diagonals &diagonals, const Opening &measured);
 
-} // namespace catalogue
+} // namespace measure

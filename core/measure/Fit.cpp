@@ -8,7 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace catalogue {
+namespace measure {
 namespace {
 
 // A row's figures, each direction in both units where the text gives it,
@@ -20,7 +20,7 @@ struct RowFigures
     std::optional<double> disagreementMm;
 };
 
-std::optional<double> Disagreement(const RoughOpening &row, const std::optional<Opening> &millimetres)
+std::optional<double> Disagreement(const catalogue::RoughOpening &row, const std::optional<Opening> &millimetres)
 {
     const std::size_t x = row.feetInches.find('x');
     if (!millimetres || x == std::string_view::npos)
@@ -49,7 +49,7 @@ std::optional<double> Disagreement(const RoughOpening &row, const std::optional<
     return ToDouble(*largest);
 }
 
-RowFigures ReadFigures(const RoughOpening &row)
+RowFigures ReadFigures(const catalogue::RoughOpening &row)
 {
     RowFigures figures{ParseOpening(row.feetInches, MeasureUnit::Inches).opening,
                        ParseOpening(row.millimetres, MeasureUnit::Millimetres).opening, {}};
@@ -62,7 +62,7 @@ const std::vector<RowFigures> &TableFigures()
 {
     static const std::vector<RowFigures> figures = [] {
         std::vector<RowFigures> all;
-        for (const RoughOpeningRow &row : RoughOpeningRows())
+        for (const catalogue::RoughOpeningRow &row : catalogue::RoughOpeningRows())
             all.push_back(ReadFigures(row.opening));
         return all;
     }();
@@ -71,13 +71,13 @@ const std::vector<RowFigures> &TableFigures()
 
 // The figures of a row of the table, found by its place in the table (the
 // lookups hand out pointers into it); texts from elsewhere are read into own.
-const RowFigures &FiguresOf(const RoughOpening &opening, RowFigures &own)
+const RowFigures &FiguresOf(const catalogue::RoughOpening &opening, RowFigures &own)
 {
-    const std::span<const RoughOpeningRow> rows = RoughOpeningRows();
+    const std::span<const catalogue::RoughOpeningRow> rows = catalogue::RoughOpeningRows();
     const auto address = reinterpret_cast<std::uintptr_t>(&opening);
     const auto first = reinterpret_cast<std::uintptr_t>(&rows.front().opening);
     if (address >= first) {
-        const std::size_t index = (address - first) / sizeof(RoughOpeningRow);
+        const std::size_t index = (address - first) / sizeof(catalogue::RoughOpeningRow);
         if (index < rows.size() && &rows[index].opening == &opening)
             return TableFigures()[index];
     }
@@ -140,13 +140,13 @@ Opening Swapped(const Opening &measured)
 
 } // namespace
 
-std::optional<Opening> StoredOpening(const RoughOpening &opening)
+std::optional<Opening> StoredOpening(const catalogue::RoughOpening &opening)
 {
     RowFigures own;
     return FiguresOf(opening, own).millimetres;
 }
 
-std::optional<SizeGaps> GapsTo(const Opening &measured, const RoughOpening &row)
+std::optional<SizeGaps> GapsTo(const Opening &measured, const catalogue::RoughOpening &row)
 {
     RowFigures own;
     const std::optional<ExactGaps> gaps = Gaps(measured, FiguresOf(row, own));
@@ -155,15 +155,15 @@ std::optional<SizeGaps> GapsTo(const Opening &measured, const RoughOpening &row)
     return SizeGaps{ToDouble(gaps->width), ToDouble(gaps->height)};
 }
 
-std::optional<double> FigureDisagreementMm(const RoughOpening &row)
+std::optional<double> FigureDisagreementMm(const catalogue::RoughOpening &row)
 {
     RowFigures own;
     return FiguresOf(row, own).disagreementMm;
 }
 
-Message DisagreementWarning(double differenceMm)
+messages::Message DisagreementWarning(double differenceMm)
 {
-    return Message(MeasureMessage::FiguresDisagree)
+    return messages::Message(MeasureMessage::FiguresDisagree)
         .with("difference", std::to_string(std::lround(differenceMm)));
 }
 
@@ -178,14 +178,14 @@ std::vector<FitMatch> FindFittingSizes(const FitQuery &query)
     const std::optional<Fraction> tolerance = FromDouble(query.toleranceMm);
     if (!tolerance || tolerance->numerator < 0)
         return {};
-    for (const BrandEntry &line : Brands()) {
+    for (const catalogue::BrandEntry &line : catalogue::Brands()) {
         if (!query.brand.empty() && line.brand != query.brand)
             continue;
-        for (const TypeEntry &type : line.types) {
+        for (const catalogue::TypeEntry &type : line.types) {
             if (!query.windowType.empty() && type.windowType != query.windowType)
                 continue;
-            for (SizeCode size : type.sizes) {
-                const RoughOpening *opening = FindRoughOpening(line.brand, type.windowType, size);
+            for (catalogue::SizeCode size : type.sizes) {
+                const catalogue::RoughOpening *opening = catalogue::FindRoughOpening(line.brand, type.windowType, size);
                 if (!opening)
                     continue;
                 RowFigures own;
@@ -224,15 +224,15 @@ FitAnswer AnswerFit(const FitQuery &query)
     return answer;
 }
 
-Message SwappedHint(const Opening &measured, std::size_t count)
+messages::Message SwappedHint(const Opening &measured, std::size_t count)
 {
     auto text = [](const MeasuredLength &length, double mm) {
         return length.text.empty() ? std::to_string(std::lround(mm)) + " mm" : length.text;
     };
-    return Message(count == 1 ? MeasureMessage::SwappedFitsOne : MeasureMessage::SwappedFitsMany)
+    return messages::Message(count == 1 ? MeasureMessage::SwappedFitsOne : MeasureMessage::SwappedFitsMany)
         .with("swapped", text(measured.height, measured.heightMm) + " x " +
                              text(measured.width, measured.widthMm))
         .with("count", std::to_string(count));
 }
 
-} // namespace catalogue
+} // namespace measure

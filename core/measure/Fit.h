@@ -29,7 +29,7 @@
 #include <string_view>
 #include <vector>
 
-namespace catalogue {
+namespace measure {
 
 struct FitQuery
 {
@@ -41,10 +41,10 @@ struct FitQuery
 
 struct FitMatch
 {
-    const BrandEntry *brand;
-    const TypeEntry *type;
-    SizeCode size; // the offered size code (an any-size row: each of its type's sizes)
-    const RoughOpening *opening; // the row's stored texts
+    const catalogue::BrandEntry *brand;
+    const catalogue::TypeEntry *type;
+    catalogue::SizeCode size; // the offered size code (an any-size row: each of its type's sizes)
+    const catalogue::RoughOpening *opening; // the row's stored texts
     double widthGapMm;           // measured - row, >= 0
     double heightGapMm;
     // Set when the row's two texts disagree: see FigureDisagreementMm.
@@ -62,7 +62,7 @@ struct SizeGaps
     double widthGapMm;
     double heightGapMm;
 };
-std::optional<SizeGaps> GapsTo(const Opening &measured, const RoughOpening &row);
+std::optional<SizeGaps> GapsTo(const Opening &measured, const catalogue::RoughOpening &row);
 
 // Every offered size whose rough opening is no wider and no higher than the
 // measured opening and at most the tolerance smaller in each direction (as
@@ -78,28 +78,28 @@ struct FitAnswer
 {
     std::vector<FitMatch> matches;
     std::size_t swappedFits = 0;
-    Message swappedHint; // none unless matches is empty and swappedFits > 0
+    messages::Message swappedHint; // none unless matches is empty and swappedFits > 0
 };
 FitAnswer AnswerFit(const FitQuery &query);
 
 // "width comes first: 36 1/2 x 48 fits 3 sizes", for a measurement whose
 // swapped reading fits count sizes.
-Message SwappedHint(const Opening &measured, std::size_t count);
+messages::Message SwappedHint(const Opening &measured, std::size_t count);
 
 // The difference between a size's two stored texts in mm (the larger of
 // width and height, each read where it is readable) when it is over 2 mm;
 // nullopt when they agree. The millimetre texts are whole millimetres, which
 // explains differences up to a little over 1 mm; beyond 2 mm one of the two
 // figures is wrong and the builder has to ask.
-std::optional<double> FigureDisagreementMm(const RoughOpening &row);
+std::optional<double> FigureDisagreementMm(const catalogue::RoughOpening &row);
 inline constexpr double DisagreementThresholdMm = 2.0;
 
 // The short plain warning for such a size: "the two catalogue figures for
 // this size differ by 55 mm: confirm with the distributor".
-Message DisagreementWarning(double differenceMm);
+messages::Message DisagreementWarning(double differenceMm);
 
 // A stored millimetre text ("1,219 x 457", "609x 609") as an opening; empty
 // when the text is not one (the tests hold every stored text to parse).
-std::optional<Opening> StoredOpening(const RoughOpening &opening);
+std::optional<Opening> StoredOpening(const catalogue::RoughOpening &opening);
 
-} // namespace catalogue
+} // namespace measure

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace catalogue {
+namespace measure {
 namespace {
 
 Wide Gcd(Wide a, Wide b)
@@ -72,4 +72,4 @@ std::optional<Fraction> FromDouble(double mm)
     return Reduced(Wide(std::llround(mm * 1e6)), 1000000);
 }
 
-} // namespace catalogue
+} // namespace measure

@@ -8,7 +8,7 @@
 #include <compare>
 #include <optional>
 
-namespace catalogue {
+namespace measure {
 
 // Wide enough for the cross products of two lengths' fractions: the
 // parsers keep numerators and denominators far below 2^63.
@@ -40,4 +40,4 @@ double ToDouble(const Fraction &a);
 // anything beyond 1 km, which no parser hands out.
 std::optional<Fraction> FromDouble(double mm);
 
-} // namespace catalogue
+} // namespace measure

@@ -1,6 +1,6 @@
 #include "measure/Length.h"
 
-namespace catalogue {
+namespace measure {
 
 std::optional<Fraction> MillimetresOf(const MeasuredLength &length, double fallbackMm)
 {
@@ -11,4 +11,4 @@ std::optional<Fraction> MillimetresOf(const MeasuredLength &length, double fallb
     return Reduced(length.numerator, length.denominator);
 }
 
-} // namespace catalogue
+} // namespace measure

@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-namespace catalogue {
+namespace measure {
 
 enum class MeasureUnit { Inches, Millimetres }; // the caller's unit where the text does not say it
 
@@ -51,13 +51,13 @@ inline constexpr double DefaultToleranceMm = 25.0;
 
 // The unit a builder who speaks the language measures in, for a length that
 // does not say its own: Korean tapes are metric.
-constexpr MeasureUnit DefaultUnit(Language language)
+constexpr MeasureUnit DefaultUnit(messages::Language language)
 {
-    return language == Language::Korean ? MeasureUnit::Millimetres : MeasureUnit::Inches;
+    return language == messages::Language::Korean ? MeasureUnit::Millimetres : MeasureUnit::Inches;
 }
 
 // A typed length in millimetres, exactly; one not typed (denominator 0) from
 // its millimetres, to the micrometre.
 std::optional<Fraction> MillimetresOf(const MeasuredLength &length, double fallbackMm);
 
-} // namespace catalogue
+} // namespace measure

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace catalogue {
+namespace measure {
 
 enum class MeasureMessage : std::uint16_t {
     // Words that other messages name.
@@ -74,8 +74,8 @@ enum class MeasureMessage : std::uint16_t {
     SwappedFitsMany,
 };
 
-const Wording &WordingOf(MeasureMessage id);
+const messages::Wording &WordingOf(MeasureMessage id);
 // Every code's wording, in code order, for the tables' tests.
-std::span<const Wording> MeasureWordings();
+std::span<const messages::Wording> MeasureWordings();
 
-} // namespace catalogue
+} // namespace measure

@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace catalogue {
+namespace measure {
 namespace {
 
 using support::IsDigit;
@@ -34,7 +34,7 @@ constexpr MeasureMessage ExpectedDiagonals = MeasureMessage::HowToTypeDiagonals;
 // feet and inch marks, "×", "*" and "ㅌ" as "x", dashes as "-", the fraction
 // slash as "/", vulgar fractions ("½") as "1/2", non-breaking spaces as spaces. Tabs and line ends
 // count as spaces. Any other character is refused here, so the readers below see printable ASCII.
-Result<std::string> Normalise(std::string_view text, MeasureMessage expected)
+messages::Result<std::string> Normalise(std::string_view text, MeasureMessage expected)
 {
     std::string out;
     std::size_t i = 0;
@@ -46,7 +46,7 @@ Result<std::string> Normalise(std::string_view text, MeasureMessage expected)
             } else if (lead == '*') { // 900*1200
                 out += 'x';
             } else if (lead < 0x20 || lead == 0x7f) {
-                return Message(MeasureMessage::ControlCharacterInText, expected);
+                return messages::Message(MeasureMessage::ControlCharacterInText, expected);
             } else {
                 out += static_cast<char>(lead);
             }
@@ -55,7 +55,7 @@ Result<std::string> Normalise(std::string_view text, MeasureMessage expected)
         }
         const std::optional<support::utf8::Character> character = support::utf8::DecodeAt(text, i);
         if (!character)
-            return Message(MeasureMessage::TextNotUtf8, expected);
+            return messages::Message(MeasureMessage::TextNotUtf8, expected);
         const auto [code, length] = *character;
         // A vulgar fraction after a number completes it: "36½" is "36 1/2".
         auto fraction = [&out](std::string_view digits) {
@@ -114,7 +114,7 @@ Result<std::string> Normalise(std::string_view text, MeasureMessage expected)
             out += ' ';
             break;
         default:
-            return Message(MeasureMessage::UnexpectedCharacter, expected)
+            return messages::Message(MeasureMessage::UnexpectedCharacter, expected)
                 .with("character", support::Quoted(text.substr(i, length)));
         }
         i += length;
@@ -176,7 +176,7 @@ public:
         : m_text(text), m_name(name), m_expected(expected)
     {}
 
-    Result<Length> read()
+    messages::Result<Length> read()
     {
         Length length;
         length.text = Trimmed(m_text);
@@ -185,7 +185,7 @@ public:
             return named(MeasureMessage::LengthMissing, m_expected);
         if (peek() == '-')
             return named(MeasureMessage::LengthNegative, m_expected);
-        Result<Fraction> value = mixedNumber();
+        messages::Result<Fraction> value = mixedNumber();
         if (!value)
             return std::move(value).refusal();
 
@@ -212,7 +212,7 @@ public:
         length.magnitude = *value;
         if (feet) {
             length.unit = Length::Unit::FeetInches;
-            const Result<Fraction> inches = inchesAfterFeet();
+            const messages::Result<Fraction> inches = inchesAfterFeet();
             if (!inches)
                 return inches.refusal();
             length.magnitude = Reduced(length.magnitude.numerator * 12,
@@ -228,7 +228,7 @@ public:
 private:
     // After the feet: nothing, or inches ("-0 1/2\"", " 4\"", "-6", " 6 in"),
     // under a foot, the inch mark optional.
-    Result<Fraction> inchesAfterFeet()
+    messages::Result<Fraction> inchesAfterFeet()
     {
         const std::size_t start = m_pos;
         skipSpaces();
@@ -244,7 +244,7 @@ private:
             }
             return named(MeasureMessage::InchesAfterFeetMissing, m_expected);
         }
-        Result<Fraction> inches = mixedNumber();
+        messages::Result<Fraction> inches = mixedNumber();
         if (!inches)
             return inches;
         const std::size_t afterNumber = m_pos;
@@ -264,13 +264,13 @@ private:
     }
 
     // "36", "36.5", "1,219", "36 1/2", "36-1/2", "1/2".
-    Result<Fraction> mixedNumber()
+    messages::Result<Fraction> mixedNumber()
     {
         if (!IsDigit(peek()))
             return unexpected(token());
         const std::size_t start = m_pos;
         bool decimal = false;
-        Result<Fraction> whole = number(decimal);
+        messages::Result<Fraction> whole = number(decimal);
         if (!whole)
             return whole;
         if (peek() == '/')
@@ -289,7 +289,7 @@ private:
         const std::size_t fractionStart = m_pos;
         Wide numerator = 0;
         wholeNumber(numerator);
-        const Result<Fraction> part =
+        const messages::Result<Fraction> part =
             fraction(numerator, decimal, fractionStart, FractionStands::AfterWhole);
         if (!part)
             return part;
@@ -307,7 +307,7 @@ private:
 
     // The fraction whose numerator has been read and whose "/" is at the
     // reading position; start is where its text begins, for a message.
-    Result<Fraction> fraction(Wide numerator, bool decimal, std::size_t start,
+    messages::Result<Fraction> fraction(Wide numerator, bool decimal, std::size_t start,
                               FractionStands stands)
     {
         ++m_pos; // '/'
@@ -332,7 +332,7 @@ private:
         return i > m_pos && i < m_text.size() && m_text[i] == '/';
     }
 
-    Message notATapeFraction(std::size_t start) const
+    messages::Message notATapeFraction(std::size_t start) const
     {
         const std::string_view typed = m_text.substr(start, m_pos - start);
         const std::size_t slash = typed.find('/');
@@ -359,7 +359,7 @@ private:
     }
 
     // Digits with optional thousands commas (groups of three) and decimals.
-    Result<Fraction> number(bool &decimal)
+    messages::Result<Fraction> number(bool &decimal)
     {
         const std::size_t start = m_pos;
         Wide whole = 0;
@@ -393,7 +393,7 @@ private:
         if (misplaced) {
             while (IsDigit(peek()) || peek() == ',' || peek() == '.')
                 ++m_pos;
-            return Message(MeasureMessage::MisplacedComma, m_expected)
+            return messages::Message(MeasureMessage::MisplacedComma, m_expected)
                 .with("typed", Quoted(m_text.substr(start, m_pos - start)));
         }
         // Trailing zeros say nothing; more decimals than a tape measure gives
@@ -424,16 +424,16 @@ private:
         return m_text.substr(m_pos, end == m_pos ? 1 : end - m_pos);
     }
 
-    Message unexpected(std::string_view what) const
+    messages::Message unexpected(std::string_view what) const
     {
         return named(MeasureMessage::UnexpectedInLength, m_expected).with("typed", Quoted(what));
     }
 
     // A message about this measure: "The width is missing."
-    Message named(MeasureMessage id) const { return Message(id).with("name", Message(m_name)); }
-    Message named(MeasureMessage id, MeasureMessage hint) const
+    messages::Message named(MeasureMessage id) const { return messages::Message(id).with("name", messages::Message(m_name)); }
+    messages::Message named(MeasureMessage id, MeasureMessage hint) const
     {
-        return Message(id, hint).with("name", Message(m_name));
+        return messages::Message(id, hint).with("name", messages::Message(m_name));
     }
 
     void skipSpaces()
@@ -476,7 +476,7 @@ bool InRange(const Fraction &mm)
     return mm.numerator > 0 && mm <= Fraction{Wide(MaxOpeningMm), 1};
 }
 
-Message OverTenMetres(const Length &length, Length::Unit unit, MeasureMessage name)
+messages::Message OverTenMetres(const Length &length, Length::Unit unit, MeasureMessage name)
 {
     MeasureMessage id = MeasureMessage::OverTenMetres;
     if (length.unit == Length::Unit::Unstated) {
@@ -488,19 +488,19 @@ Message OverTenMetres(const Length &length, Length::Unit unit, MeasureMessage na
                  ? MeasureMessage::OverTenMetresMaybeMillimetres
                  : MeasureMessage::OverTenMetresAsInches;
     }
-    return Message(id)
-        .with("name", Message(name))
+    return messages::Message(id)
+        .with("name", messages::Message(name))
         .with("typed", Quoted(length.text))
         .with("number", std::string(length.text));
 }
 
 // The measure as the opening keeps it, or a message when it is none or out
 // of range.
-Result<MeasuredLength> Measured(const Length &length, Length::Unit unit, MeasureMessage name)
+messages::Result<MeasuredLength> Measured(const Length &length, Length::Unit unit, MeasureMessage name)
 {
     const Fraction mm = InMillimetres(length.magnitude, unit);
     if (mm.numerator <= 0)
-        return Message(MeasureMessage::LengthNotPositive).with("name", Message(name));
+        return messages::Message(MeasureMessage::LengthNotPositive).with("name", messages::Message(name));
     if (!InRange(mm))
         return OverTenMetres(length, unit, name);
     const bool inches = unit == Length::Unit::Inches || unit == Length::Unit::FeetInches;
@@ -510,23 +510,23 @@ Result<MeasuredLength> Measured(const Length &length, Length::Unit unit, Measure
                           std::string(length.text)};
 }
 
-OpeningParse Failed(Message error)
+OpeningParse Failed(messages::Message error)
 {
     OpeningParse parse;
     parse.error = std::move(error);
     return parse;
 }
 
-Message TooLong(MeasureMessage what, MeasureMessage expected)
+messages::Message TooLong(MeasureMessage what, MeasureMessage expected)
 {
-    return Message(MeasureMessage::InputTooLong, expected)
-        .with("name", Message(what))
+    return messages::Message(MeasureMessage::InputTooLong, expected)
+        .with("name", messages::Message(what))
         .with("limit", std::to_string(MaxInputLength));
 }
 
-Message OneSeparator()
+messages::Message OneSeparator()
 {
-    return Message(MeasureMessage::OneSeparatorExpected, Expected);
+    return messages::Message(MeasureMessage::OneSeparatorExpected, Expected);
 }
 
 bool IsSeparatorAt(std::string_view text, std::size_t i, std::size_t &length)
@@ -575,13 +575,13 @@ struct Sides
 
 // "W900 H1200", "W 900 x H 1200": the width after W, the height after H,
 // an x or "by" before the H allowed.
-Result<Sides> MarkedSides(std::string_view all)
+messages::Result<Sides> MarkedSides(std::string_view all)
 {
     std::size_t h = 1;
     while (h < all.size() && !IsMarkAt(all, h, 'h'))
         ++h;
     if (h == all.size())
-        return Message(MeasureMessage::HeightAfterHExpected, Expected);
+        return messages::Message(MeasureMessage::HeightAfterHExpected, Expected);
     Sides sides{Trimmed(all.substr(1, h - 1)), all.substr(h + 1)};
     std::size_t length = 0;
     if (!sides.width.empty() && IsSeparatorAt(sides.width, sides.width.size() - 1, length))
@@ -596,7 +596,7 @@ Result<Sides> MarkedSides(std::string_view all)
 }
 
 // The two sides of an opening: marked "W900 H1200", or split at its one x.
-Result<Sides> SidesOf(std::string_view all)
+messages::Result<Sides> SidesOf(std::string_view all)
 {
     if (IsMarkAt(all, 0, 'w'))
         return MarkedSides(all);
@@ -605,10 +605,10 @@ Result<Sides> SidesOf(std::string_view all)
     const int separators = CountSeparators(all, x, length);
     if (separators == 0) {
         // Say what is wrong with the one size there is before asking for two.
-        Result<Length> one = LengthReader(all, MeasureMessage::TheOpening, Expected).read();
+        messages::Result<Length> one = LengthReader(all, MeasureMessage::TheOpening, Expected).read();
         if (!one)
             return std::move(one).refusal();
-        return Message(MeasureMessage::BothDirectionsExpected, Expected);
+        return messages::Message(MeasureMessage::BothDirectionsExpected, Expected);
     }
     if (separators > 1)
         return OneSeparator();
@@ -633,28 +633,28 @@ std::vector<std::string_view> Measures(std::string_view side)
     return measures;
 }
 
-Message TooManyMeasures(MeasureMessage name)
+messages::Message TooManyMeasures(MeasureMessage name)
 {
-    return Message(MeasureMessage::TooManyMeasures)
+    return messages::Message(MeasureMessage::TooManyMeasures)
         .with("limit", std::to_string(MaxMeasures))
-        .with("names", Message(name == MeasureMessage::TheWidth ? MeasureMessage::Widths
+        .with("names", messages::Message(name == MeasureMessage::TheWidth ? MeasureMessage::Widths
                                                                 : MeasureMessage::Heights));
 }
 
-Message MeasuresNote(int widths, std::string_view width, int heights, std::string_view height)
+messages::Message MeasuresNote(int widths, std::string_view width, int heights, std::string_view height)
 {
     if (widths > 1 && heights > 1)
-        return Message(MeasureMessage::SmallestWidthAndHeightUsed)
+        return messages::Message(MeasureMessage::SmallestWidthAndHeightUsed)
             .with("widths", std::to_string(widths))
             .with("width", std::string(width))
             .with("heights", std::to_string(heights))
             .with("height", std::string(height));
     if (widths > 1)
-        return Message(MeasureMessage::SmallestWidthUsed)
+        return messages::Message(MeasureMessage::SmallestWidthUsed)
             .with("count", std::to_string(widths))
             .with("width", std::string(width));
     if (heights > 1)
-        return Message(MeasureMessage::SmallestHeightUsed)
+        return messages::Message(MeasureMessage::SmallestHeightUsed)
             .with("count", std::to_string(heights))
             .with("height", std::string(height));
     return {};
@@ -682,7 +682,7 @@ struct SmallestMeasure
     int used = 0;
 };
 
-Result<SmallestMeasure> Smallest(const Direction &self, const Direction &other,
+messages::Result<SmallestMeasure> Smallest(const Direction &self, const Direction &other,
                                  Length::Unit callers)
 {
     // A measure without a unit reads like the other measures of its
@@ -706,13 +706,13 @@ Result<SmallestMeasure> Smallest(const Direction &self, const Direction &other,
                     own != Length::Unit::Unstated
                         ? (width ? MeasureMessage::AnotherWidth : MeasureMessage::AnotherHeight)
                         : (width ? MeasureMessage::AHeight : MeasureMessage::AWidth);
-                return Message(MeasureMessage::NoUnitBesideFeet)
-                    .with("name", Message(self.name))
+                return messages::Message(MeasureMessage::NoUnitBesideFeet)
+                    .with("name", messages::Message(self.name))
                     .with("typed", Quoted(length.text))
-                    .with("beside", Message(beside));
+                    .with("beside", messages::Message(beside));
             }
         }
-        Result<MeasuredLength> measured = Measured(length, unit, self.name);
+        messages::Result<MeasuredLength> measured = Measured(length, unit, self.name);
         if (!measured)
             return std::move(measured).refusal();
         const Fraction mm = InMillimetres(length.magnitude, unit);
@@ -724,14 +724,14 @@ Result<SmallestMeasure> Smallest(const Direction &self, const Direction &other,
     return *smallest;
 }
 
-Result<Direction> ReadDirection(std::string_view side, MeasureMessage name)
+messages::Result<Direction> ReadDirection(std::string_view side, MeasureMessage name)
 {
     const std::vector<std::string_view> texts = Measures(side);
     if (texts.size() > std::size_t(MaxMeasures))
         return TooManyMeasures(name);
     Direction direction{name, {}};
     for (std::string_view text : texts) {
-        Result<Length> length = LengthReader(text, name, Expected).read();
+        messages::Result<Length> length = LengthReader(text, name, Expected).read();
         if (!length)
             return std::move(length).refusal();
         direction.measures.push_back(*length);
@@ -741,7 +741,7 @@ Result<Direction> ReadDirection(std::string_view side, MeasureMessage name)
 
 // What every reader does first: blanks around the text do not count towards
 // its length, and the rest is made plain ASCII.
-Result<std::string> Plain(std::string_view text, MeasureMessage what, MeasureMessage expected)
+messages::Result<std::string> Plain(std::string_view text, MeasureMessage what, MeasureMessage expected)
 {
     text = Trimmed(text, support::Whitespace);
     if (text.size() > MaxInputLength)
@@ -753,13 +753,13 @@ Result<std::string> Plain(std::string_view text, MeasureMessage what, MeasureMes
 
 std::optional<MeasuredLength> ReadMarkedLength(std::string_view text)
 {
-    const Result<std::string> plain = Normalise(text, Expected);
+    const messages::Result<std::string> plain = Normalise(text, Expected);
     if (!plain)
         return std::nullopt;
-    const Result<Length> length = LengthReader(*plain, MeasureMessage::TheWidth, Expected).read();
+    const messages::Result<Length> length = LengthReader(*plain, MeasureMessage::TheWidth, Expected).read();
     if (!length || length->unit == Length::Unit::Unstated)
         return std::nullopt;
-    Result<MeasuredLength> measured = Measured(*length, length->unit, MeasureMessage::TheWidth);
+    messages::Result<MeasuredLength> measured = Measured(*length, length->unit, MeasureMessage::TheWidth);
     if (!measured)
         return std::nullopt;
     return *std::move(measured);
@@ -767,29 +767,29 @@ std::optional<MeasuredLength> ReadMarkedLength(std::string_view text)
 
 OpeningParse ParseOpening(std::string_view text, MeasureUnit unit)
 {
-    const Result<std::string> plain = Plain(text, MeasureMessage::TheText, Expected);
+    const messages::Result<std::string> plain = Plain(text, MeasureMessage::TheText, Expected);
     if (!plain)
         return Failed(plain.refusal());
     const std::string_view all = Trimmed(*plain);
     if (all.empty())
-        return Failed(Message(Expected));
+        return Failed(messages::Message(Expected));
 
-    const Result<Sides> sides = SidesOf(all);
+    const messages::Result<Sides> sides = SidesOf(all);
     if (!sides)
         return Failed(sides.refusal());
-    const Result<Direction> width = ReadDirection(sides->width, MeasureMessage::TheWidth);
+    const messages::Result<Direction> width = ReadDirection(sides->width, MeasureMessage::TheWidth);
     if (!width)
         return Failed(width.refusal());
-    const Result<Direction> height = ReadDirection(sides->height, MeasureMessage::TheHeight);
+    const messages::Result<Direction> height = ReadDirection(sides->height, MeasureMessage::TheHeight);
     if (!height)
         return Failed(height.refusal());
 
     const Length::Unit callers =
         unit == MeasureUnit::Inches ? Length::Unit::Inches : Length::Unit::Millimetres;
-    Result<SmallestMeasure> w = Smallest(*width, *height, callers);
+    messages::Result<SmallestMeasure> w = Smallest(*width, *height, callers);
     if (!w)
         return Failed(w.refusal());
-    Result<SmallestMeasure> h = Smallest(*height, *width, callers);
+    messages::Result<SmallestMeasure> h = Smallest(*height, *width, callers);
     if (!h)
         return Failed(h.refusal());
     OpeningParse parse;
@@ -810,27 +810,27 @@ OpeningParse ParseOpening(std::string_view text, MeasureUnit unit)
 
 DiagonalsParse ParseDiagonals(std::string_view text, MeasureUnit unit)
 {
-    auto failed = [](Message error) { return DiagonalsParse{std::nullopt, std::move(error)}; };
-    const Result<std::string> plain = Plain(text, MeasureMessage::TheDiagonals, ExpectedDiagonals);
+    auto failed = [](messages::Message error) { return DiagonalsParse{std::nullopt, std::move(error)}; };
+    const messages::Result<std::string> plain = Plain(text, MeasureMessage::TheDiagonals, ExpectedDiagonals);
     if (!plain)
         return failed(plain.refusal());
     const std::string_view all = Trimmed(*plain);
     if (all.empty())
-        return failed(Message(ExpectedDiagonals));
+        return failed(messages::Message(ExpectedDiagonals));
     const std::vector<std::string_view> texts = Measures(all);
     if (texts.size() != 2)
-        return failed(Message(MeasureMessage::TwoDiagonalsExpected, ExpectedDiagonals)
+        return failed(messages::Message(MeasureMessage::TwoDiagonalsExpected, ExpectedDiagonals)
                           .with("count", std::to_string(texts.size())));
     const MeasureMessage names[] = {MeasureMessage::FirstDiagonal, MeasureMessage::SecondDiagonal};
     const Length::Unit callers =
         unit == MeasureUnit::Inches ? Length::Unit::Inches : Length::Unit::Millimetres;
     std::optional<MeasuredLength> measured[2];
     for (std::size_t i = 0; i < 2; ++i) {
-        const Result<Length> length = LengthReader(texts[i], names[i], ExpectedDiagonals).read();
+        const messages::Result<Length> length = LengthReader(texts[i], names[i], ExpectedDiagonals).read();
         if (!length)
             return failed(length.refusal());
         // A bare length is in the measurement's unit, whatever the other says.
-        Result<MeasuredLength> one = Measured(
+        messages::Result<MeasuredLength> one = Measured(
             *length, length->unit == Length::Unit::Unstated ? callers : length->unit, names[i]);
         if (!one)
             return failed(one.refusal());
@@ -841,23 +841,23 @@ DiagonalsParse ParseDiagonals(std::string_view text, MeasureUnit unit)
 
 ToleranceParse ParseTolerance(std::string_view text)
 {
-    auto failed = [](Message error) { return ToleranceParse{std::nullopt, std::move(error)}; };
-    const Result<std::string> plain = Plain(text, MeasureMessage::TheTolerance, ExpectedTolerance);
+    auto failed = [](messages::Message error) { return ToleranceParse{std::nullopt, std::move(error)}; };
+    const messages::Result<std::string> plain = Plain(text, MeasureMessage::TheTolerance, ExpectedTolerance);
     if (!plain)
         return failed(plain.refusal());
     const std::string_view all = Trimmed(*plain);
     if (all.empty())
-        return failed(Message(ExpectedTolerance));
+        return failed(messages::Message(ExpectedTolerance));
     // The reader of one size of an opening, held to millimetres.
-    const Result<Length> length =
+    const messages::Result<Length> length =
         LengthReader(all, MeasureMessage::TheTolerance, ExpectedTolerance).read();
     if (!length)
         return failed(length.refusal());
     if (length->unit != Length::Unit::Unstated && length->unit != Length::Unit::Millimetres)
-        return failed(Message(MeasureMessage::ToleranceNotMillimetres, ExpectedTolerance));
+        return failed(messages::Message(MeasureMessage::ToleranceNotMillimetres, ExpectedTolerance));
     if (length->magnitude > Fraction{Wide(MaxToleranceMm), 1})
-        return failed(Message(MeasureMessage::ToleranceTooLarge, ExpectedTolerance));
+        return failed(messages::Message(MeasureMessage::ToleranceTooLarge, ExpectedTolerance));
     return {ToDouble(length->magnitude), {}};
 }
 
-} // namespace catalogue
+} // namespace measure

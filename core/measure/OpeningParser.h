@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-namespace catalogue {
+namespace measure {
 
 // What a person typed: "927 x 1219", "927x1,219", "36 1/2 x 48", "36½ by 48",
 // "3'-0 1/2\" x 4'-0\"", "900*1200", "W900 H1200" ... Either an opening, or a
@@ -33,7 +33,7 @@ namespace catalogue {
 struct OpeningParse
 {
     std::optional<Opening> opening;
-    Message error; // none when opening is set
+    messages::Message error; // none when opening is set
     // How many measures each direction had, and which one (from 0) is the
     // smallest, the one used.
     int widthMeasures = 0;
@@ -41,7 +41,7 @@ struct OpeningParse
     int heightMeasures = 0;
     int heightUsed = 0;
     // "Smallest of 3 widths used: 36 3/8." for more than one measure, else none.
-    Message measuresNote;
+    messages::Message measuresNote;
 };
 OpeningParse ParseOpening(std::string_view text, MeasureUnit unit);
 
@@ -50,7 +50,7 @@ OpeningParse ParseOpening(std::string_view text, MeasureUnit unit);
 struct ToleranceParse
 {
     std::optional<double> toleranceMm;
-    Message error; // none when toleranceMm is set
+    messages::Message error; // none when toleranceMm is set
 };
 ToleranceParse ParseTolerance(std::string_view text);
 
@@ -59,4 +59,4 @@ ToleranceParse ParseTolerance(std::string_view text);
 // rows' "4", which may mean feet or inches.
 std::optional<MeasuredLength> ReadMarkedLength(std::string_view text);
 
-} // namespace catalogue
+} // namespace measure

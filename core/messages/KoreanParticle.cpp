@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace catalogue {
+namespace messages {
 namespace {
 
 using support::IsDigit;
@@ -126,4 +126,4 @@ std::string_view KoreanParticle(std::string_view pair, std::string_view text)
     return afterConsonant;
 }
 
-} // namespace catalogue
+} // namespace messages

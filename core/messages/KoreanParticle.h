@@ -5,10 +5,10 @@
 
 #include <string_view>
 
-namespace catalogue {
+namespace messages {
 
 // The form of pair ("이/가": after a consonant, then after a vowel) that
 // follows text.
 std::string_view KoreanParticle(std::string_view pair, std::string_view text);
 
-} // namespace catalogue
+} // namespace messages

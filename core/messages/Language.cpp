@@ -2,7 +2,7 @@
 
 #include "support/Text.h"
 
-namespace catalogue {
+namespace messages {
 namespace {
 
 // "ko", "ko-KR", "ko_KR.UTF-8": the language's two letters, then the end or
@@ -30,4 +30,4 @@ std::string_view LanguageCode(Language language)
     return language == Language::Korean ? "ko" : "en";
 }
 
-} // namespace catalogue
+} // namespace messages

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-namespace catalogue {
+namespace messages {
 
 enum class Language : std::uint8_t { English, Korean };
 
@@ -15,4 +15,4 @@ enum class Language : std::uint8_t { English, Korean };
 std::optional<Language> LanguageOf(std::string_view code);
 std::string_view LanguageCode(Language language); // "en", "ko"
 
-} // namespace catalogue
+} // namespace messages

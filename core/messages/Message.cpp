@@ -4,7 +4,7 @@
 
 #include <cassert>
 
-namespace catalogue {
+namespace messages {
 namespace {
 
 void AssertOnMissingValue([[maybe_unused]] std::string_view pattern,
@@ -106,4 +106,4 @@ std::vector<std::string> Say(const std::vector<Message> &messages, Language lang
     return said;
 }
 
-} // namespace catalogue
+} // namespace messages

@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace catalogue {
+namespace messages {
 
 // A library's code: an enum with WordingOf(code) beside it, found by the
 // code's own namespace, giving the code's row in the library's table.
@@ -91,4 +91,4 @@ std::string_view Template(Id id, Language language)
 using MissingValueHandler = void (*)(std::string_view pattern, std::string_view name);
 void SetMissingValueHandler(MissingValueHandler handler);
 
-} // namespace catalogue
+} // namespace messages

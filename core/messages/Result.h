@@ -8,7 +8,7 @@
 #include <optional>
 #include <utility>
 
-namespace catalogue {
+namespace messages {
 
 template <class T>
 class [[nodiscard]] Result
@@ -33,4 +33,4 @@ private:
     Message m_refusal;
 };
 
-} // namespace catalogue
+} // namespace messages

@@ -16,7 +16,7 @@
 #include <span>
 #include <string_view>
 
-namespace catalogue {
+namespace messages {
 
 // What a value is. A Korean particle after a value follows its last sound
 // (KoreanParticle.h), which is known for a measure, a number, a code read
@@ -221,4 +221,4 @@ constexpr std::size_t FirstUnlistedParticle(const Wording (&table)[N], std::span
     return N;
 }
 
-} // namespace catalogue
+} // namespace messages

@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-namespace catalogue {
+namespace package {
 
 namespace {
 
@@ -39,7 +39,7 @@ std::uint64_t EntryLimit(EntryRole role)
 {
     switch (role) {
     case EntryRole::JobFile:
-        return MaxJobFileBytes;
+        return job::MaxJobFileBytes;
     case EntryRole::Index:
         return MaxIndexBytes;
     case EntryRole::Photo:
@@ -62,7 +62,7 @@ std::optional<PhotoType> PhotoTypeOf(std::string_view head)
 
 std::string PackageFileName(std::string_view jobName)
 {
-    std::string name = JobFileName(jobName);
+    std::string name = job::JobFileName(jobName);
     name.replace(name.size() - 4, 4, ".zip");
     return name;
 }
@@ -74,4 +74,4 @@ std::string PhotoEntryName(std::size_t position, std::size_t number, PhotoType t
     return std::string(PhotoFolder) + name + (type == PhotoType::Png ? ".png" : ".jpg");
 }
 
-} // namespace catalogue
+} // namespace package

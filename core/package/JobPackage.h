@@ -31,7 +31,7 @@
 #include <string>
 #include <string_view>
 
-namespace catalogue {
+namespace package {
 
 inline constexpr std::uint64_t Megabyte = 1024 * 1024;
 // The archive, and everything in it unpacked.
@@ -82,4 +82,4 @@ std::string PackageFileName(std::string_view jobName);
 // "photos/0003-2.jpg": the second photo of the third opening.
 std::string PhotoEntryName(std::size_t position, std::size_t number, PhotoType type);
 
-} // namespace catalogue
+} // namespace package

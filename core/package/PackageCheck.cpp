@@ -11,7 +11,7 @@
 #include <map>
 #include <set>
 
-namespace catalogue {
+namespace package {
 
 namespace {
 
@@ -22,7 +22,7 @@ namespace csv = support::csv;
 struct NameVerdict
 {
     EntryRole role = EntryRole::Refused;
-    Message problem;
+    messages::Message problem;
 };
 
 bool HasControlCharacter(std::string_view name)
@@ -121,7 +121,7 @@ public:
             problems.push_back(msg::NoIndex());
     }
 
-    std::vector<Message> problems;
+    std::vector<messages::Message> problems;
 
 private:
     std::size_t m_number = 0;
@@ -132,17 +132,17 @@ private:
     std::uint64_t m_total = 0;
 };
 
-Message SyntaxMessage(csv::SyntaxError kind)
+messages::Message SyntaxMessage(csv::SyntaxError kind)
 {
     switch (kind) {
     case csv::SyntaxError::QuoteInsideField:
-        return jobmessages::QuoteInsideField();
+        return job::jobmessages::QuoteInsideField();
     case csv::SyntaxError::TextAfterQuote:
-        return jobmessages::TextAfterQuote();
+        return job::jobmessages::TextAfterQuote();
     case csv::SyntaxError::QuoteNeverClosed:
         break;
     }
-    return jobmessages::QuoteNeverClosed();
+    return job::jobmessages::QuoteNeverClosed();
 }
 
 bool IsBlank(const csv::Record &record)
@@ -159,7 +159,7 @@ struct IndexRow
 };
 
 // photos.csv's rows, or problems.
-std::vector<IndexRow> ReadIndex(std::string_view bytes, std::vector<Message> &problems)
+std::vector<IndexRow> ReadIndex(std::string_view bytes, std::vector<messages::Message> &problems)
 {
     if (bytes.starts_with("\xef\xbb\xbf"))
         bytes.remove_prefix(3);
@@ -181,7 +181,7 @@ std::vector<IndexRow> ReadIndex(std::string_view bytes, std::vector<Message> &pr
             problems.push_back(msg::IndexAtLine(record.line, msg::IndexFieldCount()));
             continue;
         }
-        rows.push_back({record.line, std::string(JobCellText(record.fields[0].text)),
+        rows.push_back({record.line, std::string(job::JobCellText(record.fields[0].text)),
                         record.fields[1].text});
     }
     if (parse.error)
@@ -254,12 +254,12 @@ PackageRead JudgeContents(std::span<const UnpackedEntry> entries)
     roll.finish();
     read.problems = std::move(roll.problems);
 
-    std::optional<Job> job;
+    std::optional<job::Job> job;
     if (jobFile) {
-        JobFileRead file = ReadJobFile(jobFile->bytes);
-        for (const Message &problem : file.problems)
+        job::JobFileRead file = job::ReadJobFile(jobFile->bytes);
+        for (const messages::Message &problem : file.problems)
             read.problems.push_back(msg::InEntry(jobFile->name, problem));
-        for (const Message &warning : file.warnings)
+        for (const messages::Message &warning : file.warnings)
             read.warnings.push_back(msg::InEntry(jobFile->name, warning));
         job = std::move(file.job);
     }
@@ -270,7 +270,7 @@ PackageRead JudgeContents(std::span<const UnpackedEntry> entries)
     std::map<std::string, std::size_t> listedOn;  // photo -> its first line
     std::map<std::size_t, std::size_t> perOpening; // opening -> photos
     for (const IndexRow &row : rows) {
-        const auto at = [&](const Message &what) {
+        const auto at = [&](const messages::Message &what) {
             read.problems.push_back(msg::IndexAtLine(row.line, what));
         };
         const auto [first, fresh] = listedOn.emplace(row.file, row.line);
@@ -290,9 +290,9 @@ PackageRead JudgeContents(std::span<const UnpackedEntry> entries)
         }
         if (!job)
             continue;
-        const std::string key = MarkKey(row.mark);
+        const std::string key = job::MarkKey(row.mark);
         const auto opening = std::find_if(job->openings.begin(), job->openings.end(),
-                                          [&](const JobOpening &o) { return MarkKey(o.mark) == key; });
+                                          [&](const job::JobOpening &o) { return job::MarkKey(o.mark) == key; });
         if (opening == job->openings.end()) {
             at(msg::PhotoOfNoOpening(row.file, row.mark));
             continue;
@@ -318,4 +318,4 @@ PackageRead JudgeContents(std::span<const UnpackedEntry> entries)
     return read;
 }
 
-} // namespace catalogue
+} // namespace package

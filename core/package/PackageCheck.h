@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace catalogue {
+namespace package {
 
 // An entry as the archive's directory states it.
 struct PackageEntry
@@ -26,7 +26,7 @@ struct PackageEntry
 struct DirectoryVerdict
 {
     std::vector<EntryRole> roles; // each entry's, Refused for one with a problem
-    std::vector<Message> problems;
+    std::vector<messages::Message> problems;
 };
 
 // Before unpacking anything: names that climb out (..), absolute paths,
@@ -62,11 +62,11 @@ struct PackagedPhoto
 
 struct PackageRead
 {
-    std::optional<Job> job; // none when there are problems
+    std::optional<job::Job> job; // none when there are problems
     std::string jobFileName;
     std::vector<PackagedPhoto> photos; // as photos.csv lists them
-    std::vector<Message> problems;
-    std::vector<Message> warnings; // the job file's, each naming it
+    std::vector<messages::Message> problems;
+    std::vector<messages::Message> warnings; // the job file's, each naming it
 };
 
 // The names again as the directory's step judges them, then each entry by
@@ -77,4 +77,4 @@ struct PackageRead
 // by the job's mark rule, at most MaxPhotosPerOpening each.
 PackageRead JudgeContents(std::span<const UnpackedEntry> entries);
 
-} // namespace catalogue
+} // namespace package

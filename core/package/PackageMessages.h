@@ -10,7 +10,7 @@
 #include <span>
 #include <string_view>
 
-namespace catalogue {
+namespace package {
 
 enum class PackageMessage : std::uint16_t {
     // An entry's name.
@@ -59,53 +59,53 @@ enum class PackageMessage : std::uint16_t {
     SharedPhotoUnmatched,
 };
 
-const Wording &WordingOf(PackageMessage id);
+const messages::Wording &WordingOf(PackageMessage id);
 // Every code's wording, in code order, for the tables' tests.
-std::span<const Wording> PackageWordings();
+std::span<const messages::Wording> PackageWordings();
 
-} // namespace catalogue
+} // namespace package
 
-namespace catalogue::packagemessages {
+namespace package::packagemessages {
 
-Message EntryNameNotText(std::size_t number); // the entry's place in the directory, from 1
-Message EntryAbsolute(std::string_view entry);
-Message EntryWindowsPath(std::string_view entry);
-Message EntryClimbsOut(std::string_view entry);
-Message EntryTwice(std::string_view entry);
-Message EntryUnknown(std::string_view entry);
-Message PhotoNameNotImage(std::string_view entry);
+messages::Message EntryNameNotText(std::size_t number); // the entry's place in the directory, from 1
+messages::Message EntryAbsolute(std::string_view entry);
+messages::Message EntryWindowsPath(std::string_view entry);
+messages::Message EntryClimbsOut(std::string_view entry);
+messages::Message EntryTwice(std::string_view entry);
+messages::Message EntryUnknown(std::string_view entry);
+messages::Message PhotoNameNotImage(std::string_view entry);
 
-Message NoJobFile();
-Message JobFileTwice(std::string_view entry);
-Message NoIndex();
-Message TooManyEntries(std::size_t limit);
-Message EntryOverLimit(std::string_view entry, std::uint64_t limit);
-Message EntryRatio(std::string_view entry, std::uint64_t ratio);
-Message PackageOverLimit(std::uint64_t limit);
-Message PackageUnpacksOverLimit(std::uint64_t limit);
-Message EntrySizeDiffers(std::string_view entry, std::uint64_t declared);
-Message EntryUnreadable(std::string_view entry);
-Message NotAnArchive();
-Message PhotoNotImage(std::string_view entry);
+messages::Message NoJobFile();
+messages::Message JobFileTwice(std::string_view entry);
+messages::Message NoIndex();
+messages::Message TooManyEntries(std::size_t limit);
+messages::Message EntryOverLimit(std::string_view entry, std::uint64_t limit);
+messages::Message EntryRatio(std::string_view entry, std::uint64_t ratio);
+messages::Message PackageOverLimit(std::uint64_t limit);
+messages::Message PackageUnpacksOverLimit(std::uint64_t limit);
+messages::Message EntrySizeDiffers(std::string_view entry, std::uint64_t declared);
+messages::Message EntryUnreadable(std::string_view entry);
+messages::Message NotAnArchive();
+messages::Message PhotoNotImage(std::string_view entry);
 
-Message IndexNotUtf8();
-Message IndexHeader();
-Message IndexAtLine(std::size_t line, const Message &what);
-Message IndexFieldCount();
-Message ListedPhotoMissing(std::string_view entry);
-Message PhotoListedTwice(std::string_view entry, std::size_t firstLine);
-Message PhotoOfNoOpening(std::string_view entry, std::string_view mark);
-Message PhotoNotListed(std::string_view entry);
-Message TooManyPhotos(std::string_view mark, std::size_t limit);
-Message InEntry(std::string_view entry, const Message &what);
+messages::Message IndexNotUtf8();
+messages::Message IndexHeader();
+messages::Message IndexAtLine(std::size_t line, const messages::Message &what);
+messages::Message IndexFieldCount();
+messages::Message ListedPhotoMissing(std::string_view entry);
+messages::Message PhotoListedTwice(std::string_view entry, std::size_t firstLine);
+messages::Message PhotoOfNoOpening(std::string_view entry, std::string_view mark);
+messages::Message PhotoNotListed(std::string_view entry);
+messages::Message TooManyPhotos(std::string_view mark, std::size_t limit);
+messages::Message InEntry(std::string_view entry, const messages::Message &what);
 
-Message ExportPhotoOfNoOpening(std::size_t number); // the photo's place in the list, from 1
-Message ExportPhotoNotImage(std::string_view mark, std::size_t number);
-Message ExportPhotoTooLarge(std::string_view mark, std::size_t number, std::uint64_t limit);
-Message ExportTooLarge(std::uint64_t limit);
-Message PackingFailed();
+messages::Message ExportPhotoOfNoOpening(std::size_t number); // the photo's place in the list, from 1
+messages::Message ExportPhotoNotImage(std::string_view mark, std::size_t number);
+messages::Message ExportPhotoTooLarge(std::string_view mark, std::size_t number, std::uint64_t limit);
+messages::Message ExportTooLarge(std::uint64_t limit);
+messages::Message PackingFailed();
 
 // photo: the file's name; example: how the job's first photo is named.
-Message SharedPhotoUnmatched(std::string_view photo, std::string_view example);
+messages::Message SharedPhotoUnmatched(std::string_view photo, std::string_view example);
 
-} // namespace catalogue::packagemessages
+} // namespace package::packagemessages

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <numeric>
 
-namespace catalogue {
+namespace package {
 
 namespace msg = packagemessages;
 
@@ -20,10 +20,10 @@ constexpr std::uint64_t ArchiveBytesPerEntry = 256;
 
 } // namespace
 
-PackagePlan PlanPackage(const Job &job, std::span<const PhotoToPack> photos, Language language)
+PackagePlan PlanPackage(const job::Job &job, std::span<const PhotoToPack> photos, messages::Language language)
 {
     PackagePlan plan;
-    JobFileWrite written = WriteJobFile(job, language);
+    job::JobFileWrite written = job::WriteJobFile(job, language);
     plan.problems = std::move(written.problems);
 
     // Each photo's number within its opening, counted in the order given.
@@ -53,7 +53,7 @@ PackagePlan PlanPackage(const Job &job, std::span<const PhotoToPack> photos, Lan
         return plan;
 
     plan.jobFileEntry = JobFileEntry;
-    plan.jobFileName = JobFileName(job.name);
+    plan.jobFileName = job::JobFileName(job.name);
     plan.jobFile = std::move(*written.bytes);
     for (std::size_t i = 0; i < photos.size(); ++i)
         plan.photoEntries.push_back(PhotoEntryName(photos[i].opening + 1, numbers[i], *types[i]));
@@ -68,13 +68,13 @@ PackagePlan PlanPackage(const Job &job, std::span<const PhotoToPack> photos, Lan
     plan.index += IndexHeaderRow;
     plan.index += "\r\n";
     for (const std::size_t i : order) {
-        AppendJobCell(plan.index, job.openings[photos[i].opening].mark);
+        job::AppendJobCell(plan.index, job.openings[photos[i].opening].mark);
         plan.index += ',';
         support::csv::AppendField(plan.index, plan.photoEntries[i]);
         plan.index += "\r\n";
     }
 
-    const auto refuse = [&plan](Message problem) {
+    const auto refuse = [&plan](messages::Message problem) {
         plan = PackagePlan{};
         plan.problems.push_back(std::move(problem));
     };
@@ -87,4 +87,4 @@ PackagePlan PlanPackage(const Job &job, std::span<const PhotoToPack> photos, Lan
     return plan;
 }
 
-} // namespace catalogue
+} // namespace package

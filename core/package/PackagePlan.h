@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace catalogue {
+namespace package {
 
 // One photo to pack: the opening it is of (its position in the job, from 0),
 // its size and its first bytes (SignatureBytes or more), which say its type.
@@ -34,14 +34,14 @@ struct PackagePlan
     // one opening are numbered in that order.
     std::vector<std::string> photoEntries;
     // Why there is no package; the rest is empty then.
-    std::vector<Message> problems;
+    std::vector<messages::Message> problems;
 };
 
 // The job file in the language given, as WriteJobFile writes it, and its
 // problems if it cannot be written; a photo that is of no opening, not a
 // JPEG or PNG, over MaxPhotoBytes or more than MaxPhotosPerOpening of one
 // opening; a package over MaxPackageBytes.
-PackagePlan PlanPackage(const Job &job, std::span<const PhotoToPack> photos,
-                        Language language = Language::English);
+PackagePlan PlanPackage(const job::Job &job, std::span<const PhotoToPack> photos,
+                        messages::Language language = messages::Language::English);
 
-} // namespace catalogue
+} // namespace package

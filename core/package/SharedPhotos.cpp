@@ -10,14 +10,14 @@
 #include <map>
 #include <optional>
 
-namespace catalogue {
+namespace package {
 namespace {
 
 // The job's name as a file name without its ".csv": what every shared
 // photo's name starts with.
 std::string Stem(std::string_view jobName)
 {
-    std::string name = JobFileName(jobName);
+    std::string name = job::JobFileName(jobName);
     name.resize(name.size() - 4);
     return name;
 }
@@ -76,13 +76,13 @@ PackageRead JudgeSharedFiles(std::string_view jobFileName, std::string_view jobF
 {
     std::vector<UnpackedEntry> entries;
     entries.push_back({std::string(jobFileName), jobFile.size(), jobFile.size(), std::string(jobFile)});
-    const JobFileRead read = ReadJobFile(jobFile);
+    const job::JobFileRead read = job::ReadJobFile(jobFile);
     // The job file's own problems, as a package's job file would have them.
     if (!read.job)
         return JudgeContents(entries);
-    const Job &job = *read.job;
+    const job::Job &job = *read.job;
     const std::string stem = Stem(job.name) + ' ';
-    std::vector<Message> problems;
+    std::vector<messages::Message> problems;
     std::map<std::string, std::string, std::less<>> names;
     std::string index(IndexHeaderRow);
     index += "\r\n";
@@ -97,7 +97,7 @@ PackageRead JudgeSharedFiles(std::string_view jobFileName, std::string_view jobF
         const std::string entry = PhotoEntryName(place->position, place->number, place->type);
         names.emplace(entry, photo.name);
         entries.push_back({entry, photo.size, photo.size, photo.head});
-        AppendJobCell(index, job.openings[place->position - 1].mark);
+        job::AppendJobCell(index, job.openings[place->position - 1].mark);
         index += ',';
         support::csv::AppendField(index, entry);
         index += "\r\n";
@@ -115,4 +115,4 @@ PackageRead JudgeSharedFiles(std::string_view jobFileName, std::string_view jobF
     return judged;
 }
 
-} // namespace catalogue
+} // namespace package

@@ -17,7 +17,7 @@
 #include <string>
 #include <string_view>
 
-namespace catalogue {
+namespace package {
 
 std::string SharedPhotoName(std::string_view jobName, std::size_t position, std::size_t number);
 
@@ -38,4 +38,4 @@ struct SharedPhoto
 PackageRead JudgeSharedFiles(std::string_view jobFileName, std::string_view jobFile,
                              std::span<const SharedPhoto> photos);
 
-} // namespace catalogue
+} // namespace package

@@ -28,7 +28,7 @@ int main(int, char *argv[])
 
     // Names the program to the desktop; the title bar shows the window's own
     // caption alone.
-    QApplication::setApplicationName(QString::fromUtf8(vendor::ApplicationTitle));
+    QApplication::setApplicationName(QString::fromUtf8(catalogue::vendor::ApplicationTitle));
 
     // A user who prefers Korean gets the captions in Korean; every other one
     // in English, as they are written.

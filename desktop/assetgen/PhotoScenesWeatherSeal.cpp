@@ -132,7 +132,7 @@ void titleTree(QPainter &p, PhotoRandom &rng)
     band.setColorAt(1, QColor(0, 0, 0, 0));
     p.fillRect(QRectF(0, 168, Width, 64), band);
     fonts::registerFiles(fonts::PainterFontFiles);
-    const QString word = QString::fromUtf8(vendor::BrandWord);
+    const QString word = QString::fromUtf8(catalogue::vendor::BrandWord);
     QPainterPath text;
     text.addText(QPointF(0, 0), fonts::paintedSans(46, {.bold = true}), word);
     const QRectF tb = text.boundingRect();

@@ -115,7 +115,7 @@ QImage productLineLogos(int scale)
 // with a small roof over the "v".
 void paintBrandWord(QPainter &p, const QPointF &centre, int pixelSize)
 {
-    const QString brand = QString::fromUtf8(vendor::BrandWord);
+    const QString brand = QString::fromUtf8(catalogue::vendor::BrandWord);
     const QString first = brand.left(3);
     const QString second = brand.mid(3);
     const QFont font = fonts::paintedSans(pixelSize, {.bold = true});
@@ -164,15 +164,15 @@ QImage aboutPicture(int scale)
     p.setFont(fonts::paintedSans(15));
     p.setPen(QColor(50, 50, 50));
     p.drawText(QRectF(0, 204, Width, 20), Qt::AlignHCenter | Qt::AlignVCenter,
-               QString::fromUtf8(vendor::TelephoneLine));
+               QString::fromUtf8(catalogue::vendor::TelephoneLine));
     p.drawText(QRectF(0, 226, Width, 20), Qt::AlignHCenter | Qt::AlignVCenter,
-               QString::fromUtf8(vendor::FaxLine));
+               QString::fromUtf8(catalogue::vendor::FaxLine));
 
     p.setFont(fonts::paintedGothic(13, {.bold = true}));
     p.setPen(QColor(0, 120, 40));
     p.drawText(QRectF(0, VisibleHeight - 30, Width, 18),
                Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-               QString::fromUtf8(vendor::AboutNote));
+               QString::fromUtf8(catalogue::vendor::AboutNote));
     return image;
 }
 
@@ -455,7 +455,7 @@ QImage noPicture(int scale)
     p.setFont(fonts::paintedGothic(16, {.bold = true}));
     p.setPen(QColor(48, 48, 48));
     p.drawText(QRectF(0, 110, Width, 24), Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine,
-               QString::fromUtf8(vendor::NoPictureNote));
+               QString::fromUtf8(catalogue::vendor::NoPictureNote));
     return image;
 }
 
@@ -476,7 +476,7 @@ QImage icon(int size)
     p.drawRoundedRect(QRectF(inset, inset, size - 2 * inset, size - 2 * inset), size / 6.0,
                       size / 6.0);
 
-    const QString brand = QString::fromUtf8(vendor::BrandWord);
+    const QString brand = QString::fromUtf8(catalogue::vendor::BrandWord);
     const int pixelSize = size == 32 ? 13 : int(std::lround(size * 19.0 / 48));
     p.setFont(fonts::paintedSans(pixelSize, {.bold = true}));
     const qreal half = size / 2.0;
@@ -519,7 +519,7 @@ std::vector<PictureJob> singlePictureJobs()
 QByteArray scalableIconSvg()
 {
     const QByteArray brand =
-        QByteArray(vendor::BrandWord.data(), qsizetype(vendor::BrandWord.size()));
+        QByteArray(catalogue::vendor::BrandWord.data(), qsizetype(catalogue::vendor::BrandWord.size()));
     return QByteArrayLiteral(
                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"48\" height=\"48\" "

@@ -223,8 +223,8 @@ RealSize feetInches(const QString &code)
 // fractions of an inch, so rounding to a 64th gives them back exactly.
 RealSize openingSize(std::string_view feetInches)
 {
-    const catalogue::OpeningParse parsed =
-        catalogue::ParseOpening(feetInches, catalogue::MeasureUnit::Inches);
+    const measure::OpeningParse parsed =
+        measure::ParseOpening(feetInches, measure::MeasureUnit::Inches);
     if (!parsed.opening)
         return {};
     const auto inches = [](double mm) { return std::round(mm / 25.4 * 64) / 64; };

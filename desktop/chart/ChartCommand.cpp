@@ -77,9 +77,9 @@ std::string_view utf8(const QByteArray &bytes)
     return {bytes.constData(), std::size_t(bytes.size())};
 }
 
-QString said(const catalogue::Message &message, catalogue::Language language)
+QString said(const messages::Message &message, messages::Language language)
 {
-    return QString::fromStdString(catalogue::Say(message, language));
+    return QString::fromStdString(messages::Say(message, language));
 }
 
 // The sizes that fit a measured opening, as a table on standard output or
@@ -87,31 +87,31 @@ QString said(const catalogue::Message &message, catalogue::Language language)
 // error with the parser's own message; nothing fitting is an answer.
 int findFittingSizes(const QString &openingText, const QString &unitName,
                      const QString &toleranceText, const QString &csvPath,
-                     catalogue::Language language)
+                     messages::Language language)
 {
     const QString unitLower = unitName.toLower();
     if (unitLower != QLatin1String("in") && unitLower != QLatin1String("mm"))
         return usageError(
             QCoreApplication::translate("quorvel-chart", "unknown unit '%1' (use in or mm)")
                 .arg(unitName));
-    const auto unit = unitLower == QLatin1String("mm") ? catalogue::MeasureUnit::Millimetres
-                                                       : catalogue::MeasureUnit::Inches;
+    const auto unit = unitLower == QLatin1String("mm") ? measure::MeasureUnit::Millimetres
+                                                       : measure::MeasureUnit::Inches;
 
-    const catalogue::OpeningParse opening =
-        catalogue::ParseOpening(utf8(openingText.toUtf8()), unit);
+    const measure::OpeningParse opening =
+        measure::ParseOpening(utf8(openingText.toUtf8()), unit);
     if (!opening.opening) {
         report(said(opening.error, language));
         return ChartCommand::UsageError;
     }
-    const catalogue::ToleranceParse tolerance =
-        catalogue::ParseTolerance(utf8(toleranceText.toUtf8()));
+    const measure::ToleranceParse tolerance =
+        measure::ParseTolerance(utf8(toleranceText.toUtf8()));
     if (!tolerance.toleranceMm) {
         report(said(tolerance.error, language));
         return ChartCommand::UsageError;
     }
 
-    const catalogue::FitAnswer answer =
-        catalogue::AnswerFit({*opening.opening, *tolerance.toleranceMm});
+    const measure::FitAnswer answer =
+        measure::AnswerFit({*opening.opening, *tolerance.toleranceMm});
     const QString query = FitReport::query(openingText, *opening.opening, *tolerance.toleranceMm);
     const QString measuresNote = said(opening.measuresNote, language);
     if (csvPath.isEmpty())
@@ -129,7 +129,7 @@ int findFittingSizes(const QString &openingText, const QString &unitName,
 }
 
 bool writePdf(const QString &path, Paper paper, std::span<const ChartRow> rows,
-              catalogue::Language language)
+              messages::Language language)
 {
     if (const QString why = fonts::registerFiles(fonts::ChartFontFiles); !why.isEmpty()) {
         report(why);
@@ -183,7 +183,7 @@ bool writePdf(const QString &path, Paper paper, std::span<const ChartRow> rows,
 // thumbnails of each opening's photos by the opening's position.
 struct JobRead
 {
-    catalogue::Job job;
+    job::Job job;
     std::vector<std::vector<QImage>> photos;
     // A package's job file as it was packed; empty for a plain job file.
     QByteArray packedJobFile;
@@ -200,13 +200,13 @@ bool isPackage(const QString &path, QFile &file)
 
 // The package at path, judged whole before anything of it is used; every
 // problem and warning goes to standard error with the file's name.
-std::optional<JobRead> readPackage(const QString &path, QFile &file, catalogue::Language language)
+std::optional<JobRead> readPackage(const QString &path, QFile &file, messages::Language language)
 {
-    const auto tell = [&](const catalogue::Message &message) {
+    const auto tell = [&](const messages::Message &message) {
         report(QStringLiteral("%1: %2").arg(path, said(message, language)));
     };
-    if (quint64(file.size()) > catalogue::MaxPackageBytes) {
-        tell(catalogue::packagemessages::PackageOverLimit(catalogue::MaxPackageBytes));
+    if (quint64(file.size()) > package::MaxPackageBytes) {
+        tell(package::packagemessages::PackageOverLimit(package::MaxPackageBytes));
         return std::nullopt;
     }
     const QByteArray bytes = file.readAll();
@@ -215,10 +215,10 @@ std::optional<JobRead> readPackage(const QString &path, QFile &file, catalogue::
                    .arg(path, file.errorString()));
         return std::nullopt;
     }
-    catalogue::OpenedPackage opened = catalogue::ReadPackage(utf8(bytes));
-    for (const catalogue::Message &problem : opened.read.problems)
+    packagefile::OpenedPackage opened = packagefile::ReadPackage(utf8(bytes));
+    for (const messages::Message &problem : opened.read.problems)
         tell(problem);
-    for (const catalogue::Message &warning : opened.read.warnings)
+    for (const messages::Message &warning : opened.read.warnings)
         tell(warning);
     if (!opened.read.job)
         return std::nullopt;
@@ -226,7 +226,7 @@ std::optional<JobRead> readPackage(const QString &path, QFile &file, catalogue::
     JobRead read{std::move(*opened.read.job), {}, QByteArray::fromStdString(opened.jobFile)};
     read.photos.resize(read.job.openings.size());
     for (std::size_t i = 0; i < opened.photos.size(); ++i) {
-        const catalogue::PackagedPhoto &photo = opened.read.photos[i];
+        const package::PackagedPhoto &photo = opened.read.photos[i];
         const QImage thumbnail = photoThumbnail(QByteArray::fromStdString(opened.photos[i]));
         if (thumbnail.isNull())
             report(QCoreApplication::translate(
@@ -242,7 +242,7 @@ std::optional<JobRead> readPackage(const QString &path, QFile &file, catalogue::
 // not UTF-8 but reads as Korean Windows text is converted. Every problem
 // and warning goes to standard error, each with the file's name; nullopt
 // when the job cannot be used.
-std::optional<JobRead> readJob(const QString &path, catalogue::Language language)
+std::optional<JobRead> readJob(const QString &path, messages::Language language)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -253,25 +253,25 @@ std::optional<JobRead> readJob(const QString &path, catalogue::Language language
     if (isPackage(path, file))
         return readPackage(path, file, language);
     // One byte over the limit is enough for the reader to refuse a larger file.
-    const QByteArray bytes = file.read(qint64(catalogue::MaxJobFileBytes) + 1);
+    const QByteArray bytes = file.read(qint64(job::MaxJobFileBytes) + 1);
     if (file.error() != QFileDevice::NoError) {
         report(QCoreApplication::translate("quorvel-chart", "cannot read %1: %2")
                    .arg(path, file.errorString()));
         return std::nullopt;
     }
-    catalogue::JobFileRead read = catalogue::ReadJobFile(utf8(bytes));
+    job::JobFileRead read = job::ReadJobFile(utf8(bytes));
     if (read.notUtf8) {
         if (const std::optional<std::string> text = DecodeCp949(utf8(bytes)))
-            read = catalogue::ReadConvertedJobFile(*text);
+            read = job::ReadConvertedJobFile(*text);
     }
-    const auto tell = [&](const catalogue::Message &message) {
+    const auto tell = [&](const messages::Message &message) {
         report(QStringLiteral("%1: %2").arg(path, said(message, language)));
     };
     if (!read.notice.empty())
         tell(read.notice);
-    for (const catalogue::Message &problem : read.problems)
+    for (const messages::Message &problem : read.problems)
         tell(problem);
-    for (const catalogue::Message &warning : read.warnings)
+    for (const messages::Message &warning : read.warnings)
         tell(warning);
     if (!read.job)
         return std::nullopt;
@@ -281,7 +281,7 @@ std::optional<JobRead> readJob(const QString &path, catalogue::Language language
 // Every job file at paths, each read whole and told about; nullopt when any
 // cannot be used, after all of them have been told.
 std::optional<std::vector<JobRead>> readJobs(const QStringList &paths,
-                                             catalogue::Language language)
+                                             messages::Language language)
 {
     std::vector<JobRead> jobs;
     bool good = true;
@@ -300,10 +300,10 @@ std::optional<std::vector<JobRead>> readJobs(const QStringList &paths,
 // opening left out as identical go to the opening it is identical to,
 // each photo once.
 void mergePhotos(std::vector<std::vector<QImage>> &photos, std::size_t openings,
-                 const JobRead &incoming, const catalogue::MergePlan &plan)
+                 const JobRead &incoming, const job::MergePlan &plan)
 {
     photos.resize(openings);
-    for (const catalogue::MergeStep &step : plan.steps) {
+    for (const job::MergeStep &step : plan.steps) {
         const std::vector<QImage> none;
         const std::vector<QImage> &theirs =
             step.incoming < incoming.photos.size() ? incoming.photos[step.incoming] : none;
@@ -324,22 +324,22 @@ void mergePhotos(std::vector<std::vector<QImage>> &photos, std::size_t openings,
 // already there, every field alike, left out; each said on standard error.
 // nullopt when a file is of another job.
 std::optional<JobRead> mergeCrew(const QStringList &paths, const std::vector<JobRead> &jobs,
-                                 catalogue::Language language)
+                                 messages::Language language)
 {
     JobRead merged = jobs.front();
     for (std::size_t i = 1; i < jobs.size(); ++i) {
-        const catalogue::MergePlan plan = catalogue::PlanMerge(merged.job, jobs[i].job);
-        const auto tell = [&](const catalogue::Message &message) {
+        const job::MergePlan plan = job::PlanMerge(merged.job, jobs[i].job);
+        const auto tell = [&](const messages::Message &message) {
             report(QStringLiteral("%1: %2").arg(paths[qsizetype(i)], said(message, language)));
         };
-        for (const catalogue::Message &refusal : plan.refusals)
+        for (const messages::Message &refusal : plan.refusals)
             tell(refusal);
         if (!plan.refusals.empty())
             return std::nullopt;
-        for (const catalogue::Message &step : catalogue::MergeReport(merged.job, jobs[i].job, plan))
+        for (const messages::Message &step : job::MergeReport(merged.job, jobs[i].job, plan))
             tell(step);
         mergePhotos(merged.photos, merged.job.openings.size(), jobs[i], plan);
-        merged.job = *catalogue::ApplyMerge(merged.job, jobs[i].job, plan);
+        merged.job = *job::ApplyMerge(merged.job, jobs[i].job, plan);
         merged.packedJobFile.clear(); // a merged job is written afresh
     }
     return merged;
@@ -374,7 +374,7 @@ bool writeSchedulePdf(const QString &pdfPath, Paper paper, const ScheduleModel &
 // The window schedule of a job's files as PDF and/or the checked job file
 // again, as this program writes it. A file with any problem writes nothing.
 int writeSchedule(const QStringList &jobPaths, const QString &pdfPath, const QString &csvPath,
-                  Paper paper, catalogue::Language language)
+                  Paper paper, messages::Language language)
 {
     const std::optional<std::vector<JobRead>> jobs = readJobs(jobPaths, language);
     if (!jobs)
@@ -388,9 +388,9 @@ int writeSchedule(const QStringList &jobPaths, const QString &pdfPath, const QSt
         if (!save(csvPath, job->packedJobFile))
             return ChartCommand::WriteFailed;
     } else if (!csvPath.isEmpty()) {
-        const catalogue::JobFileWrite written = catalogue::WriteJobFile(job->job, language);
+        const job::JobFileWrite written = job::WriteJobFile(job->job, language);
         if (!written.bytes) { // cannot happen for a job the reader accepted
-            for (const catalogue::Message &problem : written.problems)
+            for (const messages::Message &problem : written.problems)
                 report(said(problem, language));
             return ChartCommand::WriteFailed;
         }
@@ -408,7 +408,7 @@ int writeSchedule(const QStringList &jobPaths, const QString &pdfPath, const QSt
 // One order across jobs for the distributor: the files of each job merged
 // as a crew's are, then every size's windows summed, in catalogue order.
 int writeOrder(const QStringList &jobPaths, const QString &pdfPath, const QString &csvPath,
-               Paper paper, catalogue::Language language)
+               Paper paper, messages::Language language)
 {
     const std::optional<std::vector<JobRead>> read = readJobs(jobPaths, language);
     if (!read)
@@ -429,7 +429,7 @@ int writeOrder(const QStringList &jobPaths, const QString &pdfPath, const QStrin
         groups[g].push_back(job);
         groupPaths[g].push_back(jobPaths[qsizetype(i)]);
     }
-    std::vector<catalogue::Job> jobs;
+    std::vector<job::Job> jobs;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         std::optional<JobRead> job = mergeCrew(groupPaths[g], groups[g], language);
         if (!job)
@@ -440,11 +440,11 @@ int writeOrder(const QStringList &jobPaths, const QString &pdfPath, const QStrin
     if (!order.unsized.isEmpty())
         report(order.unsized);
     if (!csvPath.isEmpty()) {
-        std::vector<catalogue::JobOpening> all;
-        for (const catalogue::Job &job : jobs)
+        std::vector<job::JobOpening> all;
+        for (const job::Job &job : jobs)
             all.insert(all.end(), job.openings.begin(), job.openings.end());
         std::string csv = "Product line,Type,Size,Quantity\r\n";
-        for (const catalogue::OrderLine &line : catalogue::SummariseOrder(all).lines) {
+        for (const job::OrderLine &line : job::SummariseOrder(all).lines) {
             support::csv::AppendField(csv, line.line->brand);
             csv += ',';
             support::csv::AppendField(csv, line.type->windowType);
@@ -496,14 +496,14 @@ int ChartCommand::run(const QStringList &arguments)
 
     // The language is needed before the options, whose help it words.
     const QString langName = langArgument(arguments);
-    const std::optional<catalogue::Language> chosen =
+    const std::optional<messages::Language> chosen =
         langName.isNull() ? std::optional(ProgramLanguage::preferred(QLocale::system()))
-                          : catalogue::LanguageOf(langName.toStdString());
-    const catalogue::Language language = chosen.value_or(catalogue::Language::English);
+                          : messages::LanguageOf(langName.toStdString());
+    const messages::Language language = chosen.value_or(messages::Language::English);
     const ProgramLanguage translations(language, QStringLiteral(":/i18n/quorvel-chart_ko.qm"));
     // A text counted with %n is worded per number in English too.
     QTranslator englishPlurals;
-    if (language == catalogue::Language::English) {
+    if (language == messages::Language::English) {
         if (englishPlurals.load(QStringLiteral(":/i18n/quorvel-chart_en.qm")))
             QCoreApplication::installTranslator(&englishPlurals);
         else
@@ -565,8 +565,8 @@ int ChartCommand::run(const QStringList &arguments)
             "quorvel-chart",
             "How much smaller than the opening, in each direction, a rough opening "
             "may be, in mm (default %1).")
-            .arg(catalogue::DefaultToleranceMm),
-        QStringLiteral("mm"), QString::number(catalogue::DefaultToleranceMm));
+            .arg(measure::DefaultToleranceMm),
+        QStringLiteral("mm"), QString::number(measure::DefaultToleranceMm));
     const QCommandLineOption schedule(
         QStringLiteral("schedule"),
         QCoreApplication::translate(
@@ -645,7 +645,7 @@ int ChartCommand::run(const QStringList &arguments)
                 "quorvel-chart", "--paper goes with --pdf, not with --fit"));
         const QString unitName =
             parser.isSet(unit) ? parser.value(unit)
-            : catalogue::DefaultUnit(language) == catalogue::MeasureUnit::Millimetres
+            : measure::DefaultUnit(language) == measure::MeasureUnit::Millimetres
                 ? QStringLiteral("mm")
                 : QStringLiteral("in");
         return findFittingSizes(parser.value(fit), unitName, parser.value(tolerance),

@@ -14,7 +14,7 @@ std::vector<ChartRow> chartRows()
                     catalogue::FindRoughOpening(brand.brand, type.windowType, size);
                 rows.push_back(
                     {&brand, &type, size, opening,
-                     opening ? catalogue::FigureDisagreementMm(*opening) : std::nullopt});
+                     opening ? measure::FigureDisagreementMm(*opening) : std::nullopt});
             }
         }
     }

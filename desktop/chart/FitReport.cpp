@@ -28,7 +28,7 @@ constexpr int GapColumns = 3;
 using Cells = std::array<QString, NameColumns + GapColumns>;
 constexpr std::string_view Separator = "  ";
 
-Cells cells(const catalogue::FitMatch &match)
+Cells cells(const measure::FitMatch &match)
 {
     return {text(match.brand->brand),
             text(match.type->windowType),
@@ -38,15 +38,15 @@ Cells cells(const catalogue::FitMatch &match)
             FitReport::millimetres(match.totalGapMm())};
 }
 
-QString said(const catalogue::Message &message, catalogue::Language language)
+QString said(const messages::Message &message, messages::Language language)
 {
-    return QString::fromStdString(catalogue::Say(message, language));
+    return QString::fromStdString(messages::Say(message, language));
 }
 
-QString warning(const catalogue::FitMatch &match, catalogue::Language language)
+QString warning(const measure::FitMatch &match, messages::Language language)
 {
     return match.disagreementMm
-               ? said(catalogue::DisagreementWarning(*match.disagreementMm), language)
+               ? said(measure::DisagreementWarning(*match.disagreementMm), language)
                : QString();
 }
 
@@ -86,7 +86,7 @@ QString FitReport::gapMeaning()
                      "opening, for shims.");
 }
 
-QString FitReport::query(const QString &typed, const catalogue::Opening &measured,
+QString FitReport::query(const QString &typed, const measure::Opening &measured,
                          double toleranceMm)
 {
     QString shown = typed.trimmed();
@@ -98,8 +98,8 @@ QString FitReport::query(const QString &typed, const catalogue::Opening &measure
         .arg(shown, exact(measured.widthMm), exact(measured.heightMm), exact(toleranceMm));
 }
 
-QString FitReport::noFit(const QString &query, const catalogue::FitAnswer &answer,
-                         catalogue::Language language)
+QString FitReport::noFit(const QString &query, const measure::FitAnswer &answer,
+                         messages::Language language)
 {
     if (answer.swappedHint.empty())
         return QCoreApplication::translate("FitReport", "No size fits %1.").arg(query);
@@ -130,8 +130,8 @@ QString FitReport::wrapped(const QString &text, int indent)
     return out + line;
 }
 
-QByteArray FitReport::table(const QString &query, const catalogue::FitAnswer &answer,
-                            const QString &measuresNote, catalogue::Language language)
+QByteArray FitReport::table(const QString &query, const measure::FitAnswer &answer,
+                            const QString &measuresNote, messages::Language language)
 {
     QString out;
     if (!measuresNote.isEmpty())
@@ -147,7 +147,7 @@ QByteArray FitReport::table(const QString &query, const catalogue::FitAnswer &an
                                 QCoreApplication::translate("FitReport", "Width"),
                                 QCoreApplication::translate("FitReport", "Height"),
                                 QCoreApplication::translate("FitReport", "Total")}};
-    for (const catalogue::FitMatch &match : answer.matches)
+    for (const measure::FitMatch &match : answer.matches)
         rows.push_back(cells(match));
     std::array<qsizetype, NameColumns + GapColumns> widths{};
     for (const Cells &row : rows) {
@@ -177,7 +177,7 @@ QByteArray FitReport::table(const QString &query, const catalogue::FitAnswer &an
            QLatin1Char('\n');
     out += names.trimmed() + QLatin1Char('\n');
     for (std::size_t i = 0; i < answer.matches.size(); ++i) {
-        const catalogue::FitMatch &match = answer.matches[i];
+        const measure::FitMatch &match = answer.matches[i];
         out += columns(rows[i + 1]).trimmed() + QLatin1Char('\n');
         out += wrapped(QCoreApplication::translate("FitReport", "  Rough opening %1, %2 mm")
                            .arg(text(match.opening->feetInches), text(match.opening->millimetres)),
@@ -192,8 +192,8 @@ QByteArray FitReport::table(const QString &query, const catalogue::FitAnswer &an
     return out.toUtf8();
 }
 
-QByteArray FitReport::csv(std::span<const catalogue::FitMatch> matches,
-                          catalogue::Language language)
+QByteArray FitReport::csv(std::span<const measure::FitMatch> matches,
+                          messages::Language language)
 {
     const auto &[brand, type, size, feetInches, mm] = CsvChartWriter::Columns;
     QByteArray all = CsvChartWriter::line({brand, type, size, feetInches, mm, "Width gap (mm)",
@@ -201,7 +201,7 @@ QByteArray FitReport::csv(std::span<const catalogue::FitMatch> matches,
     auto view = [](const QByteArray &bytes) {
         return std::string_view(bytes.constData(), std::size_t(bytes.size()));
     };
-    for (const catalogue::FitMatch &match : matches) {
+    for (const measure::FitMatch &match : matches) {
         const QByteArray width = millimetres(match.widthGapMm).toLatin1();
         const QByteArray height = millimetres(match.heightGapMm).toLatin1();
         const QByteArray total = millimetres(match.totalGapMm()).toLatin1();

@@ -46,7 +46,7 @@ QRectF padded(const QRectF &r, qreal dx)
 
 } // namespace
 
-PdfChartWriter::PdfChartWriter(Paper paper, catalogue::Language language)
+PdfChartWriter::PdfChartWriter(Paper paper, messages::Language language)
     : m_paper(paper), m_language(language)
 {}
 
@@ -59,8 +59,8 @@ bool PdfChartWriter::write(QIODevice &device, std::span<const ChartRow> rows)
     writer.setPageSize(size);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(PageFrame::Resolution);
-    writer.setCreator(QString::fromUtf8(vendor::ApplicationTitle));
-    writer.setTitle(tr("%1 rough-opening chart").arg(QString::fromUtf8(vendor::BrandWord)));
+    writer.setCreator(QString::fromUtf8(catalogue::vendor::ApplicationTitle));
+    writer.setTitle(tr("%1 rough-opening chart").arg(QString::fromUtf8(catalogue::vendor::BrandWord)));
 
     QPainter painter;
     if (!painter.begin(&writer))
@@ -118,7 +118,7 @@ void PdfChartWriter::paintFrame(const ChartLayout &layout, int page) const
     layout.frame().paint(
         m_canvas, page, int(layout.pages().size()),
         tr("%1  \u00b7  %2 rough-opening chart")
-            .arg(QString::fromUtf8(vendor::BrandWord), QString::fromUtf8(vendor::ApplicationTitle)),
+            .arg(QString::fromUtf8(catalogue::vendor::BrandWord), QString::fromUtf8(catalogue::vendor::ApplicationTitle)),
         QString::fromUtf8(layout.pages()[size_t(page)].productLine),
         fonts::chartFont(10, {.bold = true}));
 }
@@ -133,8 +133,8 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
         y += height;
     };
 
-    put(QString::fromUtf8(vendor::BrandWord), fonts::chartFont(44, {.bold = true}), Accent, 56);
-    put(QString::fromUtf8(vendor::ApplicationTitle), fonts::chartFont(26, {.bold = true}), Ink, 36);
+    put(QString::fromUtf8(catalogue::vendor::BrandWord), fonts::chartFont(44, {.bold = true}), Accent, 56);
+    put(QString::fromUtf8(catalogue::vendor::ApplicationTitle), fonts::chartFont(26, {.bold = true}), Ink, 36);
     put(tr("Rough-opening chart"), fonts::chartFont(18), Muted, 30);
     y += 10;
     put(tr("The rough opening is the framed wall opening a window needs. This chart "
@@ -143,7 +143,7 @@ void PdfChartWriter::paintTitle(const ChartLayout &layout, const QRectF &rect) c
         fonts::chartFont(11), Ink, 48);
     y += 6;
     for (std::string_view vendorLine :
-         {vendor::PostalAddress, vendor::TelephoneLine, vendor::FaxLine})
+         {catalogue::vendor::PostalAddress, catalogue::vendor::TelephoneLine, catalogue::vendor::FaxLine})
         put(QString::fromUtf8(vendorLine), fonts::chartFont(10), Muted, 15);
     y += 20;
     m_canvas.line(QPointF(rect.left(), y), QPointF(rect.right(), y), 0.75, Rule);
@@ -258,8 +258,8 @@ void PdfChartWriter::paintFootnotes(const ChartLayout &layout, int page) const
             QRectF(notes.left(), y, notes.width(), ChartLayout::FootnoteHeight),
             QStringLiteral("%1 %2: %3")
                 .arg(footnoteMark(int(i) + 1), QString::fromUtf8(row.size),
-                     QString::fromStdString(catalogue::Say(
-                         catalogue::DisagreementWarning(*row.disagreementMm), m_language))),
+                     QString::fromStdString(messages::Say(
+                         measure::DisagreementWarning(*row.disagreementMm), m_language))),
             fonts::chartFont(10), Qt::AlignLeft | Qt::AlignVCenter, Ink);
         y += ChartLayout::FootnoteHeight;
     }

@@ -32,7 +32,7 @@ public:
     static QString footnoteMark(int number);
 
     // The catalogue's warnings are said in language.
-    PdfChartWriter(Paper paper, catalogue::Language language);
+    PdfChartWriter(Paper paper, messages::Language language);
 
     void setProgress(Progress progress) { m_progress = std::move(progress); }
 
@@ -51,7 +51,7 @@ private:
     void paintFootnotes(const ChartLayout &layout, int page) const;
 
     Paper m_paper;
-    catalogue::Language m_language;
+    messages::Language m_language;
     Progress m_progress;
     std::span<const ChartRow> m_rows;
     PdfCanvas m_canvas;

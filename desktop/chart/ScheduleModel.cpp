@@ -14,7 +14,7 @@ QString fromUtf8(std::string_view text)
 
 } // namespace
 
-ScheduleModel ScheduleModel::of(const catalogue::Job &job, QDate date, catalogue::Language language,
+ScheduleModel ScheduleModel::of(const job::Job &job, QDate date, messages::Language language,
                                 const std::vector<std::vector<QImage>> &photos)
 {
     const auto counts = [](int openings, int windows) {
@@ -30,8 +30,8 @@ ScheduleModel ScheduleModel::of(const catalogue::Job &job, QDate date, catalogue
 
     int windows = 0;
     int warned = 0;
-    for (const catalogue::JobOpening &opening : job.openings) {
-        const catalogue::DerivedOpening derived = catalogue::Derive(opening);
+    for (const job::JobOpening &opening : job.openings) {
+        const job::DerivedOpening derived = job::Derive(opening);
         windows += opening.quantity;
         warned += derived.warnings.empty() ? 0 : 1;
 
@@ -39,7 +39,7 @@ ScheduleModel ScheduleModel::of(const catalogue::Job &job, QDate date, catalogue
         o.mark = QString::fromStdString(opening.mark);
         o.location = QString::fromStdString(opening.location);
         o.measured = QString::fromStdString(opening.measured);
-        o.unit = fromUtf8(catalogue::UnitText(opening.unit));
+        o.unit = fromUtf8(job::UnitText(opening.unit));
         o.quantity = QString::number(opening.quantity);
         if (opening.size) {
             o.size = QString::fromStdString(opening.size->size);
@@ -56,16 +56,16 @@ ScheduleModel ScheduleModel::of(const catalogue::Job &job, QDate date, catalogue
         o.millimetres = fromUtf8(derived.millimetres());
         if (derived.gaps) {
             o.widthGap = tr("W %1").arg(
-                QString::fromStdString(catalogue::GapText(derived.gaps->widthGapMm)));
+                QString::fromStdString(job::GapText(derived.gaps->widthGapMm)));
             o.heightGap = tr("H %1").arg(
-                QString::fromStdString(catalogue::GapText(derived.gaps->heightGapMm)));
+                QString::fromStdString(job::GapText(derived.gaps->heightGapMm)));
         }
         if (!opening.note.empty())
             o.note = tr("Note: %1").arg(QString::fromStdString(opening.note));
         if (!opening.diagonals.empty())
             o.diagonals = tr("Diagonals %1").arg(QString::fromStdString(opening.diagonals));
-        for (const catalogue::Message &warning : derived.warnings)
-            o.warnings.push_back(QString::fromStdString(catalogue::Say(warning, language)));
+        for (const messages::Message &warning : derived.warnings)
+            o.warnings.push_back(QString::fromStdString(messages::Say(warning, language)));
         if (model.openings.size() < photos.size())
             o.photos = photos[model.openings.size()];
         model.openings.push_back(std::move(o));
@@ -80,14 +80,14 @@ ScheduleModel ScheduleModel::of(const catalogue::Job &job, QDate date, catalogue
     return model;
 }
 
-void ScheduleModel::summarise(const std::vector<catalogue::JobOpening> &openings)
+void ScheduleModel::summarise(const std::vector<job::JobOpening> &openings)
 {
     const auto counts = [](int openings, int windows) {
         return tr("%1, %2").arg(tr("%n opening(s)", nullptr, openings),
                                 tr("%n window(s)", nullptr, windows));
     };
-    const catalogue::OrderSummary summary = catalogue::SummariseOrder(openings);
-    for (const catalogue::OrderLine &order : summary.lines) {
+    const job::OrderSummary summary = job::SummariseOrder(openings);
+    for (const job::OrderLine &order : summary.lines) {
         OrderLine line{fromUtf8(order.line->brand),
                        fromUtf8(order.type->windowType),
                        fromUtf8(order.size),
@@ -111,15 +111,15 @@ void ScheduleModel::summarise(const std::vector<catalogue::JobOpening> &openings
                             .arg(counts(summary.unsizedOpenings, summary.unsizedQuantity));
 }
 
-ScheduleModel ScheduleModel::orderOf(const std::vector<catalogue::Job> &jobs, QDate date,
-                                     catalogue::Language)
+ScheduleModel ScheduleModel::orderOf(const std::vector<job::Job> &jobs, QDate date,
+                                     messages::Language)
 {
     ScheduleModel model;
     model.name = tr("Order");
     model.date = date.toString(Qt::ISODate);
     QStringList covered;
-    std::vector<catalogue::JobOpening> all;
-    for (const catalogue::Job &job : jobs) {
+    std::vector<job::JobOpening> all;
+    for (const job::Job &job : jobs) {
         QString line = QString::fromStdString(job.name);
         if (!job.site.empty())
             line += QStringLiteral(" \u2014 ") +
@@ -128,7 +128,7 @@ ScheduleModel ScheduleModel::orderOf(const std::vector<catalogue::Job> &jobs, QD
         all.insert(all.end(), job.openings.begin(), job.openings.end());
     }
     QStringList names;
-    for (const catalogue::Job &job : jobs)
+    for (const job::Job &job : jobs)
         names.push_back(QString::fromStdString(job.name));
     model.documentName = tr("Order \u00b7 %1").arg(names.join(QStringLiteral(", ")));
     model.site = tr("Covers: %1").arg(covered.join(QStringLiteral("; ")));

@@ -50,12 +50,12 @@ public:
 
     // photos: each opening's thumbnails (photoThumbnail), by the opening's
     // position; fewer entries than openings for openings without photos.
-    static ScheduleModel of(const catalogue::Job &job, QDate date, catalogue::Language language,
+    static ScheduleModel of(const job::Job &job, QDate date, messages::Language language,
                             const std::vector<std::vector<QImage>> &photos = {});
     // One order across jobs: no openings, the jobs it covers where a
     // schedule has its site, and the windows of all of them summed.
-    static ScheduleModel orderOf(const std::vector<catalogue::Job> &jobs, QDate date,
-                                 catalogue::Language language);
+    static ScheduleModel orderOf(const std::vector<job::Job> &jobs, QDate date,
+                                 messages::Language language);
 
     // The document's name, for its properties and the head of every page.
     QString documentName;
@@ -70,7 +70,7 @@ public:
     QString unsized; // "No size chosen yet: 1 opening, 1 window"; empty when all are sized
 
 private:
-    void summarise(const std::vector<catalogue::JobOpening> &openings);
+    void summarise(const std::vector<job::JobOpening> &openings);
 };
 
 } // namespace chart

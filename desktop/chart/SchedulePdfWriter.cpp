@@ -216,7 +216,7 @@ bool SchedulePdfWriter::write(QIODevice &out, const ScheduleModel &schedule) con
     writer.setPageOrientation(QPageLayout::Landscape);
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setResolution(PageFrame::Resolution);
-    writer.setCreator(QString::fromUtf8(vendor::ApplicationTitle));
+    writer.setCreator(QString::fromUtf8(catalogue::vendor::ApplicationTitle));
     writer.setTitle(schedule.documentName);
 
     // The texts are measured as the writer will set them.

@@ -11,11 +11,11 @@
 #include <span>
 #include <utility>
 
-namespace catalogue {
+namespace packagefile {
 
 namespace {
 
-namespace msg = packagemessages;
+namespace msg = package::packagemessages;
 
 struct ArchiveCloser
 {
@@ -213,14 +213,14 @@ bool HeadersAgree(std::string_view archive, std::span<const zip_stat_t> stats)
 // states or the entry's limit: a directory that understates an entry cannot
 // make this read more. nullopt when libzip cannot unpack it (damaged,
 // encrypted, an unknown method, a wrong checksum).
-std::optional<UnpackedEntry> Unpack(zip_t *archive, zip_uint64_t index, const PackageEntry &entry,
-                                    EntryRole role)
+std::optional<package::UnpackedEntry> Unpack(zip_t *archive, zip_uint64_t index, const package::PackageEntry &entry,
+                                    package::EntryRole role)
 {
     std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive, index, 0));
     if (!file)
         return std::nullopt;
-    const std::uint64_t cap = std::min(entry.size, EntryLimit(role)) + 1;
-    UnpackedEntry unpacked{entry.name, 0, entry.size, {}};
+    const std::uint64_t cap = std::min(entry.size, package::EntryLimit(role)) + 1;
+    package::UnpackedEntry unpacked{entry.name, 0, entry.size, {}};
     char buffer[64 * 1024];
     while (unpacked.size < cap) {
         const zip_int64_t got =
@@ -240,7 +240,7 @@ std::optional<UnpackedEntry> Unpack(zip_t *archive, zip_uint64_t index, const Pa
 OpenedPackage ReadPackage(std::string_view archiveBytes)
 {
     OpenedPackage opened;
-    std::vector<Message> &problems = opened.read.problems;
+    std::vector<messages::Message> &problems = opened.read.problems;
 
     zip_error_t error;
     zip_error_init(&error);
@@ -256,15 +256,15 @@ OpenedPackage ReadPackage(std::string_view archiveBytes)
     }
 
     const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
-    if (count < 0 || std::uint64_t(count) > MaxPackageEntries) {
-        if (archiveBytes.size() > MaxPackageBytes)
-            problems.push_back(msg::PackageOverLimit(MaxPackageBytes));
-        problems.push_back(msg::TooManyEntries(MaxPackageEntries));
+    if (count < 0 || std::uint64_t(count) > package::MaxPackageEntries) {
+        if (archiveBytes.size() > package::MaxPackageBytes)
+            problems.push_back(msg::PackageOverLimit(package::MaxPackageBytes));
+        problems.push_back(msg::TooManyEntries(package::MaxPackageEntries));
         return opened;
     }
     // The names as they are stored, never converted from another code
     // page: what is judged is what a file system would be handed.
-    std::vector<PackageEntry> entries;
+    std::vector<package::PackageEntry> entries;
     std::vector<zip_stat_t> stats;
     constexpr zip_uint64_t needed = ZIP_STAT_NAME | ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC;
     for (zip_uint64_t i = 0; i < zip_uint64_t(count); ++i) {
@@ -281,16 +281,16 @@ OpenedPackage ReadPackage(std::string_view archiveBytes)
         problems.push_back(msg::NotAnArchive());
         return opened;
     }
-    const DirectoryVerdict directory = JudgeDirectory(entries, archiveBytes.size());
+    const package::DirectoryVerdict directory = package::JudgeDirectory(entries, archiveBytes.size());
     if (!directory.problems.empty()) {
         problems = directory.problems;
         return opened;
     }
 
-    std::vector<UnpackedEntry> unpacked;
-    std::vector<Message> unreadable;
+    std::vector<package::UnpackedEntry> unpacked;
+    std::vector<messages::Message> unreadable;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (std::optional<UnpackedEntry> entry = Unpack(archive.get(), i, entries[i], directory.roles[i]))
+        if (std::optional<package::UnpackedEntry> entry = Unpack(archive.get(), i, entries[i], directory.roles[i]))
             unpacked.push_back(std::move(*entry));
         else
             unreadable.push_back(msg::EntryUnreadable(entries[i].name));
@@ -300,16 +300,16 @@ OpenedPackage ReadPackage(std::string_view archiveBytes)
         return opened;
     }
 
-    opened.read = JudgeContents(unpacked);
+    opened.read = package::JudgeContents(unpacked);
     if (!opened.read.job)
         return opened;
     std::map<std::string_view, std::string *> byName;
-    for (UnpackedEntry &entry : unpacked)
+    for (package::UnpackedEntry &entry : unpacked)
         byName.emplace(entry.name, &entry.bytes);
     opened.jobFile = std::move(*byName.at(opened.read.jobFileName));
-    for (const PackagedPhoto &photo : opened.read.photos)
+    for (const package::PackagedPhoto &photo : opened.read.photos)
         opened.photos.push_back(std::move(*byName.at(photo.entry)));
     return opened;
 }
 
-} // namespace catalogue
+} // namespace packagefile

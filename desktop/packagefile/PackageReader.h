@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-namespace catalogue {
+namespace packagefile {
 
 struct OpenedPackage
 {
-    PackageRead read;                // the job, its photos' places, every problem
+    package::PackageRead read;                // the job, its photos' places, every problem
     std::string jobFile;             // the job file's bytes as packed
     std::vector<std::string> photos; // each photo's bytes, as read.photos lists them
 };
@@ -22,4 +22,4 @@ struct OpenedPackage
 // The archive's bytes. Nothing is kept when there are problems.
 OpenedPackage ReadPackage(std::string_view archive);
 
-} // namespace catalogue
+} // namespace packagefile

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-namespace catalogue {
+namespace packagefile {
 
 namespace {
 
@@ -34,7 +34,7 @@ bool Add(zip_t *archive, const std::string &name, std::string_view bytes, zip_in
 }
 
 // The archive libzip wrote into memory, or nullopt when it could not.
-std::optional<std::string> Pack(const PackagePlan &plan, std::span<const PhotoFile> photos)
+std::optional<std::string> Pack(const package::PackagePlan &plan, std::span<const PhotoFile> photos)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -51,7 +51,7 @@ std::optional<std::string> Pack(const PackagePlan &plan, std::span<const PhotoFi
     zip_source_keep(memory.get());
 
     bool added = Add(archive.get(), plan.jobFileEntry, plan.jobFile, ZIP_CM_DEFLATE) &&
-                 Add(archive.get(), std::string(IndexName), plan.index, ZIP_CM_DEFLATE);
+                 Add(archive.get(), std::string(package::IndexName), plan.index, ZIP_CM_DEFLATE);
     for (std::size_t i = 0; added && i < photos.size(); ++i)
         added = Add(archive.get(), plan.photoEntries[i], photos[i].bytes, ZIP_CM_STORE);
     if (!added || zip_close(archive.get()) != 0)
@@ -71,13 +71,13 @@ std::optional<std::string> Pack(const PackagePlan &plan, std::span<const PhotoFi
 
 } // namespace
 
-PackageWrite WritePackage(const Job &job, std::span<const PhotoFile> photos, Language language)
+PackageWrite WritePackage(const job::Job &job, std::span<const PhotoFile> photos, messages::Language language)
 {
-    std::vector<PhotoToPack> toPack;
+    std::vector<package::PhotoToPack> toPack;
     toPack.reserve(photos.size());
     for (const PhotoFile &photo : photos)
-        toPack.push_back({photo.opening, photo.bytes.size(), photo.bytes.substr(0, SignatureBytes)});
-    PackagePlan plan = PlanPackage(job, toPack, language);
+        toPack.push_back({photo.opening, photo.bytes.size(), photo.bytes.substr(0, package::SignatureBytes)});
+    package::PackagePlan plan = package::PlanPackage(job, toPack, language);
     PackageWrite write;
     if (!plan.problems.empty()) {
         write.problems = std::move(plan.problems);
@@ -85,8 +85,8 @@ PackageWrite WritePackage(const Job &job, std::span<const PhotoFile> photos, Lan
     }
     write.bytes = Pack(plan, photos);
     if (!write.bytes) // in memory, only running out of it fails
-        write.problems.push_back(packagemessages::PackingFailed());
+        write.problems.push_back(package::packagemessages::PackingFailed());
     return write;
 }
 
-} // namespace catalogue
+} // namespace packagefile

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-namespace catalogue {
+namespace packagefile {
 
 struct PhotoFile
 {
@@ -22,10 +22,10 @@ struct PhotoFile
 struct PackageWrite
 {
     std::optional<std::string> bytes; // the archive
-    std::vector<Message> problems;    // empty when bytes is set
+    std::vector<messages::Message> problems;    // empty when bytes is set
 };
 
-PackageWrite WritePackage(const Job &job, std::span<const PhotoFile> photos,
-                          Language language = Language::English);
+PackageWrite WritePackage(const job::Job &job, std::span<const PhotoFile> photos,
+                          messages::Language language = messages::Language::English);
 
-} // namespace catalogue
+} // namespace packagefile

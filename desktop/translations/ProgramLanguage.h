@@ -13,7 +13,7 @@
 class ProgramLanguage
 {
 public:
-    using Language = catalogue::Language;
+    using Language = messages::Language;
 
     // The first of the locale's user-interface languages that the programs
     // speak, so "fr:ko" gets Korean and "en:ko" English; English when they

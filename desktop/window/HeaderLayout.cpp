@@ -165,7 +165,7 @@ void THeaderForm::setUpLeftColumn()
 
     Label8->setFont(fonts::liberationSans(15, {.underline = true}));
     Label8->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setAutoSizedText(Label8, QString::fromUtf8(vendor::HomeHost));
+    setAutoSizedText(Label8, QString::fromUtf8(catalogue::vendor::HomeHost));
 }
 
 // The list captions, the size drawing, the three lists, the result box and Enter.
@@ -259,7 +259,7 @@ void THeaderForm::setUpAboutPanel()
     helpLayout->setContentsMargins(1, 1, 1, 1);
     helpLayout->setSpacing(0);
     helpLayout->addWidget(Image4);
-    Image4->setAccessibleName(tr("About %1").arg(QString::fromUtf8(vendor::BrandWord)));
+    Image4->setAccessibleName(tr("About %1").arg(QString::fromUtf8(catalogue::vendor::BrandWord)));
 }
 
 void THeaderForm::createMenu()
@@ -340,5 +340,5 @@ void THeaderForm::connectHandlers()
     connect(Exit1, &QAction::triggered, this, &THeaderForm::Exit1Click);
     connect(About1, &QAction::triggered, this, &THeaderForm::About1Click);
     // Label8Click: the web label opens the vendor's home page, as HomePage1 does.
-    connect(Label8, &UrlLabel::leftClicked, this, [this] { openPage(vendor::HomeHost); });
+    connect(Label8, &UrlLabel::leftClicked, this, [this] { openPage(catalogue::vendor::HomeHost); });
 }

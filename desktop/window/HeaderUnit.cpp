@@ -33,9 +33,9 @@ constexpr std::string_view TitleList = "ImageListAWS";
 // as long as the program so that the view can refer to them.
 const catalogue::Notes &startNotes()
 {
-    static const std::string address = std::string(6, ' ') + std::string(vendor::PostalAddress);
-    static const std::string telephone = std::string(15, ' ') + std::string(vendor::TelephoneLine);
-    static const std::string fax = std::string(15, ' ') + std::string(vendor::FaxLine);
+    static const std::string address = std::string(6, ' ') + std::string(catalogue::vendor::PostalAddress);
+    static const std::string telephone = std::string(15, ' ') + std::string(catalogue::vendor::TelephoneLine);
+    static const std::string fax = std::string(15, ' ') + std::string(catalogue::vendor::FaxLine);
     static const catalogue::Notes notes = {address, std::string_view(), telephone, fax};
     return notes;
 }
@@ -174,9 +174,9 @@ const THeaderForm::Background THeaderForm::Backgrounds[] = {
 };
 
 const THeaderForm::Link THeaderForm::Links[] = {
-    {"HomePage1Click", vendor::HomeHost},
-    {"IntegritySite1Click", vendor::IntegrityHost},
-    {"WeatherSealSite1Click", vendor::WeatherSealHost},
+    {"HomePage1Click", catalogue::vendor::HomeHost},
+    {"IntegritySite1Click", catalogue::vendor::IntegrityHost},
+    {"WeatherSealSite1Click", catalogue::vendor::WeatherSealHost},
 };
 
 void THeaderForm::backgroundClick(const Background &item)
@@ -217,7 +217,7 @@ THeaderForm::THeaderForm(QWidget *parent) : QMainWindow(parent)
     StartScreenActive = 0;
 
     setObjectName(QStringLiteral("HeaderForm"));
-    setWindowTitle(QString::fromUtf8(vendor::BrandWord));
+    setWindowTitle(QString::fromUtf8(catalogue::vendor::BrandWord));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

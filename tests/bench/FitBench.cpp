@@ -15,9 +15,9 @@ void BM_AnswerFit(benchmark::State &state)
 {
     for (auto _ : state) {
         for (std::string_view text : Typed) {
-            const catalogue::OpeningParse parse =
-                catalogue::ParseOpening(text, catalogue::MeasureUnit::Inches);
-            benchmark::DoNotOptimize(catalogue::AnswerFit({*parse.opening}));
+            const measure::OpeningParse parse =
+                measure::ParseOpening(text, measure::MeasureUnit::Inches);
+            benchmark::DoNotOptimize(measure::AnswerFit({*parse.opening}));
         }
     }
 }
@@ -27,7 +27,7 @@ void BM_FigureDisagreementEveryRow(benchmark::State &state)
 {
     for (auto _ : state) {
         for (const catalogue::RoughOpeningRow &row : catalogue::RoughOpeningRows())
-            benchmark::DoNotOptimize(catalogue::FigureDisagreementMm(row.opening));
+            benchmark::DoNotOptimize(measure::FigureDisagreementMm(row.opening));
     }
 }
 BENCHMARK(BM_FigureDisagreementEveryRow);

@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-using namespace catalogue;
+using namespace job;
+using namespace package;
+using namespace packagefile;
 
 namespace {
 

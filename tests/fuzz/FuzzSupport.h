@@ -110,12 +110,12 @@ inline bool ValidUtf8(std::string_view text)
 }
 
 // Whether a value of the message, or of a message inside it, holds a brace.
-inline bool BraceInValues(const catalogue::Message &message)
+inline bool BraceInValues(const messages::Message &message)
 {
-    for (const catalogue::Message::Value &value : message.values) {
+    for (const messages::Message::Value &value : message.values) {
         if (value.text.find('{') != std::string::npos)
             return true;
-        for (const catalogue::Message &inner : value.message) {
+        for (const messages::Message &inner : value.message) {
             if (BraceInValues(inner))
                 return true;
         }
@@ -125,11 +125,11 @@ inline bool BraceInValues(const catalogue::Message &message)
 
 // A message said in every language is whole UTF-8 with every value put in
 // (no brace of a template left), and empty exactly when there is none.
-inline bool SaidWell(const catalogue::Message &message)
+inline bool SaidWell(const messages::Message &message)
 {
-    for (const catalogue::Language language :
-         {catalogue::Language::English, catalogue::Language::Korean}) {
-        const std::string said = catalogue::Say(message, language);
+    for (const messages::Language language :
+         {messages::Language::English, messages::Language::Korean}) {
+        const std::string said = messages::Say(message, language);
         if (!ValidUtf8(said) || said.empty() != message.empty() ||
             (said.find('{') != std::string::npos && !BraceInValues(message)))
             return false;

@@ -10,7 +10,8 @@
 
 #include <string>
 
-using namespace catalogue;
+using namespace messages;
+using namespace job;
 
 namespace {
 

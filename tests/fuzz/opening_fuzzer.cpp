@@ -13,6 +13,7 @@
 #include <string>
 
 using namespace catalogue;
+using namespace measure;
 
 namespace {
 

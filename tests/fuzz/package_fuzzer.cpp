@@ -10,7 +10,9 @@
 
 #include <string>
 
-using namespace catalogue;
+using namespace messages;
+using namespace package;
+using namespace packagefile;
 
 namespace {
 

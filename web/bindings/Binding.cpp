@@ -117,7 +117,7 @@ val ChooseSize(int index)
     return State();
 }
 
-val Match(const catalogue::FitMatch &match)
+val Match(const measure::FitMatch &match)
 {
     val row = val::object();
     row.set("line", Text(match.brand->brand));
@@ -130,7 +130,7 @@ val Match(const catalogue::FitMatch &match)
     row.set("totalGapMm", match.totalGapMm());
     // The size's two stored figures disagree: the builder must ask.
     row.set("warning", match.disagreementMm
-                           ? web::MessageData(catalogue::DisagreementWarning(*match.disagreementMm))
+                           ? web::MessageData(measure::DisagreementWarning(*match.disagreementMm))
                            : val::null());
     return row;
 }
@@ -139,23 +139,23 @@ val Match(const catalogue::FitMatch &match)
 val FindSizes(const std::string &measured, const std::string &unit, const std::string &tolerance)
 {
     val answer = val::object();
-    const catalogue::OpeningParse opening = catalogue::ParseOpening(
-        measured, catalogue::ParseUnit(unit).value_or(catalogue::MeasureUnit::Inches));
+    const measure::OpeningParse opening = measure::ParseOpening(
+        measured, job::ParseUnit(unit).value_or(measure::MeasureUnit::Inches));
     if (!opening.opening) {
         answer.set("error", web::MessageData(opening.error));
         return answer;
     }
-    const catalogue::ToleranceParse toleranceMm = catalogue::ParseTolerance(tolerance);
+    const measure::ToleranceParse toleranceMm = measure::ParseTolerance(tolerance);
     if (!toleranceMm.toleranceMm) {
         answer.set("error", web::MessageData(toleranceMm.error));
         return answer;
     }
-    catalogue::FitQuery query;
+    measure::FitQuery query;
     query.measured = *opening.opening;
     query.toleranceMm = *toleranceMm.toleranceMm;
-    const catalogue::FitAnswer fit = catalogue::AnswerFit(query);
+    const measure::FitAnswer fit = measure::AnswerFit(query);
     val matches = val::array();
-    for (const catalogue::FitMatch &match : fit.matches)
+    for (const measure::FitMatch &match : fit.matches)
         matches.call<void>("push", Match(match));
     answer.set("matches", matches);
     answer.set("measuresNote", web::MessageData(opening.measuresNote));
@@ -165,12 +165,12 @@ val FindSizes(const std::string &measured, const std::string &unit, const std::s
 
 double DefaultTolerance()
 {
-    return catalogue::DefaultToleranceMm;
+    return measure::DefaultToleranceMm;
 }
 
 val NoPictureNote()
 {
-    return Text(vendor::NoPictureNote);
+    return Text(catalogue::vendor::NoPictureNote);
 }
 
 // "ko" or "en" (or a longer tag such as "ko-KR"): the language say() words
@@ -178,20 +178,20 @@ val NoPictureNote()
 // for one the catalogue has no wording for.
 std::string SetLanguage(const std::string &code)
 {
-    web::PageLanguage() = catalogue::LanguageOf(code).value_or(catalogue::Language::English);
-    return std::string(catalogue::LanguageCode(web::PageLanguage()));
+    web::PageLanguage() = messages::LanguageOf(code).value_or(messages::Language::English);
+    return std::string(messages::LanguageCode(web::PageLanguage()));
 }
 
 // What a builder who speaks the page's language measures in.
 std::string DefaultUnit()
 {
-    return std::string(catalogue::UnitText(catalogue::DefaultUnit(web::PageLanguage())));
+    return std::string(job::UnitText(measure::DefaultUnit(web::PageLanguage())));
 }
 
 // A message the module answered, worded in the page's language now.
 std::string Say(const val &message)
 {
-    return catalogue::Say(web::MessageOf(message), web::PageLanguage());
+    return messages::Say(web::MessageOf(message), web::PageLanguage());
 }
 
 // Every text the catalogue itself may put on the page, each once: product
@@ -224,9 +224,9 @@ val CatalogueTexts()
         add(row.opening.millimetres);
     }
     for (std::string_view text :
-         {vendor::BrandWord, vendor::ApplicationTitle, vendor::PostalAddress, vendor::TelephoneLine,
-          vendor::FaxLine, vendor::HomeHost, vendor::IntegrityHost, vendor::WeatherSealHost,
-          vendor::AboutNote, vendor::NoPictureNote})
+         {catalogue::vendor::BrandWord, catalogue::vendor::ApplicationTitle, catalogue::vendor::PostalAddress, catalogue::vendor::TelephoneLine,
+          catalogue::vendor::FaxLine, catalogue::vendor::HomeHost, catalogue::vendor::IntegrityHost, catalogue::vendor::WeatherSealHost,
+          catalogue::vendor::AboutNote, catalogue::vendor::NoPictureNote})
         add(text);
     return TextArray(texts);
 }

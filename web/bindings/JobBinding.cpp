@@ -24,12 +24,12 @@ using emscripten::val;
 
 namespace {
 
-val Problems(const std::vector<catalogue::FieldProblem> &problems)
+val Problems(const std::vector<job::FieldProblem> &problems)
 {
     val array = val::array();
-    for (const catalogue::FieldProblem &problem : problems) {
+    for (const job::FieldProblem &problem : problems) {
         val item = val::object();
-        item.set("field", std::string(catalogue::JobFieldName(problem.field)));
+        item.set("field", std::string(job::JobFieldName(problem.field)));
         item.set("message", web::MessageData(problem.message));
         array.call<void>("push", item);
     }
@@ -45,11 +45,11 @@ val OptionalNumber(bool present, double value)
 // unique index), not here.
 val CheckOpening(const val &object)
 {
-    const catalogue::JobOpening opening = web::ToOpening(object);
-    const catalogue::DerivedOpening derived = catalogue::Derive(opening);
+    const job::JobOpening opening = web::ToOpening(object);
+    const job::DerivedOpening derived = job::Derive(opening);
     val answer = val::object();
-    answer.set("problems", Problems(catalogue::CheckOpening(opening, web::Member(object, "unit"))));
-    answer.set("markKey", catalogue::MarkKey(opening.mark));
+    answer.set("problems", Problems(job::CheckOpening(opening, web::Member(object, "unit"))));
+    answer.set("markKey", job::MarkKey(opening.mark));
     if (derived.measured) {
         val measured = val::object();
         measured.set("widthMm", derived.measured->widthMm);
@@ -64,20 +64,20 @@ val CheckOpening(const val &object)
     const bool gaps = derived.gaps.has_value();
     answer.set("widthGapMm", OptionalNumber(gaps, gaps ? derived.gaps->widthGapMm : 0));
     answer.set("heightGapMm", OptionalNumber(gaps, gaps ? derived.gaps->heightGapMm : 0));
-    answer.set("widthGap", gaps ? catalogue::GapText(derived.gaps->widthGapMm) : std::string());
-    answer.set("heightGap", gaps ? catalogue::GapText(derived.gaps->heightGapMm) : std::string());
+    answer.set("widthGap", gaps ? job::GapText(derived.gaps->widthGapMm) : std::string());
+    answer.set("heightGap", gaps ? job::GapText(derived.gaps->heightGapMm) : std::string());
     answer.set("warnings", web::MessageData(derived.warnings));
     return answer;
 }
 
 val CheckJobFields(const std::string &name, const std::string &site)
 {
-    return Problems(catalogue::CheckJobFields(name, site));
+    return Problems(job::CheckJobFields(name, site));
 }
 
 std::string MarkKey(const std::string &mark)
 {
-    return catalogue::MarkKey(mark);
+    return job::MarkKey(mark);
 }
 
 std::string NextMark(const val &marks)
@@ -88,7 +88,7 @@ std::string NextMark(const val &marks)
         for (int i = 0; i < count; ++i)
             texts.push_back(marks[i].isString() ? marks[i].as<std::string>() : std::string());
     }
-    return catalogue::NextMark(texts);
+    return job::NextMark(texts);
 }
 
 // Openings whose size the catalogue does not list count as unsized.
@@ -96,9 +96,9 @@ val OrderSummary(const val &openings)
 {
     val job = val::object();
     job.set("openings", openings);
-    const catalogue::OrderSummary summary = catalogue::SummariseOrder(web::ToJob(job).openings);
+    const job::OrderSummary summary = job::SummariseOrder(web::ToJob(job).openings);
     val lines = val::array();
-    for (const catalogue::OrderLine &line : summary.lines) {
+    for (const job::OrderLine &line : summary.lines) {
         val item = val::object();
         item.set("line", std::string(line.line->brand));
         item.set("type", std::string(line.type->windowType));
@@ -115,8 +115,8 @@ val OrderSummary(const val &openings)
 
 val WriteJobFile(const val &object)
 {
-    const catalogue::Job job = web::ToJob(object);
-    const catalogue::JobFileWrite written = catalogue::WriteJobFile(job, web::PageLanguage());
+    const job::Job job = web::ToJob(object);
+    const job::JobFileWrite written = job::WriteJobFile(job, web::PageLanguage());
     val answer = val::object();
     if (!written.bytes) {
         answer.set("problems", web::MessageData(written.problems));
@@ -124,11 +124,11 @@ val WriteJobFile(const val &object)
     }
     const std::string &bytes = *written.bytes;
     answer.set("bytes", web::Bytes(bytes));
-    answer.set("fileName", catalogue::JobFileName(job.name));
+    answer.set("fileName", job::JobFileName(job.name));
     return answer;
 }
 
-val ReadAnswer(const catalogue::JobFileRead &read)
+val ReadAnswer(const job::JobFileRead &read)
 {
     val answer = val::object();
     if (read.job) {
@@ -144,15 +144,15 @@ val ReadAnswer(const catalogue::JobFileRead &read)
 
 val ReadJobFile(const val &bytes)
 {
-    return ReadAnswer(catalogue::ReadJobFile(web::FromBytes(bytes)));
+    return ReadAnswer(job::ReadJobFile(web::FromBytes(bytes)));
 }
 
 val ReadConvertedJobFile(const std::string &text)
 {
-    return ReadAnswer(catalogue::ReadConvertedJobFile(text));
+    return ReadAnswer(job::ReadConvertedJobFile(text));
 }
 
-val Step(const catalogue::MergeStep &step)
+val Step(const job::MergeStep &step)
 {
     val item = val::object();
     item.set("incoming", static_cast<double>(step.incoming));
@@ -164,10 +164,10 @@ val Step(const catalogue::MergeStep &step)
 }
 
 // The plan as the page shows it, and hands back to applyMerge unchanged.
-val FromPlan(const catalogue::Job &job, const catalogue::Job &incoming, const catalogue::MergePlan &plan)
+val FromPlan(const job::Job &job, const job::Job &incoming, const job::MergePlan &plan)
 {
     val steps = val::array();
-    for (const catalogue::MergeStep &step : plan.steps)
+    for (const job::MergeStep &step : plan.steps)
         steps.call<void>("push", Step(step));
     val answer = val::object();
     answer.set("refusals", web::MessageData(plan.refusals));
@@ -177,8 +177,8 @@ val FromPlan(const catalogue::Job &job, const catalogue::Job &incoming, const ca
     answer.set("added", static_cast<double>(plan.added()));
     answer.set("renamed", static_cast<double>(plan.renamed()));
     answer.set("identical", static_cast<double>(plan.identical()));
-    answer.set("report", web::MessageData(plan.refusals.empty() ? catalogue::MergeReport(job, incoming, plan)
-                                                                : std::vector<catalogue::Message>{}));
+    answer.set("report", web::MessageData(plan.refusals.empty() ? job::MergeReport(job, incoming, plan)
+                                                                : std::vector<messages::Message>{}));
     return answer;
 }
 
@@ -191,22 +191,22 @@ std::size_t Index(const val &number)
 // A plan handed back by the page; whatever it holds, ApplyMerge compares it
 // with the plan of the jobs as they are now, so a changed or mangled one is
 // refused, never applied.
-catalogue::MergePlan ToPlan(const val &object)
+job::MergePlan ToPlan(const val &object)
 {
-    catalogue::MergePlan plan;
+    job::MergePlan plan;
     if (object.isUndefined() || object.isNull())
         return plan;
     plan.skipIdentical = object["skipIdentical"].isTrue();
     const val refusals = object["refusals"];
     if (refusals.isArray() && refusals["length"].as<int>() > 0)
-        plan.refusals.push_back(catalogue::Message{}); // never applied
+        plan.refusals.push_back(messages::Message{}); // never applied
     const val steps = object["steps"];
     if (!steps.isArray())
         return plan;
     const int count = steps["length"].as<int>();
     for (int i = 0; i < count; ++i) {
         const val item = steps[i];
-        catalogue::MergeStep step;
+        job::MergeStep step;
         step.incoming = Index(item["incoming"]);
         if (!item["identicalTo"].isNull() && !item["identicalTo"].isUndefined())
             step.identicalTo = Index(item["identicalTo"]);
@@ -220,17 +220,17 @@ catalogue::MergePlan ToPlan(const val &object)
 
 val PlanMerge(const val &job, const val &incoming, bool skipIdentical)
 {
-    const catalogue::Job open = web::ToJob(job);
-    const catalogue::Job file = web::ToJob(incoming);
-    return FromPlan(open, file, catalogue::PlanMerge(open, file, skipIdentical));
+    const job::Job open = web::ToJob(job);
+    const job::Job file = web::ToJob(incoming);
+    return FromPlan(open, file, job::PlanMerge(open, file, skipIdentical));
 }
 
 // The incoming openings to add, in order and with their marks in the job, or
 // null when the plan is not what these jobs give now.
 val ApplyMerge(const val &job, const val &incoming, const val &plan)
 {
-    const catalogue::Job open = web::ToJob(job);
-    const std::optional<catalogue::Job> merged = catalogue::ApplyMerge(open, web::ToJob(incoming), ToPlan(plan));
+    const job::Job open = web::ToJob(job);
+    const std::optional<job::Job> merged = job::ApplyMerge(open, web::ToJob(incoming), ToPlan(plan));
     if (!merged)
         return val::null();
     val added = val::array();
@@ -242,10 +242,10 @@ val ApplyMerge(const val &job, const val &incoming, const val &plan)
 val JobLimits()
 {
     val limits = val::object();
-    limits.set("minQuantity", catalogue::MinQuantity);
-    limits.set("maxQuantity", catalogue::MaxQuantity);
-    limits.set("maxOpenings", static_cast<double>(catalogue::MaxJobOpenings));
-    limits.set("maxFileBytes", static_cast<double>(catalogue::MaxJobFileBytes));
+    limits.set("minQuantity", job::MinQuantity);
+    limits.set("maxQuantity", job::MaxQuantity);
+    limits.set("maxOpenings", static_cast<double>(job::MaxJobOpenings));
+    limits.set("maxFileBytes", static_cast<double>(job::MaxJobFileBytes));
     return limits;
 }
 

@@ -11,28 +11,28 @@ namespace web {
 namespace {
 
 // The member of the page's opening that holds a field.
-const char *MemberOf(catalogue::JobField field)
+const char *MemberOf(job::JobField field)
 {
     switch (field) {
-    case catalogue::JobField::Mark:
+    case job::JobField::Mark:
         return "mark";
-    case catalogue::JobField::Location:
+    case job::JobField::Location:
         return "location";
-    case catalogue::JobField::MeasuredOpening:
+    case job::JobField::MeasuredOpening:
         return "measured";
-    case catalogue::JobField::Unit:
+    case job::JobField::Unit:
         return "unit";
-    case catalogue::JobField::Quantity:
+    case job::JobField::Quantity:
         return "quantity";
-    case catalogue::JobField::ProductLine:
+    case job::JobField::ProductLine:
         return "line";
-    case catalogue::JobField::Type:
+    case job::JobField::Type:
         return "type";
-    case catalogue::JobField::Size:
+    case job::JobField::Size:
         return "size";
-    case catalogue::JobField::Note:
+    case job::JobField::Note:
         return "note";
-    case catalogue::JobField::Diagonals:
+    case job::JobField::Diagonals:
         return "diagonals";
     default:
         return "";
@@ -41,13 +41,13 @@ const char *MemberOf(catalogue::JobField field)
 
 } // namespace
 
-val OpeningData(const catalogue::JobOpening &opening)
+val OpeningData(const job::JobOpening &opening)
 {
     val object = val::object();
     object.set("mark", opening.mark);
     object.set("location", opening.location);
     object.set("measured", opening.measured);
-    object.set("unit", std::string(catalogue::UnitText(opening.unit)));
+    object.set("unit", std::string(job::UnitText(opening.unit)));
     object.set("quantity", opening.quantity);
     object.set("line", opening.size ? opening.size->line : std::string());
     object.set("type", opening.size ? opening.size->type : std::string());
@@ -70,15 +70,15 @@ std::string Member(const val &object, const char *name)
 }
 
 // The opening as the page holds it, read as the job file's cells are.
-catalogue::JobOpening ToOpening(const val &object)
+job::JobOpening ToOpening(const val &object)
 {
-    return catalogue::OpeningFromCells(
-        [&object](catalogue::JobField field) { return Member(object, MemberOf(field)); });
+    return job::OpeningFromCells(
+        [&object](job::JobField field) { return Member(object, MemberOf(field)); });
 }
 
-catalogue::Job ToJob(const val &object)
+job::Job ToJob(const val &object)
 {
-    catalogue::Job job;
+    job::Job job;
     job.name = Member(object, "name");
     job.site = Member(object, "site");
     const val openings =
@@ -91,13 +91,13 @@ catalogue::Job ToJob(const val &object)
     return job;
 }
 
-val JobData(const catalogue::Job &job)
+val JobData(const job::Job &job)
 {
     val data = val::object();
     data.set("name", job.name);
     data.set("site", job.site);
     val openings = val::array();
-    for (const catalogue::JobOpening &opening : job.openings)
+    for (const job::JobOpening &opening : job.openings)
         openings.call<void>("push", OpeningData(opening));
     data.set("openings", openings);
     return data;

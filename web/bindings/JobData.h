@@ -15,12 +15,12 @@ namespace web {
 std::string Member(const emscripten::val &object, const char *name);
 // Read as the job file's cells are: missing members are "", a quantity ""
 // (which is refused).
-catalogue::JobOpening ToOpening(const emscripten::val &object);
-catalogue::Job ToJob(const emscripten::val &object);
+job::JobOpening ToOpening(const emscripten::val &object);
+job::Job ToJob(const emscripten::val &object);
 // An opening with its quantity as a number and its unit as text.
-emscripten::val OpeningData(const catalogue::JobOpening &opening);
+emscripten::val OpeningData(const job::JobOpening &opening);
 // The job with its openings' quantity as a number and their unit as text.
-emscripten::val JobData(const catalogue::Job &job);
+emscripten::val JobData(const job::Job &job);
 
 // A copy in a new Uint8Array, which outlives the bytes.
 emscripten::val Bytes(std::string_view bytes);

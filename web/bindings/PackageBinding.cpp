@@ -52,18 +52,18 @@ std::string Text(const val &value)
     return value.isString() ? value.as<std::string>() : std::string();
 }
 
-const char *RoleName(catalogue::EntryRole role)
+const char *RoleName(package::EntryRole role)
 {
     switch (role) {
-    case catalogue::EntryRole::JobFile:
+    case package::EntryRole::JobFile:
         return "jobFile";
-    case catalogue::EntryRole::Index:
+    case package::EntryRole::Index:
         return "index";
-    case catalogue::EntryRole::Photo:
+    case package::EntryRole::Photo:
         return "photo";
-    case catalogue::EntryRole::Folder:
+    case package::EntryRole::Folder:
         return "folder";
-    case catalogue::EntryRole::Refused:
+    case package::EntryRole::Refused:
         break;
     }
     return "refused";
@@ -71,28 +71,28 @@ const char *RoleName(catalogue::EntryRole role)
 
 val PlanPackage(const val &jobData, const val &photoData)
 {
-    const catalogue::Job job = web::ToJob(jobData);
+    const job::Job job = web::ToJob(jobData);
     std::vector<std::string> heads;
-    std::vector<catalogue::PhotoToPack> photos;
+    std::vector<package::PhotoToPack> photos;
     const std::vector<val> items = Items(photoData);
     heads.reserve(items.size()); // the photos keep views of them
     for (const val &item : items) {
-        heads.push_back(web::FromBytes(item["head"]).substr(0, catalogue::SignatureBytes));
+        heads.push_back(web::FromBytes(item["head"]).substr(0, package::SignatureBytes));
         const std::uint64_t opening = item["opening"].isNumber() ? Count(item["opening"])
                                                                   : std::uint64_t(-1);
         photos.push_back({std::size_t(opening), Count(item["size"]), heads.back()});
     }
-    const catalogue::PackagePlan plan = catalogue::PlanPackage(job, photos, web::PageLanguage());
+    const package::PackagePlan plan = package::PlanPackage(job, photos, web::PageLanguage());
     val answer = val::object();
     if (!plan.problems.empty()) {
         answer.set("problems", web::MessageData(plan.problems));
         return answer;
     }
-    answer.set("fileName", catalogue::PackageFileName(job.name));
+    answer.set("fileName", package::PackageFileName(job.name));
     answer.set("jobFileEntry", plan.jobFileEntry);
     answer.set("jobFileName", plan.jobFileName);
     answer.set("jobFile", web::Bytes(plan.jobFile));
-    answer.set("indexName", std::string(catalogue::IndexName));
+    answer.set("indexName", std::string(package::IndexName));
     answer.set("index", web::Bytes(plan.index));
     val entries = val::array();
     for (const std::string &entry : plan.photoEntries)
@@ -108,14 +108,14 @@ val JudgePackageDirectory(const val &entryData, const val &archiveBytes)
         val answer = val::object();
         answer.set("roles", val::array());
         answer.set("stopAt", val::array());
-        answer.set("problems", web::MessageData(std::vector<catalogue::Message>{catalogue::packagemessages::NotAnArchive()}));
+        answer.set("problems", web::MessageData(std::vector<messages::Message>{package::packagemessages::NotAnArchive()}));
         return answer;
     }
-    std::vector<catalogue::PackageEntry> entries;
+    std::vector<package::PackageEntry> entries;
     for (const val &item : Items(entryData))
         entries.push_back({Text(item["name"]), Count(item["compressedSize"]), Count(item["size"])});
-    const catalogue::DirectoryVerdict verdict =
-        catalogue::JudgeDirectory(entries, Count(archiveBytes));
+    const package::DirectoryVerdict verdict =
+        package::JudgeDirectory(entries, Count(archiveBytes));
     val roles = val::array();
     val stopAt = val::array();
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -123,7 +123,7 @@ val JudgePackageDirectory(const val &entryData, const val &archiveBytes)
         // One byte past the least of what the directory says and the
         // entry's limit is enough to tell that either is passed.
         const std::uint64_t most =
-            std::min(entries[i].size, catalogue::EntryLimit(verdict.roles[i])) + 1;
+            std::min(entries[i].size, package::EntryLimit(verdict.roles[i])) + 1;
         stopAt.call<void>("push", double(most));
     }
     val answer = val::object();
@@ -133,7 +133,7 @@ val JudgePackageDirectory(const val &entryData, const val &archiveBytes)
     return answer;
 }
 
-val ReadData(const catalogue::PackageRead &read)
+val ReadData(const package::PackageRead &read)
 {
     val answer = val::object();
     answer.set("warnings", web::MessageData(read.warnings));
@@ -144,11 +144,11 @@ val ReadData(const catalogue::PackageRead &read)
     answer.set("job", web::JobData(*read.job));
     answer.set("jobFileName", read.jobFileName);
     val photos = val::array();
-    for (const catalogue::PackagedPhoto &photo : read.photos) {
+    for (const package::PackagedPhoto &photo : read.photos) {
         val item = val::object();
         item.set("entry", photo.entry);
         item.set("opening", double(photo.opening));
-        item.set("type", std::string(photo.type == catalogue::PhotoType::Png ? "png" : "jpeg"));
+        item.set("type", std::string(photo.type == package::PhotoType::Png ? "png" : "jpeg"));
         photos.call<void>("push", item);
     }
     answer.set("photos", photos);
@@ -159,10 +159,10 @@ val JudgePackageContents(const val &entryData)
 {
     // An entry the page could not unpack (a method it has no decoder for,
     // damaged data) leaves nothing to judge the package by.
-    std::vector<catalogue::Message> unreadable;
+    std::vector<messages::Message> unreadable;
     for (const val &item : Items(entryData)) {
         if (item["unreadable"].isTrue())
-            unreadable.push_back(catalogue::packagemessages::EntryUnreadable(Text(item["name"])));
+            unreadable.push_back(package::packagemessages::EntryUnreadable(Text(item["name"])));
     }
     if (!unreadable.empty()) {
         val answer = val::object();
@@ -170,40 +170,40 @@ val JudgePackageContents(const val &entryData)
         answer.set("problems", web::MessageData(unreadable));
         return answer;
     }
-    std::vector<catalogue::UnpackedEntry> entries;
+    std::vector<package::UnpackedEntry> entries;
     for (const val &item : Items(entryData)) {
-        catalogue::UnpackedEntry entry{Text(item["name"]), Count(item["size"]), std::nullopt,
+        package::UnpackedEntry entry{Text(item["name"]), Count(item["size"]), std::nullopt,
                                        web::FromBytes(item["bytes"])};
         if (item["declared"].isNumber())
             entry.declared = Count(item["declared"]);
         entries.push_back(std::move(entry));
     }
-    return ReadData(catalogue::JudgeContents(entries));
+    return ReadData(package::JudgeContents(entries));
 }
 
 // The job file and the photos picked with it, judged as the package they
 // stand for.
 val JudgeSharedFiles(const val &jobFile, const val &photoData)
 {
-    std::vector<catalogue::SharedPhoto> photos;
+    std::vector<package::SharedPhoto> photos;
     for (const val &item : Items(photoData))
         photos.push_back({Text(item["name"]), Count(item["size"]), web::FromBytes(item["head"])});
-    return ReadData(catalogue::JudgeSharedFiles(Text(jobFile["name"]), web::FromBytes(jobFile["bytes"]), photos));
+    return ReadData(package::JudgeSharedFiles(Text(jobFile["name"]), web::FromBytes(jobFile["bytes"]), photos));
 }
 
 std::string SharedPhotoName(const std::string &jobName, double position, double number)
 {
-    return catalogue::SharedPhotoName(jobName, std::size_t(position), std::size_t(number));
+    return package::SharedPhotoName(jobName, std::size_t(position), std::size_t(number));
 }
 
 val PackageLimits()
 {
     val limits = val::object();
-    limits.set("maxPackageBytes", double(catalogue::MaxPackageBytes));
-    limits.set("maxPhotoBytes", double(catalogue::MaxPhotoBytes));
-    limits.set("maxPhotosPerOpening", double(catalogue::MaxPhotosPerOpening));
-    limits.set("photoLongEdge", catalogue::PhotoLongEdgePixels);
-    limits.set("signatureBytes", double(catalogue::SignatureBytes));
+    limits.set("maxPackageBytes", double(package::MaxPackageBytes));
+    limits.set("maxPhotoBytes", double(package::MaxPhotoBytes));
+    limits.set("maxPhotosPerOpening", double(package::MaxPhotosPerOpening));
+    limits.set("photoLongEdge", package::PhotoLongEdgePixels);
+    limits.set("signatureBytes", double(package::SignatureBytes));
     return limits;
 }
 

@@ -27,18 +27,18 @@ std::string_view KeptName(const std::string &name)
 struct Library
 {
     std::string_view prefix;
-    std::span<const catalogue::Wording> (*wordings)();
+    std::span<const messages::Wording> (*wordings)();
 };
-constexpr Library Libraries[] = {{"measure.", catalogue::MeasureWordings},
-                                 {"job.", catalogue::JobWordings},
-                                 {"package.", catalogue::PackageWordings}};
+constexpr Library Libraries[] = {{"measure.", measure::MeasureWordings},
+                                 {"job.", job::JobWordings},
+                                 {"package.", package::PackageWordings}};
 
-val CodeData(const catalogue::Wording *wording)
+val CodeData(const messages::Wording *wording)
 {
     if (wording == nullptr)
         return val::null();
     for (const Library &library : Libraries) {
-        const std::span<const catalogue::Wording> table = library.wordings();
+        const std::span<const messages::Wording> table = library.wordings();
         if (wording >= table.data() && wording < table.data() + table.size())
             return val(std::string(library.prefix) + std::to_string(wording - table.data()));
     }
@@ -46,7 +46,7 @@ val CodeData(const catalogue::Wording *wording)
 }
 
 // The wording a code names; none for anything that is not a code of ours.
-const catalogue::Wording *WordingOfCode(const val &data)
+const messages::Wording *WordingOfCode(const val &data)
 {
     if (!data.isString())
         return nullptr;
@@ -57,7 +57,7 @@ const catalogue::Wording *WordingOfCode(const val &data)
         const std::string_view number = std::string_view(code).substr(library.prefix.size());
         std::size_t row = 0;
         const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), row);
-        const std::span<const catalogue::Wording> table = library.wordings();
+        const std::span<const messages::Wording> table = library.wordings();
         if (error != std::errc() || end != number.data() + number.size() || number.empty() ||
             row >= table.size())
             return nullptr;
@@ -68,18 +68,18 @@ const catalogue::Wording *WordingOfCode(const val &data)
 
 } // namespace
 
-catalogue::Language &PageLanguage()
+messages::Language &PageLanguage()
 {
-    static catalogue::Language language = catalogue::Language::English;
+    static messages::Language language = messages::Language::English;
     return language;
 }
 
-val MessageData(const catalogue::Message &message)
+val MessageData(const messages::Message &message)
 {
     if (message.empty())
         return val::null();
     val values = val::object();
-    for (const catalogue::Message::Value &value : message.values) {
+    for (const messages::Message::Value &value : message.values) {
         const std::string name(value.name);
         if (value.message.empty())
             values.set(name, value.text);
@@ -93,19 +93,19 @@ val MessageData(const catalogue::Message &message)
     return data;
 }
 
-val MessageData(const std::vector<catalogue::Message> &messages)
+val MessageData(const std::vector<messages::Message> &messages)
 {
     val array = val::array();
-    for (const catalogue::Message &message : messages)
+    for (const messages::Message &message : messages)
         array.call<void>("push", MessageData(message));
     return array;
 }
 
-catalogue::Message MessageOf(const val &data)
+messages::Message MessageOf(const val &data)
 {
     if (data.isUndefined() || data.isNull() || data.typeOf().as<std::string>() != "object")
         return {};
-    catalogue::Message message;
+    messages::Message message;
     message.wording = WordingOfCode(data["id"]);
     message.hint = WordingOfCode(data["hint"]);
     if (message.empty())
@@ -118,7 +118,7 @@ catalogue::Message MessageOf(const val &data)
     for (int i = 0; i < count; ++i) {
         const std::string name = names[i].as<std::string>();
         const val value = values[name];
-        catalogue::Message::Value kept{KeptName(name), {}, {}};
+        messages::Message::Value kept{KeptName(name), {}, {}};
         if (value.isArray()) {
             const int parts = value["length"].as<int>();
             for (int j = 0; j < parts; ++j)

@@ -12,13 +12,13 @@
 
 namespace web {
 
-catalogue::Language &PageLanguage();
+messages::Language &PageLanguage();
 
 // {id, values, hint} (see quorvel-web.d.ts); null for no message.
-emscripten::val MessageData(const catalogue::Message &message);
+emscripten::val MessageData(const messages::Message &message);
 // An array of the messages as data.
-emscripten::val MessageData(const std::vector<catalogue::Message> &messages);
+emscripten::val MessageData(const std::vector<messages::Message> &messages);
 // The message a page hands back; none for anything that is not one.
-catalogue::Message MessageOf(const emscripten::val &data);
+messages::Message MessageOf(const emscripten::val &data);
 
 } // namespace web

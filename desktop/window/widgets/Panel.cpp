@@ -48,8 +48,7 @@ void Panel::paintEvent(QPaintEvent *)
             continue;
         if (bevel == Bevel::Raised)
             ::Bevel::draw(painter, r, light, dark);
-        else
-            ::Bevel::draw(painter, r, dark, light);
+        else::Bevel::draw(painter, r, dark, light);
         r.adjust(1, 1, -1, -1);
     }
 }

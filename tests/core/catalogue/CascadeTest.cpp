@@ -40,7 +40,7 @@ CatalogueView StartScreenView()
     view.typeItems = {""};
     view.sizeItems = {""};
     view.typePicture = PictureRef{"ImageListAWS", 0};
-    view.notes = {vendor::PostalAddress, vendor::TelephoneLine, vendor::FaxLine, ""};
+    view.notes = {catalogue::vendor::PostalAddress, catalogue::vendor::TelephoneLine, catalogue::vendor::FaxLine, ""};
     return view;
 }
 

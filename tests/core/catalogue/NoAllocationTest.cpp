@@ -23,7 +23,7 @@ void *operator new(std::size_t size)
 
 void *operator new[](std::size_t size)
 {
-    return ::operator new(size);
+    return::operator new(size);
 }
 
 // The compiler sees these inlined into the callers of new and takes the

@@ -12,7 +12,9 @@
 #include <iterator>
 #include <string>
 
-using namespace catalogue;
+using namespace messages;
+using namespace measure;
+using namespace job;
 
 namespace {
 

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-using namespace catalogue;
+using namespace messages;
+using namespace measure;
+using namespace job;
 
 namespace {
 

@@ -8,7 +8,9 @@
 
 #include <string>
 
-using namespace catalogue;
+using namespace messages;
+using namespace measure;
+using namespace job;
 
 TEST(JobMessageTable, EveryCodeHasBothWordingsWithTheSameValues)
 {

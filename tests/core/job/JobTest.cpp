@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
-using namespace catalogue;
+using namespace messages;
+using namespace measure;
+using namespace job;
 
 namespace {
 

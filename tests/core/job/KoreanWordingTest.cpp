@@ -22,8 +22,11 @@
 #include <string>
 #include <vector>
 
+using namespace messages;
 using namespace catalogue;
-namespace msg = catalogue::jobmessages;
+using namespace measure;
+using namespace job;
+namespace msg = job::jobmessages;
 
 namespace {
 

@@ -15,7 +15,9 @@
 #include <ostream>
 #include <string>
 
+using namespace messages;
 using namespace catalogue;
+using namespace measure;
 
 namespace {
 

@@ -10,7 +10,8 @@
 #include <cstdint>
 #include <ostream>
 
-using namespace catalogue;
+using namespace messages;
+using namespace measure;
 
 namespace {
 

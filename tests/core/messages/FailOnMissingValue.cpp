@@ -14,6 +14,6 @@ void FailTheTest(std::string_view pattern, std::string_view name)
     ADD_FAILURE() << "the message lacks the value {" << name << "} of \"" << pattern << "\"";
 }
 
-[[maybe_unused]] const bool installed = (catalogue::SetMissingValueHandler(FailTheTest), true);
+[[maybe_unused]] const bool installed = (messages::SetMissingValueHandler(FailTheTest), true);
 
 } // namespace

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using catalogue::KoreanParticle;
+using messages::KoreanParticle;
 
 namespace {
 

@@ -15,8 +15,8 @@
 
 namespace probe {
 
-using catalogue::Wording;
-namespace value = catalogue::value;
+using messages::Wording;
+namespace value = messages::value;
 
 // One template for each particle pair the wording uses.
 enum class Probe : std::uint16_t { Topic, Subject, Object, With, Towards, Two, Unclosed };
@@ -42,7 +42,7 @@ const Wording &WordingOf(Probe id)
 
 } // namespace probe
 
-using namespace catalogue;
+using namespace messages;
 using probe::Probe;
 
 TEST(Message, ValuesGoWhereTheTemplateNamesThemInEachLanguage)

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace catalogue {
+namespace messages {
 
 inline std::string English(const Message &message)
 {
@@ -35,4 +35,4 @@ inline void PrintTo(const Message &message, std::ostream *out)
     *out << English(message);
 }
 
-} // namespace catalogue
+} // namespace messages

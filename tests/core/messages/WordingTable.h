@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace catalogue {
+namespace messages {
 
 inline std::set<std::string> Placeholders(std::string_view pattern)
 {
@@ -40,4 +40,4 @@ inline void ExpectEveryCodeWordedInBothLanguages(std::span<const Wording> table)
     }
 }
 
-} // namespace catalogue
+} // namespace messages

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-using namespace catalogue;
+using namespace messages;
 
 namespace {
 

@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
-using namespace catalogue;
+using namespace messages;
+using namespace job;
+using namespace package;
 
 namespace {
 

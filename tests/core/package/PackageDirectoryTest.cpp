@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-using namespace catalogue;
+using namespace messages;
+using namespace package;
 
 namespace {
 

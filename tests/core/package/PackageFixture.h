@@ -6,13 +6,13 @@
 
 #include <string>
 
-namespace catalogue::fixture {
+namespace package::fixture {
 
-inline Job HouseJob()
+inline job::Job HouseJob()
 {
-    Job job{"Lee house", "12 Elm Rd, Springfield", {}};
+    job::Job job{"Lee house", "12 Elm Rd, Springfield", {}};
     for (const char *mark : {"W1", "거실 창", "\"W3\" east", "=W4"}) {
-        JobOpening opening;
+        job::JobOpening opening;
         opening.mark = mark;
         opening.location = "Kitchen";
         opening.measured = "36 1/2 x 48";
@@ -33,4 +33,4 @@ inline std::string Png(const std::string &body)
     return std::string("\x89PNG\r\n\x1a\n", 8) + body;
 }
 
-} // namespace catalogue::fixture
+} // namespace package::fixture

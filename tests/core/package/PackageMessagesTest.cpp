@@ -5,8 +5,9 @@
 
 #include <gtest/gtest.h>
 
-using namespace catalogue;
-namespace msg = catalogue::packagemessages;
+using namespace messages;
+using namespace package;
+namespace msg = package::packagemessages;
 
 TEST(PackageMessages, EveryCodeIsWordedInBothLanguages)
 {

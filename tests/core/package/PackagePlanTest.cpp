@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-using namespace catalogue;
+using namespace messages;
+using namespace job;
+using namespace package;
 
 TEST(PackagePlan, NamesPhotosByPositionAndTiesThemToMarksInTheIndex)
 {

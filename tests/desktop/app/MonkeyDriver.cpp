@@ -445,10 +445,10 @@ QString MonkeyDriver::checkResult() const
 
 QString MonkeyDriver::checkPages() const
 {
-    const QStringList known = {QStringLiteral("http://") + QString::fromUtf8(vendor::HomeHost),
-                               QStringLiteral("http://") + QString::fromUtf8(vendor::IntegrityHost),
+    const QStringList known = {QStringLiteral("http://") + QString::fromUtf8(catalogue::vendor::HomeHost),
+                               QStringLiteral("http://") + QString::fromUtf8(catalogue::vendor::IntegrityHost),
                                QStringLiteral("http://") +
-                                   QString::fromUtf8(vendor::WeatherSealHost)};
+                                   QString::fromUtf8(catalogue::vendor::WeatherSealHost)};
     for (const QString &page : m_launcher.pages()) {
         if (!known.contains(page))
             return QStringLiteral("link: a page was opened at %1").arg(quoted(page));

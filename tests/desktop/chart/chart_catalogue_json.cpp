@@ -37,10 +37,10 @@ int main()
                         catalogue::FindRoughOpening(brand.brand, type.windowType, size)) {
                     row.insert("feetInches", QString::fromUtf8(opening->feetInches));
                     row.insert("millimetres", QString::fromUtf8(opening->millimetres));
-                    if (const std::optional<double> d = catalogue::FigureDisagreementMm(*opening))
+                    if (const std::optional<double> d = measure::FigureDisagreementMm(*opening))
                         row.insert("warning", QString::fromStdString(
-                                                  catalogue::Say(catalogue::DisagreementWarning(*d),
-                                                                 catalogue::Language::English)));
+                                                  messages::Say(measure::DisagreementWarning(*d),
+                                                                 messages::Language::English)));
                 }
                 rows.append(row);
             }

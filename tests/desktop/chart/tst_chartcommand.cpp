@@ -605,14 +605,14 @@ void TestChartCommand::fitRefusesWhatItCannotRead()
     QFETCH(bool, millimetres);
     QFETCH(QString, tolerance);
 
-    const std::string message = catalogue::Say(
+    const std::string message = messages::Say(
         opening.isEmpty() && arguments.contains("--tolerance")
-            ? catalogue::ParseTolerance(tolerance.toStdString()).error
-            : catalogue::ParseOpening(opening.toStdString(),
-                                      millimetres ? catalogue::MeasureUnit::Millimetres
-                                                  : catalogue::MeasureUnit::Inches)
+            ? measure::ParseTolerance(tolerance.toStdString()).error
+            : measure::ParseOpening(opening.toStdString(),
+                                      millimetres ? measure::MeasureUnit::Millimetres
+                                                  : measure::MeasureUnit::Inches)
                   .error,
-        catalogue::Language::English);
+        messages::Language::English);
     QVERIFY(!message.empty());
 
     QTemporaryDir folder;
@@ -851,10 +851,10 @@ void TestChartCommand::languageFollowsTheLocaleUnlessGiven()
     const Run run = runChart(QStringList{"--fit", "36 x wide"} + options, folder.path(),
                              inLocale(lang, language));
     QCOMPARE(run.exitCode, 2);
-    const catalogue::Message refused =
-        catalogue::ParseOpening("36 x wide", catalogue::MeasureUnit::Inches).error;
-    const std::string said = catalogue::Say(refused, korean ? catalogue::Language::Korean
-                                                            : catalogue::Language::English);
+    const messages::Message refused =
+        measure::ParseOpening("36 x wide", measure::MeasureUnit::Inches).error;
+    const std::string said = messages::Say(refused, korean ? messages::Language::Korean
+                                                            : messages::Language::English);
     QCOMPARE(ownLines(run.err), QStringList{QString::fromStdString("quorvel-chart: " + said)});
 
     // The unit of a bare number follows: millimetres on a Korean tape.

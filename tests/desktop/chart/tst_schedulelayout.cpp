@@ -160,11 +160,11 @@ void TestScheduleLayout::initTestCase()
 ScheduleModel TestScheduleLayout::variedJob(int openings) const
 {
     const std::vector<chart::ChartRow> rows = chart::chartRows();
-    catalogue::Job job;
+    job::Job job;
     job.name = "김 주택 (Kim house)";
     job.site = "서울시 강남구 테헤란로 1, " + words(30, QStringLiteral("street")).toStdString();
     for (int i = 0; i < openings; ++i) {
-        catalogue::JobOpening o;
+        job::JobOpening o;
         o.mark = "W" + std::to_string(i + 1);
         o.location = i % 3 == 0
                          ? "거실 남쪽 벽 " + words(i % 7 * 3, QStringLiteral("wall")).toStdString()
@@ -174,14 +174,14 @@ ScheduleModel TestScheduleLayout::variedJob(int openings) const
         if (i % 5 != 4) {
             const chart::ChartRow &row = rows[size_t(i * 37) % rows.size()];
             o.size =
-                catalogue::ChosenSize{std::string(row.brand->brand),
+                job::ChosenSize{std::string(row.brand->brand),
                                       std::string(row.type->windowType), std::string(row.size)};
         }
         if (i % 2 == 0)
             o.note = words(i % 9 * 6 + 1, QStringLiteral("창틀 note")).toStdString();
         job.openings.push_back(o);
     }
-    return ScheduleModel::of(job, QDate(2026, 12, 17), catalogue::Language::Korean);
+    return ScheduleModel::of(job, QDate(2026, 12, 17), messages::Language::Korean);
 }
 
 void TestScheduleLayout::blocksStayOnTheirPagesWithoutOverlap_data()
@@ -609,18 +609,18 @@ void TestScheduleLayout::theCataloguesTextsFitTheirColumnsOnOneLine_data()
 void TestScheduleLayout::theCataloguesTextsFitTheirColumnsOnOneLine()
 {
     QFETCH(Paper, paper);
-    catalogue::Job job;
+    job::Job job;
     job.name = "Every size";
     for (const chart::ChartRow &row : chart::chartRows()) {
-        catalogue::JobOpening o;
+        job::JobOpening o;
         o.mark = "W" + std::to_string(job.openings.size() + 1);
         o.measured = "36 x 48";
-        o.size = catalogue::ChosenSize{std::string(row.brand->brand),
+        o.size = job::ChosenSize{std::string(row.brand->brand),
                                        std::string(row.type->windowType), std::string(row.size)};
         job.openings.push_back(o);
     }
     const ScheduleModel model =
-        ScheduleModel::of(job, QDate(2026, 12, 17), catalogue::Language::English);
+        ScheduleModel::of(job, QDate(2026, 12, 17), messages::Language::English);
     const ScheduleLayout layout(landscape(paper), model, m_measuring.device());
     QCOMPARE(model.orderLines.size(), job.openings.size());
     std::vector<qreal> lineHeights;

@@ -19,7 +19,10 @@
 #include <utility>
 #include <vector>
 
-using namespace catalogue;
+using namespace messages;
+using namespace job;
+using namespace package;
+using namespace packagefile;
 
 namespace {
 

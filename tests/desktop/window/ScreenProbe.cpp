@@ -53,9 +53,9 @@ bool showsListPicture(const QImage &boxPicture, std::string_view list, int index
 
 QStringList startNotes()
 {
-    return {QString(6, QLatin1Char(' ')) + QString::fromUtf8(vendor::PostalAddress), QString(),
-            QString(15, QLatin1Char(' ')) + QString::fromUtf8(vendor::TelephoneLine),
-            QString(15, QLatin1Char(' ')) + QString::fromUtf8(vendor::FaxLine)};
+    return {QString(6, QLatin1Char(' ')) + QString::fromUtf8(catalogue::vendor::PostalAddress), QString(),
+            QString(15, QLatin1Char(' ')) + QString::fromUtf8(catalogue::vendor::TelephoneLine),
+            QString(15, QLatin1Char(' ')) + QString::fromUtf8(catalogue::vendor::FaxLine)};
 }
 
 QStringList notes(const WindowDriver &driver)

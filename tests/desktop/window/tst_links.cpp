@@ -48,14 +48,14 @@ void TestLinks::eachLinkOpensOnePage_data()
     QTest::addColumn<QStringList>("menuPath"); // empty: click the web label
     QTest::addColumn<QString>("address");
 
-    const QString home = QStringLiteral("http://") + QString::fromUtf8(vendor::HomeHost);
-    QTest::newRow("HomePage1") << QStringList{"Link", QString::fromUtf8(vendor::HomeHost)} << home;
+    const QString home = QStringLiteral("http://") + QString::fromUtf8(catalogue::vendor::HomeHost);
+    QTest::newRow("HomePage1") << QStringList{"Link", QString::fromUtf8(catalogue::vendor::HomeHost)} << home;
     QTest::newRow("IntegritySite1")
-        << QStringList{"Link", QString::fromUtf8(vendor::IntegrityHost)}
-        << QStringLiteral("http://") + QString::fromUtf8(vendor::IntegrityHost);
+        << QStringList{"Link", QString::fromUtf8(catalogue::vendor::IntegrityHost)}
+        << QStringLiteral("http://") + QString::fromUtf8(catalogue::vendor::IntegrityHost);
     QTest::newRow("WeatherSealSite1")
-        << QStringList{"Link", QString::fromUtf8(vendor::WeatherSealHost)}
-        << QStringLiteral("http://") + QString::fromUtf8(vendor::WeatherSealHost);
+        << QStringList{"Link", QString::fromUtf8(catalogue::vendor::WeatherSealHost)}
+        << QStringLiteral("http://") + QString::fromUtf8(catalogue::vendor::WeatherSealHost);
     QTest::newRow("Label8") << QStringList{} << home;
 }
 
@@ -92,7 +92,7 @@ void TestLinks::missingBrowserLeavesWindowWorking()
     QElapsedTimer clock;
     clock.start();
     driver.click("Label8");
-    driver.chooseMenu({"Link", QString::fromUtf8(vendor::IntegrityHost)});
+    driver.chooseMenu({"Link", QString::fromUtf8(catalogue::vendor::IntegrityHost)});
     const qint64 elapsed = clock.elapsed();
     qputenv("PATH", path);
 

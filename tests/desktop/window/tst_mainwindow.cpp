@@ -130,11 +130,11 @@ void TestMainWindow::autoSizedLabelsKeepTheirAnchor_data()
     QTest::newRow("lbType") << "lbType" << true << 375 << 156 << "TYPE" << 0;
     QTest::newRow("lbSize") << "lbSize" << true << 375 << 192 << "SIZE" << 0;
     QTest::newRow("Label1") << "Label1" << false << 262 << 231 << "ROUGH OPENING SIZE" << 375;
-    QTest::newRow("Label8") << "Label8" << false << 63 << 317 << QString::fromUtf8(vendor::HomeHost)
+    QTest::newRow("Label8") << "Label8" << false << 63 << 317 << QString::fromUtf8(catalogue::vendor::HomeHost)
                             << 0;
     QTest::newRow("desc1") << "desc1" << false << 8 << 260
                            << QString(6, QLatin1Char(' ')) +
-                                  QString::fromUtf8(vendor::PostalAddress)
+                                  QString::fromUtf8(catalogue::vendor::PostalAddress)
                            << 0;
 }
 
@@ -269,12 +269,12 @@ void TestMainWindow::stateWhenFirstShown()
     }
     QCOMPARE(driver.text("lbResult"), QString());
     QCOMPARE(driver.text("desc1"),
-             QString(6, QLatin1Char(' ')) + QString::fromUtf8(vendor::PostalAddress));
+             QString(6, QLatin1Char(' ')) + QString::fromUtf8(catalogue::vendor::PostalAddress));
     QCOMPARE(driver.text("desc2"), QString());
     QCOMPARE(driver.text("desc3"),
-             QString(15, QLatin1Char(' ')) + QString::fromUtf8(vendor::TelephoneLine));
+             QString(15, QLatin1Char(' ')) + QString::fromUtf8(catalogue::vendor::TelephoneLine));
     QCOMPARE(driver.text("desc4"),
-             QString(15, QLatin1Char(' ')) + QString::fromUtf8(vendor::FaxLine));
+             QString(15, QLatin1Char(' ')) + QString::fromUtf8(catalogue::vendor::FaxLine));
 
     auto *enter = driver.control<QPushButton>("Button1");
     QCOMPARE(enter->text(), QStringLiteral("Enter"));
@@ -326,9 +326,9 @@ void TestMainWindow::menuItems_data()
                                                        "EngelmannSpruce"}
                                 << QStringList{};
     QTest::newRow("Link") << "Link1"
-                          << QStringList{QString::fromUtf8(vendor::HomeHost),
-                                         QString::fromUtf8(vendor::IntegrityHost),
-                                         QString::fromUtf8(vendor::WeatherSealHost)}
+                          << QStringList{QString::fromUtf8(catalogue::vendor::HomeHost),
+                                         QString::fromUtf8(catalogue::vendor::IntegrityHost),
+                                         QString::fromUtf8(catalogue::vendor::WeatherSealHost)}
                           << QStringList{};
     QTest::newRow("Help") << "Help1" << QStringList{"About.."} << QStringList{};
 }
