@@ -1,8 +1,9 @@
-// What the browser journeys share: serving a built page, starting Debian's
-// chromium on a profile of its own (driven by playwright, or as a process of
-// its own that a journey can kill as a crash would), reading CSV as
-// RFC 4180 writes it, and writing ZIP archives with another writer than the
-// page's.
+// What the browser journeys share: their arguments, serving a built page,
+// starting Debian's chromium on a profile of its own (driven by playwright,
+// or as a process of its own that a journey can kill as a crash would), the
+// Job view's parts and the steps a person takes there, reading CSV as
+// RFC 4180 writes it, job files as the page writes them, writing ZIP archives
+// with another writer than the page's, and the benchmarks' median.
 import { execFileSync, spawn } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync, mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -11,8 +12,33 @@ import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const serveScript = process.env.QUORVEL_SERVE_SCRIPT ?? path.join(here, '..', 'serve.py');
+const serveScript = process.env.QUORVEL_SERVE_SCRIPT ?? path.join(here, '..', '..', 'web', 'tools', 'serve.py');
 const executable = process.env.QUORVEL_CHROMIUM ?? '/usr/bin/chromium';
+
+/**
+ * The arguments run.sh hands a journey, in the order usage names them
+ * ("SITE CHART [SHOTS_DIR]"): one missing that is not in brackets stops it
+ * with its usage; a folder (NAME_DIR) not given is a temporary one, and
+ * either is made.
+ * @param {string} script the journey's import.meta.url
+ * @param {string} usage
+ * @returns {string[]}
+ */
+export function journeyArguments(script, usage) {
+  const name = path.basename(fileURLToPath(script));
+  const given = process.argv.slice(2);
+  return usage.split(' ').map((word, i) => {
+    const optional = word.startsWith('[');
+    const what = word.replace(/[[\]]/g, '');
+    if (given[i])
+      return what.endsWith('_DIR') ? (mkdirSync(given[i], { recursive: true }), given[i]) : given[i];
+    if (!optional)
+      throw new Error(`usage: node ${name} ${usage}`);
+    if (!what.endsWith('_DIR'))
+      return given[i];
+    return mkdtempSync(path.join(tmpdir(), `quorvel-${name.split('.')[0]}-${what.slice(0, -4).toLowerCase()}-`));
+  });
+}
 
 export const ChromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
@@ -230,6 +256,12 @@ export async function openReady(page, url, selector) {
   return page;
 }
 
+// The page's first tab (or a new one) at url, once the page is ready.
+export async function openPage(context, url) {
+  const page = context.pages()[0] ?? await context.newPage();
+  return openReady(page, url, 'body[data-ready="true"]');
+}
+
 // The Job view's parts as a person finds them: the view opened by its
 // address, a field by its label, a button by its name, and the status line.
 export async function openJobView(page, url) {
@@ -240,9 +272,77 @@ export async function openJobView(page, url) {
 export const field = (view, name) => view.getByLabel(name, { exact: true });
 export const button = (view, name) => view.getByRole('button', { name, exact: true });
 
-export async function waitForStatus(view, text) {
-  await view.page().waitForFunction((text) =>
+// The status line says text; of the view or of the whole page.
+/** @param {import('playwright-core').Locator | import('playwright-core').Page} where @param {string} text */
+export async function waitForStatus(where, text) {
+  const page = 'goto' in where ? where : where.page();
+  await page.waitForFunction((text) =>
     document.getElementById('job-status-text').textContent === text, text);
+}
+
+// A status that goes on after its first words (what was merged or saved,
+// and how); of the view or of the whole page.
+/** @param {import('playwright-core').Locator | import('playwright-core').Page} where @param {string} start */
+export async function waitForStatusStart(where, start) {
+  const page = 'goto' in where ? where : where.page();
+  await page.waitForFunction((start) =>
+    document.getElementById('job-status-text').textContent.startsWith(start), start);
+}
+
+// Waits until the view's alert says something (naming the text given, when
+// one is) and answers it: as its markup holds it, or, rendered, as it reads
+// on the screen, a list's entries on lines of their own.
+export async function waitForAlert(view, { naming = '', rendered = false } = {}) {
+  await view.page().waitForFunction((naming) => {
+    const said = document.getElementById('job-alert').textContent;
+    return said !== '' && said.includes(naming);
+  }, naming);
+  const alert = view.getByRole('alert');
+  return (await (rendered ? alert.innerText() : alert.textContent())).trim();
+}
+
+// A new job, named (and with its site, when given) once the page has made it.
+export async function newJob(view, name, site) {
+  await button(view, 'New job').click();
+  await field(view, 'Job name').fill(name);
+  if (site !== undefined)
+    await field(view, 'Site').fill(site);
+  await view.page().waitForFunction((name) =>
+    document.querySelector('#job-pick').selectedOptions[0]?.textContent === name, name);
+}
+
+export async function importFile(view, file) {
+  await field(view, 'Import job file').setInputFiles(file);
+}
+
+// Picks files in the chooser that the opening's Add photo opens, as a phone
+// hands over the camera's pictures; answers the chooser.
+export async function addPhotos(view, mark, files) {
+  const chooser = view.page().waitForEvent('filechooser');
+  await button(view, `Add photo to ${mark}`).click();
+  const picked = await chooser;
+  await picked.setFiles(files);
+  return picked;
+}
+
+// Waits until the opening shows count thumbnails and every write is stored.
+export async function waitForThumbnails(view, mark, count) {
+  await view.page().waitForFunction(({ mark, count }) => {
+    const row = [...document.querySelectorAll('#schedule-rows tr')].find((r) => r.cells[0].textContent === mark);
+    // No write on its way (none yet, after a start).
+    return row?.querySelectorAll('button.thumb').length === count
+      && (document.getElementById('job-view').dataset.writing ?? '0') === '0';
+  }, { mark, count }).catch(async (error) => {
+    // What the view showed instead.
+    const shown = await view.page().evaluate(() => ({
+      rows: [...document.querySelectorAll('#schedule-rows tr')].map((row) =>
+        `${row.cells[0].textContent}: ${row.querySelectorAll('button.thumb').length}`),
+      writing: document.getElementById('job-view').dataset.writing,
+      alert: document.getElementById('job-alert').textContent,
+      status: document.getElementById('job-status-text').textContent,
+    }));
+    throw new Error(`${mark} with ${count} photos: ${error.message}\n${JSON.stringify(shown)}`);
+  });
 }
 
 // An opening with no size yet, its mark the one the form proposes, added once
@@ -292,4 +392,29 @@ export function writeZip(out, entries, claim = {}) {
   execFileSync('python3', ['-c', ZipWriter], {
     input: JSON.stringify({ out, claim, entries: entries.map((e) => ({ ...e, data: Buffer.from(e.data).toString('base64') })) }),
   });
+}
+
+/**
+ * A job file's bytes as the page writes it, written by the page's own module
+ * in page (any page of the site): derived columns, quoting and all.
+ * @param {import('playwright-core').Page} page
+ * @param {object} job the job, its openings' fields as the module takes them
+ * @returns {Promise<Buffer>}
+ */
+export async function pageJobFile(page, job) {
+  return Buffer.from(await page.evaluate(async (job) => {
+    const { default: createQuorvel } = await import('./quorvel-web.js');
+    const written = (await createQuorvel()).writeJobFile(job);
+    if (!written.bytes)
+      throw new Error(`the page writes no job file of it: ${JSON.stringify(written)}`);
+    return [...written.bytes];
+  }, job));
+}
+
+// The middle of the values, or the mean of the two middle ones.
+/** @param {number[]} values */
+export function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }

@@ -11,19 +11,15 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  button, field, launch, newProfile, openJobView, parseCsv, removeProfile, serve, startChromium, stop,
-  waitForStatus
+  button, field, importFile, journeyArguments, launch, newProfile, openJobView, parseCsv, removeProfile, serve,
+  startChromium, stop, waitForAlert, waitForStatus, waitForStatusStart
 } from './browser.mjs';
 
-const [site, chart, shotsArgument] = process.argv.slice(2);
-if (!site || !chart)
-  throw new Error('usage: node crew.test.mjs SITE CHART [SHOTS_DIR]');
-const shots = shotsArgument ?? mkdtempSync(path.join(tmpdir(), 'quorvel-crew-shots-'));
-mkdirSync(shots, { recursive: true });
+const [site, chart, shots] = journeyArguments(import.meta.url, 'SITE CHART [SHOTS_DIR]');
 const work = mkdtempSync(path.join(tmpdir(), 'quorvel-crew-test-'));
 
 const chartEnv = { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8', LANGUAGE: '', LC_ALL: '' };
@@ -81,20 +77,9 @@ const said = (stderr, file) => stderr.split('\n').filter((line) => line.startsWi
 
 // ---------------------------------------------------------------- the page
 
-// A status that goes on after its first words (the marks merged, the size saved).
-async function waitForStatusStart(view, start) {
-  await view.page().waitForFunction((start) =>
-    document.getElementById('job-status-text').textContent.startsWith(start), start);
-}
-
-async function waitForAlert(view) {
-  await view.page().waitForFunction(() => document.getElementById('job-alert').textContent !== '');
-  return (await view.getByRole('alert').textContent()).trim();
-}
-
 // Imports a job file as a new job, and waits for its openings to show.
 async function importJob(view, file, name, count) {
-  await field(view, 'Import job file').setInputFiles(file);
+  await importFile(view, file);
   await view.page().waitForFunction(({ name, count }) =>
     document.querySelector('#job-pick').selectedOptions[0]?.textContent === name
     && document.querySelectorAll('#schedule-rows tr').length === count, { name, count });

@@ -10,11 +10,11 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { chromium } from 'playwright-core';
-import { ChromiumFlags, newProfile, parseCsv, removeProfile, serve, stop } from './browser.mjs';
+import {
+  ChromiumFlags, journeyArguments, median, newProfile, parseCsv, removeProfile, serve, stop
+} from './browser.mjs';
 
-const [site, chart, runsArgument] = process.argv.slice(2);
-if (!site || !chart)
-  throw new Error('usage: node job-bench.mjs SITE CHART [RUNS]');
+const [site, chart, runsArgument] = journeyArguments(import.meta.url, 'SITE CHART [RUNS]');
 const runs = Number(runsArgument ?? 25);
 
 const sizes = parseCsv(execFileSync(chart, ['--csv', '-'], {
@@ -33,12 +33,6 @@ const rows = Array.from({ length: 500 }, (_, i) => {
 const work = mkdtempSync(path.join(tmpdir(), 'quorvel-job-bench-'));
 const file = path.join(work, 'bench.csv');
 writeFileSync(file, `\ufeff${header}\r\n${rows.join('\r\n')}\r\n`);
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 const served = await serve(site);
 const profile = newProfile();

@@ -11,19 +11,15 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  button, field, launch, newProfile, openJobView, parseCsv, removeProfile, restoreStoredJobs, serve, shownJob,
-  startChromium, stop, waitForStatus
+  button, field, importFile, journeyArguments, launch, newJob, newProfile, openJobView, parseCsv,
+  removeProfile, restoreStoredJobs, serve, shownJob, startChromium, stop, waitForAlert, waitForStatus
 } from './browser.mjs';
 
-const [site, chart, shotsArgument] = process.argv.slice(2);
-if (!site || !chart)
-  throw new Error('usage: node job.test.mjs SITE CHART [SHOTS_DIR]');
-const shots = shotsArgument ?? mkdtempSync(path.join(tmpdir(), 'quorvel-job-shots-'));
-mkdirSync(shots, { recursive: true });
+const [site, chart, shots] = journeyArguments(import.meta.url, 'SITE CHART [SHOTS_DIR]');
 const work = mkdtempSync(path.join(tmpdir(), 'quorvel-job-test-'));
 
 // The chart in English, whatever this machine's locale: the page under test is.
@@ -41,19 +37,6 @@ const Header = 'Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product li
 // ---------------------------------------------------------------- the page
 
 const alertText = async (view) => (await view.getByRole('alert').textContent()).trim();
-
-async function waitForAlert(view) {
-  await view.page().waitForFunction(() => document.getElementById('job-alert').textContent !== '');
-  return alertText(view);
-}
-
-async function newJob(view, name, site) {
-  await button(view, 'New job').click();
-  await field(view, 'Job name').fill(name);
-  await field(view, 'Site').fill(site);
-  await view.page().waitForFunction((name) =>
-    document.querySelector('#job-pick').selectedOptions[0]?.textContent === name, name);
-}
 
 // Enters one opening through the form and answers what was chosen.
 // size: 'fit' (the nearest offered), a catalogue size (from the lists) or null.
@@ -127,10 +110,6 @@ async function exportFile(view) {
   const file = path.join(work, `${Date.now()}-${download.suggestedFilename()}`);
   await download.saveAs(file);
   return { file, name: download.suggestedFilename(), bytes: readFileSync(file) };
-}
-
-async function importFile(view, file) {
-  await field(view, 'Import job file').setInputFiles(file);
 }
 
 // A drop of the file on the view, as a file manager's drag ends.

@@ -19,12 +19,13 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { addUnsizedOpening, button, field, launch, openJobView, serve, stop, waitForStatus, writeZip } from './browser.mjs';
+import {
+  addPhotos, addUnsizedOpening, button, importFile, journeyArguments, launch, newJob, openJobView, serve, stop,
+  waitForAlert, waitForStatus, waitForThumbnails, writeZip
+} from './browser.mjs';
 import { drawnPicture, jpegSegments, withExif } from './photo-fixtures.mjs';
 
-const [site, chart] = process.argv.slice(2);
-if (!site || !chart)
-  throw new Error('usage: node jobpackage.test.mjs SITE CHART');
+const [site, chart] = journeyArguments(import.meta.url, 'SITE CHART');
 const work = mkdtempSync(path.join(tmpdir(), 'quorvel-package-test-'));
 
 // ---------------------------------------------------------------- archives
@@ -143,25 +144,13 @@ after(async () => {
   rmSync(work, { recursive: true, force: true });
 });
 
-async function newJob(name) {
-  await button(view, 'New job').click();
-  await field(view, 'Job name').fill(name);
-  await page.waitForFunction((name) => document.querySelector('#job-pick').selectedOptions[0]?.textContent === name, name);
-}
-
-async function addPhotos(mark, files, count) {
-  const chooser = page.waitForEvent('filechooser');
-  await button(view, `Add photo to ${mark}`).click();
-  await (await chooser).setFiles(files.map((buffer, i) => {
+// Photo bytes as the files a phone hands over, named after their opening.
+function photoFiles(mark, buffers) {
+  return buffers.map((buffer, i) => {
     const at = path.join(work, `${mark}-${i}-${buffer.length}.${buffer[0] === 0x89 ? 'png' : 'jpg'}`);
     writeFileSync(at, buffer);
     return at;
-  }));
-  await page.waitForFunction(({ mark, count }) => {
-    const row = [...document.querySelectorAll('#schedule-rows tr')].find((r) => r.cells[0].textContent === mark);
-    return row?.querySelectorAll('button.thumb').length === count
-      && (document.getElementById('job-view').dataset.writing ?? '0') === '0';
-  }, { mark, count });
+  });
 }
 
 /** Clicks Export and answers the file it saved, and its name. */
@@ -172,10 +161,6 @@ async function exported() {
   const at = path.join(work, `${archives++}-${saved.suggestedFilename()}`);
   await saved.saveAs(at);
   return { name: saved.suggestedFilename(), file: at };
-}
-
-async function importFile(file) {
-  await page.locator('#job-import').setInputFiles(file);
 }
 
 // The stored job's photos by mark and place, with their bytes; and every job.
@@ -199,17 +184,11 @@ const stored = () => page.evaluate(() => new Promise((resolve) => {
   };
 })).then((s) => ({ ...s, photos: s.photos.map((p) => ({ ...p, bytes: Buffer.from(p.bytes) })) }));
 
-// What the view said of the file, once it names it.
-async function waitForAlert(file) {
-  await page.waitForFunction((name) => document.getElementById('job-alert').textContent.includes(name), file);
-  return (await view.getByRole('alert').innerText()).trim();
-}
-
 // ---------------------------------------------------------------- journeys
 
 describe('a job with photos travels as one file', () => {
   test('export gives the package, import gives the same job with the same photos, and the chart reads it', async () => {
-    await newJob('Lee house');
+    await newJob(view, 'Lee house');
     await addUnsizedOpening(view, '거실 창, 남쪽', 'W1');
     await addUnsizedOpening(view, 'Bath', 'W2');
     await addUnsizedOpening(view, 'Hall', 'W3');
@@ -218,8 +197,10 @@ describe('a job with photos travels as one file', () => {
     assert.equal(plain.name, 'Lee house.csv');
     const jobFile = readFileSync(plain.file);
     leeJobFile = jobFile;
-    await addPhotos('W1', [pictures.one, pictures.two], 2);
-    await addPhotos('W3', [pictures.three, pictures.png], 2);
+    await addPhotos(view, 'W1', photoFiles('W1', [pictures.one, pictures.two]));
+    await waitForThumbnails(view, 'W1', 2);
+    await addPhotos(view, 'W3', photoFiles('W3', [pictures.three, pictures.png]));
+    await waitForThumbnails(view, 'W3', 2);
     const before = (await stored()).photos;
     cleanPhoto = before[0].bytes;
 
@@ -247,7 +228,7 @@ describe('a job with photos travels as one file', () => {
     // Back into the page as a new job, once the original is gone.
     await button(view, 'Delete job').click();
     await page.waitForFunction(() => document.querySelector('#job-pick').options.length === 0);
-    await importFile(packed.file);
+    await importFile(view, packed.file);
     await waitForStatus(view, 'Imported the job package as job Lee house, with 4 photos.');
     const after = (await stored()).photos;
     assert.deepEqual(after.map((p) => [p.job, p.mark, p.position, p.type, p.width, p.height]),
@@ -258,9 +239,10 @@ describe('a job with photos travels as one file', () => {
   });
 
   test('a job named in Hangul: entry names every unzip lists alike, its name in the job file and on the package', async () => {
-    await newJob('이씨 댁');
+    await newJob(view, '이씨 댁');
     await addUnsizedOpening(view, '안방', 'W1');
-    await addPhotos('W1', [pictures.two], 1);
+    await addPhotos(view, 'W1', photoFiles('W1', [pictures.two]));
+    await waitForThumbnails(view, 'W1', 1);
     const packed = await exported();
     assert.equal(packed.name, '이씨 댁.zip');
     const names = ['job.csv', 'photos.csv', 'photos/0001-1.jpg'];
@@ -279,7 +261,7 @@ describe('a job with photos travels as one file', () => {
     ]);
     assert.ok(execFileSync(chart, ['--schedule', file, '--csv', '-']).equals(leeJobFile), 'the chart reads it');
     const jobsBefore = (await stored()).jobs;
-    await importFile(file);
+    await importFile(view, file);
     await page.waitForFunction(() => /^Imported the job package as job .*, with 1 photo\.$/
       .test(document.getElementById('job-status-text').textContent));
     const now = await stored();
@@ -297,7 +279,7 @@ describe('a job with photos travels as one file', () => {
       { name: 'photos/0002-2.jpg', data: cleanPhoto },
     ]);
     const jobsBefore = (await stored()).jobs;
-    await importFile(file);
+    await importFile(view, file);
     await page.waitForFunction(() => /^Imported the job package as job .*, with 2 photos\.$/
       .test(document.getElementById('job-status-text').textContent));
     const now = await stored();
@@ -366,7 +348,7 @@ describe('where a share sheet takes no archive', () => {
       return at;
     });
     const jobsBefore = (await stored()).jobs;
-    await importFile(picked.reverse());
+    await importFile(view, picked.reverse());
     await page.waitForFunction(() => /^Imported the job package as job .*, with 4 photos\.$/
       .test(document.getElementById('job-status-text').textContent));
     const now = await stored();
@@ -382,8 +364,8 @@ describe('where a share sheet takes no archive', () => {
     writeFileSync(path.join(at, 'Lee house.csv'), leeJobFile);
     writeFileSync(path.join(at, 'IMG_2041.jpg'), cleanPhoto);
     const before = await stored();
-    await importFile([path.join(at, 'Lee house.csv'), path.join(at, 'IMG_2041.jpg')]);
-    const said = await waitForAlert('IMG_2041.jpg');
+    await importFile(view, [path.join(at, 'Lee house.csv'), path.join(at, 'IMG_2041.jpg')]);
+    const said = await waitForAlert(view, { naming: 'IMG_2041.jpg', rendered: true });
     assert.match(said, /“IMG_2041\.jpg” is not named as this job's photos are shared \(such as “Lee house 0001-1\.jpg”\)/);
     assert.deepEqual(await stored(), before);
   });
@@ -431,8 +413,8 @@ describe('a bad package is refused whole', () => {
       const before = await stored();
       const unpackedBefore = await page.evaluate(() => window.unpacked);
       const shown = await page.evaluate(() => document.querySelector('#job-pick').value);
-      await importFile(file);
-      const said = await waitForAlert(path.basename(file));
+      await importFile(view, file);
+      const said = await waitForAlert(view, { naming: path.basename(file), rendered: true });
       assert.match(said, new RegExp(`^${path.basename(file).replace('.', '\\.')} was not imported\\. Nothing was changed:`));
       assert.match(said, problem);
       assert.deepEqual(await stored(), before, 'nothing stored changed');
@@ -453,7 +435,7 @@ describe('a job too large to travel whole', () => {
     const at = path.join(work, 'large', 'Lee house.csv');
     mkdirSync(path.dirname(at), { recursive: true });
     writeFileSync(at, leeJobFile);
-    await importFile(at);
+    await importFile(view, at);
     await page.waitForFunction((count) => document.querySelectorAll('#job-pick option').length === count, jobsBefore.length + 1);
     const name = await page.locator('#job-pick option:checked').textContent();
     await page.evaluate(async ({ name, head }) => {
@@ -477,7 +459,7 @@ describe('a job too large to travel whole', () => {
     let saved = false;
     page.once('download', () => { saved = true; });
     await button(view, 'Export job file').click();
-    const said = await waitForAlert('200 MB');
+    const said = await waitForAlert(view, { naming: '200 MB', rendered: true });
     assert.equal(said, 'the package would be over 200 MB');
     assert.equal(saved, false, 'nothing saved');
     assert.equal(await page.evaluate(() => document.getElementById('job-status-text').textContent), '',
@@ -491,15 +473,16 @@ describe('in Korean', () => {
   test('a package refused and one imported are said in Korean', async () => {
     await page.getByRole('button', { name: '한국어', exact: true }).click();
     await page.waitForFunction(() => document.documentElement.lang === 'ko');
+    // The field's label is Korean now: the input is found by its id.
     try {
       const twice = zipOf([{ name: 'Lee house.csv', data: leeJobFile, deflate: true },
         { name: 'photos.csv', data: Buffer.from('Mark,File\r\nW1,photos/0001-1.jpg\r\n'), deflate: true },
         { name: 'photos/0001-1.jpg', data: cleanPhoto }, { name: 'photos/0001-1.jpg', data: cleanPhoto }]);
-      await importFile(twice);
-      const said = await waitForAlert(path.basename(twice));
+      await page.locator('#job-import').setInputFiles(twice);
+      const said = await waitForAlert(view, { naming: path.basename(twice), rendered: true });
       assert.match(said, new RegExp(`^${path.basename(twice).replace('.', '\\.')} 파일을 가져오지 못했습니다\\. 아무것도 바뀌지 않았습니다\\.`));
       assert.match(said, /압축 파일에 “photos\/0001-1\.jpg” 파일이 두 번 이상 있습니다/);
-      await importFile(zipOf([{ name: 'Lee house.csv', data: leeJobFile, deflate: true },
+      await page.locator('#job-import').setInputFiles(zipOf([{ name: 'Lee house.csv', data: leeJobFile, deflate: true },
         { name: 'photos.csv', data: Buffer.from('Mark,File\r\nW1,photos/0001-1.jpg\r\n'), deflate: true },
         { name: 'photos/0001-1.jpg', data: cleanPhoto }]));
       await page.waitForFunction(() => /^현장 압축 파일을 새 현장으로 가져왔습니다: .*, 사진 1장$/

@@ -15,11 +15,11 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, openReady, parseCsv, serve, stop } from './browser.mjs';
+import {
+  field as box, journeyArguments, launch, openPage, parseCsv, serve, stop, waitForStatus, waitForStatusStart
+} from './browser.mjs';
 
-const [site, chart, webSource] = process.argv.slice(2);
-if (!site || !chart || !webSource)
-  throw new Error('usage: node language.test.mjs SITE CHART WEB_SOURCE');
+const [site, chart, webSource] = journeyArguments(import.meta.url, 'SITE CHART WEB_SOURCE');
 const work = mkdtempSync(path.join(tmpdir(), 'quorvel-language-test-'));
 
 // The page's text tables, as the page loads them.
@@ -138,22 +138,12 @@ class Typed {
   }
 }
 
-const box = (scope, name) => scope.getByLabel(name, { exact: true });
 const jobView = (page) => page.locator('#job-view');
 
 async function ask(page, s, typed, { measured, unit }) {
   await box(page, s.unit).selectOption(unit);
   await box(page, s.measuredOpening).fill(typed.add(measured));
   await page.getByRole('button', { name: s.findSizes, exact: true }).click();
-}
-
-async function waitForStatus(page, text) {
-  await page.waitForFunction((text) => document.getElementById('job-status-text').textContent === text, text);
-}
-
-// A status that goes on after its first words (what was saved, and how).
-async function waitForStatusStart(page, text) {
-  await page.waitForFunction((text) => document.getElementById('job-status-text').textContent.startsWith(`${text} `), text);
 }
 
 // A job file that cannot be read: the second opening's quantity and measure.
@@ -235,7 +225,7 @@ const steps = [
         await view.getByRole('radio', { name: s.noSize, exact: true }).check();
       }
       await view.getByRole('button', { name: s.addOpening, exact: true }).click();
-      await waitForStatusStart(page, s.openingAdded(o.mark));
+      await waitForStatusStart(page, `${s.openingAdded(o.mark)} `);
     }
     await page.locator('#schedule-rows tr.warned').first().waitFor();
   }],
@@ -370,11 +360,6 @@ function countModuleCalls(names) {
   }
 }
 const moduleCalls = (page) => page.evaluate(() => ({ ...window.moduleCalls }));
-
-async function openPage(context, url) {
-  const page = context.pages()[0] ?? await context.newPage();
-  return openReady(page, url, 'body[data-ready="true"]');
-}
 
 // Presses the switch's button and waits until the page shows the language.
 async function chooseLanguage(page, name) {

@@ -12,32 +12,25 @@
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { button, launch, openJobView, serve, stop, writeZip } from './browser.mjs';
+import {
+  button, journeyArguments, launch, median, openJobView, pageJobFile, serve, stop, writeZip
+} from './browser.mjs';
 import { drawnPicture } from './photo-fixtures.mjs';
 
-const [site, runsArgument] = process.argv.slice(2);
-if (!site)
-  throw new Error('usage: node package-bench.mjs SITE [RUNS]');
+const [site, runsArgument] = journeyArguments(import.meta.url, 'SITE [RUNS]');
 const runs = Number(runsArgument ?? 3);
 const Openings = 100;
 const PhotosEach = 3;
 const work = mkdtempSync(path.join(tmpdir(), 'quorvel-package-bench-'));
-
-const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const served = await serve(site);
 const browser = await launch();
 try {
   const page = browser.context.pages()[0] ?? await browser.context.newPage();
   await page.goto(served.url);
-  // The job file as the page writes it, from the module itself.
-  const jobFile = await page.evaluate(async (count) => {
-    const { default: createQuorvel } = await import('./quorvel-web.js');
-    const m = await createQuorvel();
-    const openings = Array.from({ length: count }, (_, i) => ({ mark: `W${i + 1}`, location: `Room ${i + 1}`,
-      measured: '36 x 48', unit: 'in', quantity: 1, line: '', type: '', size: '', note: '' }));
-    return [...m.writeJobFile({ name: 'Bench house', site: '', openings }).bytes];
-  }, Openings);
+  const jobFile = [...await pageJobFile(page, { name: 'Bench house', site: '', openings: Array.from({ length: Openings },
+    (_, i) => ({ mark: `W${i + 1}`, location: `Room ${i + 1}`, measured: '36 x 48', unit: 'in', quantity: 1, line: '',
+      type: '', size: '', note: '' })) })];
   const drawn = [];
   for (let i = 0; i < PhotosEach; ++i)
     drawn.push(await drawnPicture(page, { width: 1600, height: 1200, label: `photo ${i + 1}` }));

@@ -5,9 +5,9 @@
 // Korean from the module's own table.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launch, serve, stop } from './browser.mjs';
+import { journeyArguments, launch, serve, stop } from './browser.mjs';
 
-const [site] = process.argv.slice(2);
+const [site] = journeyArguments(import.meta.url, 'SITE CHART');
 let served;
 let browser;
 let page;

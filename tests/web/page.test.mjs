@@ -11,11 +11,9 @@ import { execFileSync, spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, openReady, parseCsv, serve, stop } from './browser.mjs';
+import { field as box, journeyArguments, launch, openPage, parseCsv, serve, stop } from './browser.mjs';
 
-const [site, chart, catalogueJson] = process.argv.slice(2);
-if (!site || !chart || !catalogueJson)
-  throw new Error('usage: node page.test.mjs SITE CHART CATALOGUE_JSON');
+const [site, chart, catalogueJson] = journeyArguments(import.meta.url, 'SITE CHART CATALOGUE_JSON');
 
 // ---------------------------------------------------------------- native side
 
@@ -39,12 +37,6 @@ function notesOf(line, type) {
 
 // ---------------------------------------------------------------- page side
 
-async function openPage(context, url) {
-  const page = context.pages()[0] ?? await context.newPage();
-  return openReady(page, url, 'body[data-ready="true"]');
-}
-
-const box = (page, name) => page.getByLabel(name, { exact: true });
 // The rough openings: statuses whose accessible name goes on with their
 // figure ("Rough opening, millimetres: 609 x 457"): reading the page, a screen
 // reader says a status's name and not its content.

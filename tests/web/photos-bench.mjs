@@ -13,20 +13,12 @@
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, serve, stop } from './browser.mjs';
+import { journeyArguments, launch, median, serve, stop } from './browser.mjs';
 import { drawnPicture, withExif } from './photo-fixtures.mjs';
 
-const [site, runsArgument] = process.argv.slice(2);
-if (!site)
-  throw new Error('usage: node photos-bench.mjs SITE [RUNS]');
+const [site, runsArgument] = journeyArguments(import.meta.url, 'SITE [RUNS]');
 const runs = Number(runsArgument ?? 5);
 const Count = 10;
-
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 
 // Starts watching the main thread: long tasks and the gaps between frames.
 const watch = (page) => page.evaluate(() => {

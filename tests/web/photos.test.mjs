@@ -13,21 +13,17 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import {
-  addUnsizedOpening,
-  button, field, launch, newProfile, openJobView, removeProfile, restoreStoredJobs, serve, shownJob,
-  startChromium, stop, waitForStatus
+  addPhotos, addUnsizedOpening, button, field, journeyArguments, launch, newJob, newProfile, openJobView,
+  removeProfile, restoreStoredJobs, serve, shownJob, startChromium, stop, waitForAlert, waitForStatus,
+  waitForThumbnails
 } from './browser.mjs';
 import { CameraMake, drawnPicture, jpegSegments, withExif } from './photo-fixtures.mjs';
 
-const [site, , picturesArgument] = process.argv.slice(2);
-if (!site)
-  throw new Error('usage: node photos.test.mjs SITE CHART [PICTURES_DIR]');
-const pictures = picturesArgument ?? mkdtempSync(path.join(tmpdir(), 'quorvel-photo-pictures-'));
-mkdirSync(pictures, { recursive: true });
+const [site, , pictures] = journeyArguments(import.meta.url, 'SITE CHART [PICTURES_DIR]');
 const work = mkdtempSync(path.join(tmpdir(), 'quorvel-photos-test-'));
 
 // The job rules' limits, as the page's module answers them.
@@ -36,49 +32,7 @@ const PerOpening = 6;
 
 // ---------------------------------------------------------------- the page
 
-async function newJob(view, name) {
-  await button(view, 'New job').click();
-  await field(view, 'Job name').fill(name);
-  await view.page().waitForFunction((name) =>
-    document.querySelector('#job-pick').selectedOptions[0]?.textContent === name, name);
-}
-
 const thumbnails = (view, mark) => view.locator(`#schedule-rows tr:has(td:first-child:text-is("${mark}")) button.thumb`);
-
-// Picks files in the chooser that the opening's Add photo opens, as a phone
-// hands over the camera's pictures; answers the chooser's input.
-async function addPhotos(view, mark, files) {
-  const chooser = view.page().waitForEvent('filechooser');
-  await button(view, `Add photo to ${mark}`).click();
-  const picked = await chooser;
-  await picked.setFiles(files);
-  return picked;
-}
-
-// Waits until the opening shows count thumbnails and every write is stored.
-async function waitForThumbnails(view, mark, count) {
-  await view.page().waitForFunction(({ mark, count }) => {
-    const row = [...document.querySelectorAll('#schedule-rows tr')].find((r) => r.cells[0].textContent === mark);
-    // No write on its way (none yet, after a start).
-    return row?.querySelectorAll('button.thumb').length === count
-      && (document.getElementById('job-view').dataset.writing ?? '0') === '0';
-  }, { mark, count }).catch(async (error) => {
-    // What the view showed instead.
-    const shown = await view.page().evaluate(() => ({
-      rows: [...document.querySelectorAll('#schedule-rows tr')].map((row) =>
-        `${row.cells[0].textContent}: ${row.querySelectorAll('button.thumb').length}`),
-      writing: document.getElementById('job-view').dataset.writing,
-      alert: document.getElementById('job-alert').textContent,
-      status: document.getElementById('job-status-text').textContent,
-    }));
-    throw new Error(`${mark} with ${count} photos: ${error.message}\n${JSON.stringify(shown)}`);
-  });
-}
-
-async function waitForAlert(view) {
-  await view.page().waitForFunction(() => document.getElementById('job-alert').textContent !== '');
-  return (await view.getByRole('alert').innerText()).trim();
-}
 
 // Every stored photo, as the database holds it: its fields, its bytes, and
 // the colour at four corners of its pixels (decoded as stored: nothing is
@@ -192,7 +146,7 @@ describe('photos added through the camera input', () => {
     await waitForThumbnails(view, 'W1', 4);
     await waitForStatus(view, '4 photos added to W1.');
 
-    const alert = await waitForAlert(view);
+    const alert = await waitForAlert(view, { rendered: true });
     assert.match(alert, /2 photos were not added\. Nothing else was changed/);
     assert.match(alert, /IMG_0412\.HEIC: a HEIC photo, which this browser cannot read/);
     assert.match(alert, /broken\.jpg: not a photo this browser can read/);
@@ -236,7 +190,7 @@ describe('photos added through the camera input', () => {
   test('an opening keeps at most its limit; the one over it is refused and Add photo is off', async () => {
     await addPhotos(view, 'W1', [camera.upright, camera.turnedRight, camera.upright]);
     await waitForThumbnails(view, 'W1', PerOpening);
-    assert.match(await waitForAlert(view), /upright\.jpg: W1 already has 6 photos, as many as an opening keeps/);
+    assert.match(await waitForAlert(view, { rendered: true }), /upright\.jpg: W1 already has 6 photos, as many as an opening keeps/);
     assert.ok(await button(view, 'Add photo to W1').isDisabled());
     assert.equal((await storedPhotos(page)).length, PerOpening);
   });
@@ -390,7 +344,7 @@ describe('nothing added is lost', () => {
         };
       });
       await addPhotos(view, 'W1', [camera.turnedLeft]);
-      const alert = await waitForAlert(view);
+      const alert = await waitForAlert(view, { rendered: true });
       assert.match(alert, /turned-left\.jpg: The browser's storage for this page is full/);
       await page.waitForFunction(() => document.getElementById('job-view').dataset.writing === '0');
       assert.equal(await thumbnails(view, 'W1').count(), 1);
@@ -410,7 +364,7 @@ describe('nothing added is lost', () => {
     try {
       const page = context.pages()[0];
       const view = await openJobView(page, served.url);
-      assert.match(await waitForAlert(view), /does not let the page save/);
+      assert.match(await waitForAlert(view, { rendered: true }), /does not let the page save/);
       await newJob(view, 'No storage');
       await addUnsizedOpening(view, 'Shed', 'W1');
       await addPhotos(view, 'W1', [camera.upright, camera.png]);
@@ -481,7 +435,7 @@ describe('stored jobs and a newer page', () => {
         };
       }));
       const view = await openJobView(page, served.url);
-      const alert = await waitForAlert(view);
+      const alert = await waitForAlert(view, { rendered: true });
       assert.match(alert, /written by a newer version of this page/);
       assert.doesNotMatch(alert, /does not let the page save/);
       assert.ok(await button(view, 'New job').isDisabled());

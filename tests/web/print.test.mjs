@@ -13,16 +13,12 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, parseCsv, serve, stop } from './browser.mjs';
+import { journeyArguments, launch, pageJobFile, parseCsv, serve, stop } from './browser.mjs';
 
-const [site, chart, shotsArgument] = process.argv.slice(2);
-if (!site || !chart)
-  throw new Error('usage: node print.test.mjs SITE CHART [SHOTS_DIR]');
-const shots = shotsArgument ?? mkdtempSync(path.join(tmpdir(), 'quorvel-print-shots-'));
-mkdirSync(shots, { recursive: true });
+const [site, chart, shots] = journeyArguments(import.meta.url, 'SITE CHART [SHOTS_DIR]');
 const work = mkdtempSync(path.join(tmpdir(), 'quorvel-print-test-'));
 
 const chartEnv = { ...process.env, QT_QPA_PLATFORM: 'offscreen', LANG: 'C.UTF-8', LANGUAGE: '', LC_ALL: '' };
@@ -91,20 +87,12 @@ const openings = Array.from({ length: 30 }, (_, i) => {
   };
 });
 
-// The job file as the page writes it (a cell a spreadsheet would take for
-// a formula gets one ' in front); the derived columns are left to the page.
-function jobFile(name, site) {
-  const quote = (cell) => {
-    const text = /^[=+\-@\t\r']/.test(cell) ? `'${cell}` : cell;
-    return /[",\r\n]/.test(text) ? `"${text.replace(/"/g, '""')}"` : text;
-  };
-  const header = 'Job,Site,Mark,Location,Measured opening,Unit,Quantity,Product line,Type,Size,Note,Diagonals,' +
-    'Rough opening (feet-inches),Rough opening (mm),Width gap (mm),Height gap (mm),Warning';
-  const rows = openings.map((o) => [name, site, o.mark, o.location, o.measured, 'mm', String(o.quantity),
-    o.chosen?.line ?? '', o.chosen?.type ?? '', o.chosen?.size ?? '', o.note, o.diagonals, '', '', '', '', '']
-    .map(quote).join(','));
-  return `\uFEFF${[header, ...rows].join('\r\n')}\r\n`;
-}
+// The job as the module takes it, for the page to write its job file.
+const jobOf = (name, site) => ({
+  name, site, openings: openings.map((o) => ({ mark: o.mark, location: o.location, measured: o.measured, unit: 'mm',
+    quantity: o.quantity, line: o.chosen?.line ?? '', type: o.chosen?.type ?? '', size: o.chosen?.size ?? '',
+    note: o.note, diagonals: o.diagonals })),
+});
 
 // ---------------------------------------------------------------- the PDF
 
@@ -220,7 +208,7 @@ describe('the printed window schedule', () => {
       await button.click();
       await page.waitForFunction((code) => document.documentElement.lang === code, code);
       const file = path.join(work, `${code}.csv`);
-      writeFileSync(file, jobFile(words.name, words.site));
+      writeFileSync(file, await pageJobFile(page, jobOf(words.name, words.site)));
       await page.locator('#job-import').setInputFiles(file);
       await page.waitForFunction((name) => document.querySelector('#job-pick').selectedOptions[0]?.textContent === name
         && document.querySelectorAll('#schedule-rows tr').length === 30, words.name);

@@ -10,12 +10,10 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { launch, serve, stop } from './browser.mjs';
+import { journeyArguments, launch, serve, stop } from './browser.mjs';
 import { drawnPicture } from './photo-fixtures.mjs';
 
-const [site] = process.argv.slice(2);
-if (!site)
-  throw new Error('usage: node reader.test.mjs SITE CHART');
+const [site] = journeyArguments(import.meta.url, 'SITE CHART');
 
 let served;
 before(async () => { served = await serve(site); });
