@@ -2,7 +2,7 @@
 // What the Job view keeps and tells, as types for the scripts' checks.
 export {};
 
-/** @typedef {import('./store.js').JobStore | import('./memory-store.js').MemoryStore} Store */
+/** @typedef {import('./store.js').JobStore} Store the database's, or the page's memory's (memory-store.js) */
 
 /** A job's own fields, as stored: one record per job. */
 /** @typedef {{id: string, name: string, site: string, created: number, exported: number}} JobRecord */

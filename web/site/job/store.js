@@ -13,6 +13,16 @@
 // that an opening's fields are never rewritten with them and a photo the
 // disk cannot take fails alone. Whatever removes an opening or a job removes
 // its photos in the same transaction, and its undo puts them back in one.
+//
+// The rules are written once, in JobStore, over the tables of one
+// transaction; the database gives those tables here, and where the browser
+// refuses storage the page's memory gives the same (memory-store.js), so
+// that both answer alike: the contract their shared tests hold them to.
+
+import { DatabaseTables } from './database-tables.js';
+
+/** @typedef {import('./tables.js').Tables} Tables */
+/** @typedef {import('./tables.js').Table} Table */
 
 export const DatabaseName = 'quorvel-jobs';
 
@@ -92,22 +102,16 @@ export class GoneError extends Error {
   }
 }
 
-function promised(request) {
-  return new Promise((resolve, reject) => {
-    request.onsuccess = () => resolve(request.result);
-    request.onerror = () => reject(request.error);
-  });
-}
-
 export class JobStore {
   // Opens the database, running whatever migrations it has not had.
   // onBlocked: an older tab holds the database open; onVersionChange: a
-  // newer tab needs it (this one has already let go).
-  static open({ onBlocked, onVersionChange }) {
+  // newer tab needs it (this one has already let go). name: a database
+  // other than the page's, for the store's own tests.
+  static open({ onBlocked, onVersionChange }, name = DatabaseName) {
     return new Promise((resolve, reject) => {
       let request;
       try {
-        request = indexedDB.open(DatabaseName, migrations.length);
+        request = indexedDB.open(name, migrations.length);
       } catch (error) {
         reject(error);
         return;
@@ -125,62 +129,46 @@ export class JobStore {
           db.close();
           onVersionChange?.();
         };
-        resolve(new JobStore(db));
+        resolve(new JobStore(new DatabaseTables(db)));
       };
     });
   }
 
-  constructor(db) {
-    this.db = db;
+  /** @param {Tables} tables */
+  constructor(tables) {
+    this.tables = tables;
   }
 
   get persistent() {
-    return true;
+    return this.tables.persistent;
   }
 
-  // Runs work(stores) in one transaction and resolves with its answer once
-  // the transaction has committed.
+  /** @type {Tables['transact']} */
   transact(names, mode, work) {
-    return new Promise((resolve, reject) => {
-      const tx = this.db.transaction(names, mode, { durability: 'strict' });
-      const stores = Object.fromEntries(names.map((name) => [name, tx.objectStore(name)]));
-      let answer;
-      let failure;
-      tx.oncomplete = () => resolve(answer);
-      // A failed request aborts the whole transaction: nothing half-written.
-      tx.onerror = () => { failure ??= tx.error; };
-      tx.onabort = () => reject(failure ?? tx.error ?? new Error('aborted'));
-      Promise.resolve()
-        .then(() => work(stores, tx))
-        .then((value) => { answer = value; })
-        .catch((error) => {
-          failure = error;
-          try { tx.abort(); } catch { /* already finished */ }
-        });
-    });
+    return this.tables.transact(names, mode, work);
   }
 
   async jobs() {
-    return this.transact(['jobs'], 'readonly', ({ jobs }) => promised(jobs.getAll()));
+    return this.transact(['jobs'], 'readonly', ({ jobs }) => jobs.all());
   }
 
   async job(id) {
-    return this.transact(['jobs'], 'readonly', ({ jobs }) => promised(jobs.get(id)));
+    return this.transact(['jobs'], 'readonly', ({ jobs }) => jobs.get(id));
   }
 
   // The job's openings in the builder's order.
   async openings(jobId) {
     const list = await this.transact(['openings'], 'readonly',
-      ({ openings }) => promised(openings.index('byJob').getAll(jobId)));
+      ({ openings }) => openings.byIndex('byJob', jobId));
     return list.sort((a, b) => a.position - b.position);
   }
 
   async opening(id) {
-    return this.transact(['openings'], 'readonly', ({ openings }) => promised(openings.get(id)));
+    return this.transact(['openings'], 'readonly', ({ openings }) => openings.get(id));
   }
 
   async addJob(job) {
-    await this.transact(['jobs'], 'readwrite', ({ jobs }) => promised(jobs.add(job)));
+    await this.transact(['jobs'], 'readwrite', ({ jobs }) => jobs.add(job));
     return job;
   }
 
@@ -189,7 +177,7 @@ export class JobStore {
   // in the same transaction.
   async addWholeJob(job, openings, name, photos = []) {
     return this.transact(['jobs', 'openings', 'photos'], 'readwrite', async (stores) => {
-      const taken = (await promised(stores.jobs.getAll())).map((j) => j.name);
+      const taken = (await stores.jobs.all()).map((j) => j.name);
       const named = { ...job, name: name(taken) };
       stores.jobs.add(named);
       for (const opening of openings)
@@ -204,7 +192,7 @@ export class JobStore {
   // tab, stay as they are.
   async setJobField(id, field, value) {
     return this.transact(['jobs'], 'readwrite', async ({ jobs }) => {
-      const job = await promised(jobs.get(id));
+      const job = await jobs.get(id);
       if (!job)
         throw new GoneError();
       job[field] = value;
@@ -219,10 +207,10 @@ export class JobStore {
   // merge no longer fits them.
   async mergeOpenings(jobId, merge) {
     return this.transact(['jobs', 'openings'], 'readwrite', async (stores) => {
-      const job = await promised(stores.jobs.get(jobId));
+      const job = await stores.jobs.get(jobId);
       if (!job)
         throw new GoneError();
-      const openings = (await promised(stores.openings.index('byJob').getAll(jobId)))
+      const openings = (await stores.openings.byIndex('byJob', jobId))
         .sort((a, b) => a.position - b.position);
       const added = merge(job, openings);
       if (!added)
@@ -238,8 +226,8 @@ export class JobStore {
   // photo added to them since.
   async removeOpenings(ids) {
     return this.transact(['openings', 'photos'], 'readwrite', async ({ openings, photos }) => {
-      const stored = (await Promise.all(ids.map((id) => promised(openings.get(id))))).filter(Boolean);
-      const taken = (await Promise.all(stored.map((o) => promised(photos.index('byOpening').getAllKeys(o.id))))).flat();
+      const stored = (await Promise.all(ids.map((id) => openings.get(id)))).filter(Boolean);
+      const taken = (await Promise.all(stored.map((o) => photos.byIndex('byOpening', o.id)))).flat().map((p) => p.id);
       for (const opening of stored)
         openings.delete(opening.id);
       for (const id of taken)
@@ -251,9 +239,9 @@ export class JobStore {
   // Removes a job, its openings and their photos; answers them, for an undo.
   async deleteJob(id) {
     return this.transact(['jobs', 'openings', 'photos'], 'readwrite', async (stores) => {
-      const job = await promised(stores.jobs.get(id));
-      const openings = await promised(stores.openings.index('byJob').getAll(id));
-      const photos = await promised(stores.photos.index('byJob').getAll(id));
+      const job = await stores.jobs.get(id);
+      const openings = await stores.openings.byIndex('byJob', id);
+      const photos = await stores.photos.byIndex('byJob', id);
       stores.jobs.delete(id);
       for (const opening of openings)
         stores.openings.delete(opening.id);
@@ -276,7 +264,7 @@ export class JobStore {
   // Adds an opening at the end of its job.
   async addOpening(opening) {
     return this.transact(['openings'], 'readwrite', async ({ openings }) => {
-      const siblings = await promised(openings.index('byJob').getAll(opening.jobId));
+      const siblings = await openings.byIndex('byJob', opening.jobId);
       const record = {
         ...opening,
         position: siblings.reduce((last, o) => Math.max(last, o.position), 0) + 1,
@@ -299,7 +287,7 @@ export class JobStore {
   // Writes only the fields given, over what is stored now.
   async updateOpening(id, changes) {
     return this.transact(['openings'], 'readwrite', async ({ openings }) => {
-      const stored = await promised(openings.get(id));
+      const stored = await openings.get(id);
       if (!stored)
         throw new GoneError();
       const record = { ...stored, ...changes };
@@ -311,10 +299,10 @@ export class JobStore {
   // Removes an opening and its photos; answers them, for an undo.
   async deleteOpening(id) {
     return this.transact(['openings', 'photos'], 'readwrite', async (stores) => {
-      const opening = await promised(stores.openings.get(id));
+      const opening = await stores.openings.get(id);
       if (!opening)
         throw new GoneError();
-      const photos = await promised(stores.photos.index('byOpening').getAll(id));
+      const photos = await stores.photos.byIndex('byOpening', id);
       stores.openings.delete(id);
       for (const photo of photos)
         stores.photos.delete(photo.id);
@@ -325,14 +313,14 @@ export class JobStore {
   // An opening's photos in their order.
   async photosOfOpening(openingId) {
     const list = await this.transact(['photos'], 'readonly',
-      ({ photos }) => promised(photos.index('byOpening').getAll(openingId)));
+      ({ photos }) => photos.byIndex('byOpening', openingId));
     return list.sort((a, b) => a.position - b.position);
   }
 
   // A job's photos, by opening and then in their order.
   async photosOfJob(jobId) {
     const list = await this.transact(['photos'], 'readonly',
-      ({ photos }) => promised(photos.index('byJob').getAll(jobId)));
+      ({ photos }) => photos.byIndex('byJob', jobId));
     return list.sort((a, b) => a.openingId.localeCompare(b.openingId) || a.position - b.position);
   }
 
@@ -341,15 +329,15 @@ export class JobStore {
   // meanwhile, or one more than it may hold, is refused. Answers it as stored.
   async addPhoto(photo, limit) {
     return this.transact(['openings', 'photos'], 'readwrite', async (stores) => {
-      const [opening, siblings] = await Promise.all([promised(stores.openings.get(photo.openingId)),
-        promised(stores.photos.index('byOpening').getAll(photo.openingId))]);
+      const [opening, siblings] = await Promise.all([stores.openings.get(photo.openingId),
+        stores.photos.byIndex('byOpening', photo.openingId)]);
       if (!opening)
         throw new GoneError();
       const position = freePosition(siblings, limit);
       if (position < 0)
         throw new PhotosFullError(limit);
       const record = { ...photo, jobId: opening.jobId, position };
-      await promised(stores.photos.add(record));
+      await stores.photos.add(record);
       return record;
     });
   }
@@ -357,7 +345,7 @@ export class JobStore {
   // Removes one photo; answers it, for an undo.
   async deletePhoto(id) {
     return this.transact(['photos'], 'readwrite', async ({ photos }) => {
-      const stored = await promised(photos.get(id));
+      const stored = await photos.get(id);
       if (!stored)
         throw new GoneError();
       photos.delete(id);
@@ -369,8 +357,8 @@ export class JobStore {
   // another photo has taken it meanwhile.
   async restorePhoto(photo, limit) {
     return this.transact(['openings', 'photos'], 'readwrite', async (stores) => {
-      const [opening, siblings] = await Promise.all([promised(stores.openings.get(photo.openingId)),
-        promised(stores.photos.index('byOpening').getAll(photo.openingId))]);
+      const [opening, siblings] = await Promise.all([stores.openings.get(photo.openingId),
+        stores.photos.byIndex('byOpening', photo.openingId)]);
       if (!opening)
         throw new GoneError();
       const position = siblings.some((p) => p.position === photo.position) ? freePosition(siblings, limit)
@@ -378,7 +366,7 @@ export class JobStore {
       if (position < 0)
         throw new PhotosFullError(limit);
       const record = { ...photo, position };
-      await promised(stores.photos.add(record));
+      await stores.photos.add(record);
       return record;
     });
   }
@@ -386,7 +374,7 @@ export class JobStore {
   // Swaps the places of two openings: two records, nothing else.
   async swapOpenings(firstId, secondId) {
     return this.transact(['openings'], 'readwrite', async ({ openings }) => {
-      const [first, second] = await Promise.all([promised(openings.get(firstId)), promised(openings.get(secondId))]);
+      const [first, second] = await Promise.all([openings.get(firstId), openings.get(secondId)]);
       if (!first || !second)
         throw new GoneError();
       [first.position, second.position] = [second.position, first.position];
@@ -399,7 +387,7 @@ export class JobStore {
   // The unique index refuses a second opening with the same mark key.
   async putUnique(store, record, method) {
     try {
-      await promised(store[method](record));
+      await store[method](record);
     } catch (error) {
       if (/** @type {any} */ (error)?.name === 'ConstraintError')
         throw new MarkTakenError(record.mark);
