@@ -8,7 +8,7 @@
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync, spawnSync } from 'node:child_process';
-import { cpSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readdirSync, readFileSync, renameSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { field as box, journeyArguments, launch, openPage, parseCsv, serve, stop } from './browser.mjs';
@@ -597,6 +597,94 @@ describe('offline', () => {
     } finally {
       await close();
       await stop(own.server);
+    }
+  });
+
+  // The header's status of the page's readiness for use without a network,
+  // each time its words changed, and whether a screen reader was told (it was
+  // a live region then).
+  const OfflineReady = 'Ready to work without a signal';
+  const NotSaved = 'No connection, and this page is not yet saved for use without a signal: ' +
+    'keep it open until the connection is back, or it will not open again.';
+  const NewVersionReady = 'A new version of this page is ready to work without a signal. ' +
+    'Reload the page to use it; every job is kept.';
+  function watchOfflineStatus() {
+    window.offlineStatus = [];
+    new MutationObserver((records) => {
+      const region = document.getElementById('offline-status');
+      if (!region || !records.some((record) => region.contains(record.target)))
+        return;
+      window.offlineStatus.push({ text: region.textContent, said: region.getAttribute('role') === 'status' });
+    }).observe(document, { subtree: true, childList: true, characterData: true });
+  }
+  const offlineStatus = (page) => page.evaluate(() => window.offlineStatus);
+  const offlineStatusShows = (page, text) =>
+    page.waitForFunction((wanted) => document.getElementById('offline-status')?.textContent === wanted, text);
+
+  test('the builder is told when the page works without a signal, and plainly when the signal goes before that', async () => {
+    // The worker held back at first, as a slow link holds back the storing.
+    const copy = mkdtempSync(path.join(tmpdir(), 'quorvel-web-site-'));
+    cpSync(site, copy, { recursive: true });
+    const worker = path.join(copy, 'sw.js');
+    renameSync(worker, `${worker}.held`);
+    let own = await serve(copy);
+    const { context, errors, close } = await launch({ serviceWorker: true });
+    try {
+      const page = context.pages()[0];
+      await page.addInitScript(watchOfflineStatus);
+      await openPage(context, own.url);
+      assert.equal(await page.locator('#offline-status').textContent(), '');
+
+      // The signal goes before the page is stored: said plainly, and true.
+      await context.setOffline(true);
+      await offlineStatusShows(page, NotSaved);
+      await assert.rejects(context.newPage().then((other) => other.goto(own.url)));
+
+      // Back: the page is stored and says so, once, on both views.
+      renameSync(`${worker}.held`, worker);
+      await context.setOffline(false);
+      await offlineStatusShows(page, OfflineReady);
+      assert.deepEqual((await offlineStatus(page)).filter((change) => change.said && change.text !== '').map((c) => c.text),
+        [NotSaved, OfflineReady]);
+      await page.getByRole('link', { name: 'Job', exact: true }).click();
+      await page.waitForSelector('#job-view[data-ready="true"]');
+      assert.ok(await page.locator('#offline-status').isVisible());
+      // In Korean, in the glossary's words, and not said again for the switch.
+      await page.getByRole('button', { name: '한국어', exact: true }).click();
+      await offlineStatusShows(page, '인터넷 연결 없이 쓸 준비가 되었습니다');
+      await page.getByRole('button', { name: 'English', exact: true }).click();
+      await offlineStatusShows(page, OfflineReady);
+      assert.equal((await offlineStatus(page)).filter((change) => change.said && change.text !== '').length, 2);
+
+      // The signal goes after it: nothing more to say, and the page opens again.
+      await context.setOffline(true);
+      await stop(own.server);
+      await page.goto(own.url);
+      await page.waitForSelector('body[data-ready="true"]');
+      await offlineStatusShows(page, OfflineReady);
+      assert.deepEqual((await offlineStatus(page)).filter((change) => change.said && change.text !== ''), []);
+
+      // A new version, stored behind the open page, says so; a reload brings it in.
+      writeFileSync(worker, readFileSync(worker, 'utf8').replace(/const VERSION = '[^']*'/, "const VERSION = 'quorvel-next'"));
+      const index = path.join(copy, 'index.html');
+      writeFileSync(index, readFileSync(index, 'utf8').replace('<h1>Quorvel</h1>', '<h1>Quorvel 2</h1>'));
+      own = await serve(copy, own.port);
+      await context.setOffline(false);
+      await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
+      await offlineStatusShows(page, NewVersionReady);
+      assert.deepEqual((await offlineStatus(page)).filter((change) => change.said && change.text !== '').map((c) => c.text),
+        [NewVersionReady]);
+      await context.setOffline(true);
+      await stop(own.server);
+      await page.reload();
+      await page.waitForSelector('body[data-ready="true"]');
+      assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'Quorvel 2');
+      await offlineStatusShows(page, OfflineReady);
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+      await stop(own.server);
+      rmSync(copy, { recursive: true, force: true });
     }
   });
 

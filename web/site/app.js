@@ -7,6 +7,7 @@
 import { language, onLanguageChange, preferredLanguage, speakWith, useLanguage } from './language.js';
 import { startLookup } from './sizes/lookup.js';
 import { startFitForm } from './sizes/fit-form.js';
+import { startOfflineStatus } from './offline.js';
 
 // The module is asked for once the markup's opening photograph is painted (or
 // two seconds on): on a weak signal the two would share the line, and the
@@ -86,15 +87,18 @@ else
   window.addEventListener('hashchange', openJobView, { once: true });
 
 // Cached for use without a network once the page has what it needs and the
-// browser is idle: filling the cache must not hold up the first answer.
+// browser is idle: filling the cache must not hold up the first answer. The
+// header says when it is done.
 if ('serviceWorker' in navigator) {
-  const register = () => {
+  // Refused where the browser keeps no site data: the page works on without it.
+  const register = () => navigator.serviceWorker.register('sw.js');
+  startOfflineStatus(/** @type {HTMLElement} */ (document.getElementById('offline-status')), register);
+  const registerWhenIdle = () => {
     const idle = window.requestIdleCallback ?? ((/** @type {() => void} */ callback) => setTimeout(callback, 1));
-    // Refused where the browser keeps no site data: the page works on without it.
-    idle(() => navigator.serviceWorker.register('sw.js').catch(() => {}));
+    idle(() => register().catch(() => {}));
   };
   if (document.readyState === 'complete')
-    register();
+    registerWhenIdle();
   else
-    window.addEventListener('load', register);
+    window.addEventListener('load', registerWhenIdle);
 }

@@ -18,6 +18,13 @@ export const strings = {
   viewSizes: 'Sizes',
   viewJob: 'Job',
   language: 'Language',
+  // Whether the page opens again without a network: said once when it is
+  // stored, and plainly when the connection drops before that.
+  offlineReady: 'Ready to work without a signal',
+  offlineNotSaved:
+    'No connection, and this page is not yet saved for use without a signal: keep it open until the connection is back, or it will not open again.',
+  newVersionReady:
+    'A new version of this page is ready to work without a signal. Reload the page to use it; every job is kept.',
 
   // ------------------------------------------------------------ a size's rough opening
   catalogueHeading: 'Rough opening of a size',

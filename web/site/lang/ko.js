@@ -13,6 +13,11 @@ export const strings = {
   viewSizes: '규격',
   viewJob: '현장',
   language: '언어',
+  offlineReady: '인터넷 연결 없이 쓸 준비가 되었습니다',
+  offlineNotSaved:
+    '인터넷 연결이 끊겼고, 이 페이지는 아직 인터넷 연결 없이 쓸 수 있도록 저장되지 않았습니다. 연결이 돌아올 때까지 이 페이지를 닫거나 새로고침하지 마십시오.',
+  newVersionReady:
+    '이 페이지의 새 버전이 인터넷 연결 없이 쓸 준비가 되었습니다. 새 버전을 쓰려면 페이지를 새로고침하십시오. 모든 현장은 그대로 있습니다.',
 
   // ------------------------------------------------------------ a size's rough opening
   catalogueHeading: '규격별 개구부 치수',
