@@ -35,7 +35,7 @@ try {
     document.getElementById('job-status-text').textContent === text, text);
 
   await button('New job').click();
-  await status('Job New job started.');
+  await status('Started a new job, named New job.');
   await field('Job name').fill('이 씨 댁 Lee house');
   await field('Site').fill('서울 마포구 Mapo-gu, "north" lot');
   const openings = [
@@ -80,7 +80,7 @@ try {
   await field('Import job file').setInputFiles(exported);
   await page.waitForFunction(() => document.querySelectorAll('#job-pick option').length === 2);
   await button('New job').click();
-  await status('Job New job started.');
+  await status('Started a new job, named New job.');
   await field('Job name').fill('Empty job');
   await page.waitForFunction(() => document.querySelector('#job-pick').selectedOptions[0]?.textContent === 'Empty job');
   await page.waitForSelector('#job-view[data-writing="0"]');

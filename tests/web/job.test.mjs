@@ -574,7 +574,7 @@ migrations.push(function nextSchema(db, tx) {
       await field(view, 'Site').click();
       await page.keyboard.type('Wrong site');
       await page.evaluate(() => { window.holdJobs = false; });
-      await waitForStatus(view, 'Job New job started.');
+      await waitForStatus(view, 'Started a new job, named New job.');
       await page.waitForFunction(() => document.getElementById('job-view').dataset.writing === '0');
       assert.deepEqual(await jobNames(view), ['First house', 'New job']);
       const stored = (await records(page)).jobs.map((job) => [job.name, job.site]);

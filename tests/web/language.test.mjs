@@ -493,10 +493,11 @@ describe('choosing the language', () => {
         assert.equal(await page.locator('meta[name=description]').getAttribute('content'), s.description);
         assert.ok(await page.getByRole('heading', { name: s.fitHeading, exact: true }).isVisible());
         assert.equal(await box(page, s.unit).inputValue(), c.unit);
-        // The rough openings' accessible names, in the language, with their figures.
+        // The rough openings' accessible names, in the language, and their figures.
         const first = sizes[0];
-        assert.ok(await page.getByRole('status', { name: s.namedValue(s.millimetresName, first.millimetres), exact: true })
-          .isVisible());
+        const figure = page.getByRole('status', { name: s.millimetresName, exact: true });
+        assert.ok(await figure.isVisible());
+        assert.equal(await figure.textContent(), first.millimetres);
         // The installable page's name, from the language's manifest.
         const manifest = await page.evaluate(async () => {
           const link = document.querySelector('link[rel=manifest]');

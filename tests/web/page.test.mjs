@@ -37,16 +37,12 @@ function notesOf(line, type) {
 
 // ---------------------------------------------------------------- page side
 
-// The rough openings: statuses whose accessible name goes on with their
-// figure ("Rough opening, millimetres: 609 x 457"): reading the page, a screen
-// reader says a status's name and not its content.
+// The rough openings: statuses named by what they are, their figure their
+// content, so that the figure is said once.
 const FeetInchesName = 'Rough opening, feet and inches';
 const MillimetresName = 'Rough opening, millimetres';
-const named = (name, value) => (value ? `${name}: ${value}` : name);
-const feetInches = (page, value) =>
-  page.getByRole('status', { name: named(FeetInchesName, value), exact: true });
-const millimetres = (page, value) =>
-  page.getByRole('status', { name: named(MillimetresName, value), exact: true });
+const feetInches = (page) => page.getByRole('status', { name: FeetInchesName, exact: true });
+const millimetres = (page) => page.getByRole('status', { name: MillimetresName, exact: true });
 
 // Which of the three lists have had their entries replaced since the last call.
 async function watchLists(page) {
@@ -101,8 +97,8 @@ async function seeThroughPixels(page, id) {
 async function chooseAndCheckSize(page, expected) {
   await box(page, 'SIZE').selectOption({ label: expected.size });
   // Found by a name that holds the figure, and showing the stored text exactly.
-  assert.equal(await feetInches(page, expected.feetInches).textContent(), expected.feetInches, expected.size);
-  assert.equal(await millimetres(page, expected.millimetres).textContent(), expected.millimetres, expected.size);
+  assert.equal(await feetInches(page).textContent(), expected.feetInches, expected.size);
+  assert.equal(await millimetres(page).textContent(), expected.millimetres, expected.size);
   // Choosing a size leaves the lists' entries alone.
   assert.deepEqual(await refilledLists(page), [], expected.size);
   const listed = expected.millimetres !== '';
@@ -153,11 +149,12 @@ describe('the catalogue through the page\'s lists', () => {
   test('the lists hold the window\'s entries in order, and each choice selects what the window selects', async () => {
     const page = await openPage(browser.context, served.url);
     assert.deepEqual(await entries(box(page, 'COMPANY')), { texts: lines, selected: 0 });
-    // The first size's rough opening, as the accessibility tree holds it (the
-    // snapshot quotes a name with a colon in it).
+    // The first size's rough opening, as the accessibility tree holds it: its
+    // figure once, as the status's content and not in its name.
     const first = sizesOf(lines[0], typesOf(lines[0])[0])[0];
     const snapshot = await page.locator('.result').ariaSnapshot();
-    assert.ok(snapshot.includes(`- 'status "${MillimetresName}: ${first.millimetres}"': ${first.millimetres}`), snapshot);
+    assert.ok(snapshot.includes(`- status "${MillimetresName}": ${first.millimetres}`), snapshot);
+    assert.equal(snapshot.split(first.millimetres).length - 1, 1, snapshot);
     await watchLists(page);
     // A list is refilled only when its entries change: a screen reader
     // announces a refilled list again.

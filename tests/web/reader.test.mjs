@@ -114,10 +114,17 @@ describe('a blind builder runs a job by keys', () => {
       'No job yet. Start one with New job, or import a job file.');
   });
 
+  test('with no job yet, Tab goes from the heading to New job: no empty list of jobs to open', async () => {
+    assert.equal(await page.getByRole('combobox', { name: 'Open job', exact: true }).count(), 0);
+    await page.keyboard.press('Tab');
+    const node = await focused(page);
+    assert.deepEqual([node.role, node.name], ['button', 'New job']);
+  });
+
   test('New job says the job started, and the storage notice only the first time', async () => {
     await tabTo(page, 'button', 'New job');
     await page.keyboard.press('Enter');
-    await waitForRegion(page, 'job-status', (t) => t === 'Job New job started.', 'the new job');
+    await waitForRegion(page, 'job-status', (t) => t === 'Started a new job, named New job.', 'the new job');
     const notice = page.locator('#job-notice');
     await notice.waitFor();
     assert.match(await notice.textContent(), /^This browser may clear saved jobs/);
@@ -126,7 +133,7 @@ describe('a blind builder runs a job by keys', () => {
     // A second job changes the notice's last words; it is not said again.
     await tabTo(page, 'button', 'New job');
     await page.keyboard.press('Enter');
-    await waitForRegion(page, 'job-status', (t) => t === 'Job New job (2) started.', 'the second job');
+    await waitForRegion(page, 'job-status', (t) => t === 'Started a new job, named New job (2).', 'the second job');
     assert.equal(await notice.getAttribute('role'), null);
     assert.equal((await heard()).filter((h) => h.region === 'job-notice' && h.text !== '').length, saidBefore);
   });

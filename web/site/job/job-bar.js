@@ -18,6 +18,8 @@ export function exportedText(job) {
 export function startJobBar(state, $) {
   const showJobs = () => {
     $('job-pick').replaceChildren(...state.jobs.map((job) => new Option(job.name, job.id)));
+    // An empty list would be a stop in the tab order that offers nothing.
+    $('job-pick-field').hidden = state.jobs.length === 0;
     $('job-empty').hidden = state.jobs.length > 0;
   };
   const showJob = () => {

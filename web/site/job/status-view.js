@@ -62,13 +62,13 @@ export function startStatus(state, $, section) {
   });
   onLanguageChange(show);
   // The Undo button goes away with what it undid: focus goes to what came
-  // back, or to the job list.
+  // back, or to the job list (New job when there is no job to list).
   $('job-undo').addEventListener('click', async () => {
     const restored = await state.undo();
     if (restored?.openingId)
       focusOpening($, restored.openingId);
     else
-      $('job-pick').focus();
+      ($('job-pick-field').hidden ? $('job-new') : $('job-pick')).focus();
   });
 }
 

@@ -35,10 +35,9 @@ export const strings = {
   roughOpeningSize: 'ROUGH OPENING SIZE',
   feetAndInches: 'Feet and inches',
   millimetres: 'Millimetres',
-  // The rough openings' accessible names, said before their figures.
+  // The rough openings' accessible names, said before their figures, which are their content.
   feetInchesName: 'Rough opening, feet and inches',
   millimetresName: 'Rough opening, millimetres',
-  namedValue: (name, value) => (value ? `${name}: ${value}` : name),
   noOpening: 'No rough opening is listed for this size.',
 
   // ------------------------------------------------------------ which sizes fit
@@ -157,7 +156,7 @@ export const strings = {
   openingDeleted: (mark) => `Opening ${mark} deleted.`,
   openingRestored: (mark) => `Opening ${mark} is back.`,
   openingMoved: (mark, place, count) => `${mark} is now ${place} of ${count}.`,
-  jobCreated: (name) => `Job ${name} started.`,
+  jobCreated: (name) => `Started a new job, named ${name}.`,
   jobDeleted: (name) => `Job ${name} deleted.`,
   jobRestored: (name) => `Job ${name} is back.`,
   markTaken: (mark) => `Mark ${mark} is already used in this job. Choose another mark.`,

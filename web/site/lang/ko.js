@@ -29,7 +29,6 @@ export const strings = {
   millimetres: '밀리미터',
   feetInchesName: '개구부, 피트·인치',
   millimetresName: '개구부, 밀리미터',
-  namedValue: (name, value) => (value ? `${name}: ${value}` : name),
   noOpening: '이 규격은 개구부 치수가 등록되어 있지 않습니다.',
 
   // ------------------------------------------------------------ which sizes fit

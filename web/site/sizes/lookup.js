@@ -2,7 +2,7 @@
 // The lookup: a line, a type and a size chosen in the window's cascade, and
 // what the catalogue shows for them (the rough opening in feet-and-inches
 // and in millimetres, the type photograph, the size drawing, the notes).
-import { onLanguageChange, strings } from '../language.js';
+import { onLanguageChange } from '../language.js';
 import { el, fillBox, within } from '../lib/dom.js';
 
 /** @typedef {import('../quorvel-web.js').Catalogue} Catalogue */
@@ -57,15 +57,12 @@ export function startLookup(catalogue) {
     control.disabled = false;
 }
 
-// A rough opening's accessible name goes on with its figure: reading the
-// page, Orca says a status bar's name and not its content, and a name
-// given by aria-label replaces the content. The name is the text the
-// markup names for the label.
+// A rough opening's accessible name says what it is and its content the
+// figure: a name that held the figure too had it said twice on arrival.
 /**
  * @param {HTMLOutputElement} output
  * @param {string} text
  */
 function showFigure(output, text) {
   output.value = text;
-  output.setAttribute('aria-label', strings.namedValue(strings[output.dataset.sAriaLabel ?? ''], text));
 }
