@@ -610,6 +610,46 @@ migrations.push(function nextSchema(db, tx) {
   });
 });
 
+describe('the storage notice on a phone', () => {
+  test('shown whole the first time, and after that a short line that opens to the whole text', async () => {
+    const Whole = 'This browser may clear saved jobs from a page that is not installed after some weeks unused. ' +
+      'Install the page (Add to Home screen, or Install in the browser menu) to keep them, and export each job now and then.';
+    const Short = 'This browser may clear saved jobs: install the page to keep them. Not exported yet.';
+    const { context, errors, close } = await launch();
+    try {
+      const page = context.pages()[0];
+      // A browser that keeps the page's data only until it needs the room.
+      await page.addInitScript(() => {
+        navigator.storage.persist = async () => false;
+        navigator.storage.persisted = async () => false;
+      });
+      const view = await openJobView(page, served.url);
+      await newJob(view, 'Basement', 'Site A');
+      const notice = view.locator('#job-notice');
+      await notice.waitFor();
+      assert.equal((await notice.innerText()).trim(), `${Whole} Not exported yet.`);
+      assert.equal(await notice.locator('details').count(), 0);
+      const wholeHeight = (await notice.boundingBox()).height;
+
+      await page.reload();
+      await page.waitForSelector('#job-view[data-ready="true"]');
+      const summary = notice.locator('summary');
+      await summary.waitFor();
+      assert.equal((await summary.innerText()).trim(), Short);
+      assert.equal(await notice.getByText(Whole, { exact: true }).isVisible(), false);
+      const shortHeight = (await notice.boundingBox()).height;
+      assert.ok(shortHeight < wholeHeight * 0.6, `${shortHeight} px against ${wholeHeight} px`);
+      // The short line opens to the whole text, by touch or by keys.
+      await summary.focus();
+      await page.keyboard.press('Enter');
+      assert.ok(await notice.getByText(Whole, { exact: true }).isVisible());
+      assert.deepEqual(errors, []);
+    } finally {
+      await close();
+    }
+  });
+});
+
 describe('job files that cannot be read', () => {
   const good = (rows) => `\ufeff${Header}\r\n${rows.map((r) => r.join(',')).join('\r\n')}\r\n`;
   const row = (mark, overrides = {}) => {

@@ -273,6 +273,47 @@ describe('a blind builder runs a job by keys', () => {
     assert.equal((await focused(page)).name, 'Edit W4');
   });
 
+  test('after Delete, Undo is one or two Shift+Tabs back, and Ctrl+Z undoes where no text is typed', async () => {
+    const remove = async (mark, focus) => {
+      await tabTo(page, 'button', `Delete ${mark}`);
+      await page.keyboard.press('Enter');
+      await waitForRegion(page, 'job-status', (t) => t === `Opening ${mark} deleted. Undo`, 'the deletion');
+      assert.equal((await focused(page)).name, focus);
+    };
+    const broughtBack = async (mark) => {
+      await waitForRegion(page, 'job-status', (t) => t === `Opening ${mark} is back.`, 'the undo');
+      await page.waitForFunction((name) => document.activeElement?.getAttribute('aria-label') === name, `Edit ${mark}`);
+      assert.equal(await page.getByRole('button', { name: `Undo deleting ${mark}`, exact: true }).count(), 0);
+    };
+    // One in the middle, the focus on the next; the last, the focus on the one before.
+    for (const [mark, focus] of [['W3', 'Edit W4'], ['W4', 'Edit W3']]) {
+      await remove(mark, focus);
+      let reached = null;
+      for (let presses = 1; presses <= 2 && reached === null; ++presses) {
+        await page.keyboard.press('Shift+Tab');
+        const node = await focused(page);
+        if (node.role === 'button' && node.name === `Undo deleting ${mark}`)
+          reached = presses;
+      }
+      assert.ok(reached !== null, `Undo deleting ${mark} is within two Shift+Tabs of ${focus}`);
+      await page.keyboard.press('Enter');
+      await broughtBack(mark);
+    }
+    // Ctrl+Z from a button undoes; in a text field it is the field's own, and
+    // from a list it undoes again.
+    await remove('W3', 'Edit W4');
+    await page.keyboard.press('Control+z');
+    await broughtBack('W3');
+    await remove('W3', 'Edit W4');
+    await tabTo(page, 'textbox', 'Location');
+    await page.keyboard.press('Control+z');
+    await page.waitForTimeout(300);
+    assert.equal(words(await region(page, 'job-status')), 'Opening W3 deleted. Undo');
+    await tabTo(page, 'combobox', 'Unit');
+    await page.keyboard.press('Control+z');
+    await broughtBack('W3');
+  });
+
   test('diagonals out of square are warned of once the typing pauses, and saved with the warning', async () => {
     await tabTo(page, 'textbox', 'Measured opening');
     await page.keyboard.press('Control+a');

@@ -5,6 +5,7 @@
 import { onLanguageChange, strings } from '../language.js';
 import { dataCell, dataRow, el, showHeaders } from '../lib/dom.js';
 import { showPrintedSchedule } from './printed-schedule.js';
+import { undoWithFocus } from './status-view.js';
 
 /** @typedef {import('./records.js').OpeningRecord} OpeningRecord */
 
@@ -69,6 +70,33 @@ export function startSchedule(state, $, form, photos) {
     }));
     showPrintedSchedule($('printed-schedule'), printed);
     photos.afterShow();
+    placeNearUndo();
+  }
+
+  // A deletion's Undo also sits one Shift+Tab before where the focus went,
+  // for as long as the status line offers it: first in the actions of the
+  // opening that took the focus, or before the form when none is left.
+  /** @type {{ undo: Function, mark: string, focusId: string | null } | null} */
+  let deletion = null;
+  const nearUndo = el('button', strings.undo);
+  nearUndo.type = 'button';
+  nearUndo.id = 'job-undo-near';
+  nearUndo.className = 'inline';
+  nearUndo.addEventListener('click', () => undoWithFocus(state, $));
+  function placeNearUndo() {
+    if (!deletion || state.undoAction !== deletion.undo) {
+      deletion = null;
+      nearUndo.remove();
+      return;
+    }
+    nearUndo.textContent = strings.undo;
+    nearUndo.setAttribute('aria-label', strings.undoDeleting(deletion.mark));
+    const actions = deletion.focusId
+      ? $('schedule-rows').querySelector(`[data-id="${CSS.escape(deletion.focusId)}"] .actions`) : null;
+    if (actions)
+      actions.prepend(nearUndo);
+    else
+      $('opening-form').before(nearUndo);
   }
 
   // Focus stays on the moved opening's button, or its first one at an end.
@@ -92,6 +120,8 @@ export function startSchedule(state, $, form, photos) {
     if (!(await state.deleteOpening(opening)))
       return;
     const next = state.openings[index] ?? state.openings[index - 1];
+    deletion = state.undoAction && { undo: state.undoAction, mark: opening.mark, focusId: next?.id ?? null };
+    placeNearUndo();
     if (next)
       focusOpening($, next.id);
     else
@@ -102,6 +132,8 @@ export function startSchedule(state, $, form, photos) {
     const change = /** @type {CustomEvent<import('./records.js').Change>} */ (event).detail;
     if ((change.openings || change.photos) && state.job)
       show();
+    else if (change.said)
+      placeNearUndo();
   });
   onLanguageChange(() => {
     if (state.job)
@@ -109,13 +141,13 @@ export function startSchedule(state, $, form, photos) {
   });
 }
 
-// Focus on the first of an opening's buttons (Edit) in the schedule.
+// Focus on an opening's Edit, the first of its own buttons in the schedule.
 /**
  * @param {(id: string) => any} $
  * @param {string} id
  */
 export function focusOpening($, id) {
-  $('schedule-rows').querySelector(`[data-id="${CSS.escape(id)}"] .actions button`)?.focus();
+  $('schedule-rows').querySelector(`[data-id="${CSS.escape(id)}"] .actions button:not(#job-undo-near)`)?.focus();
 }
 
 /**

@@ -5,6 +5,7 @@
 // browser's storage holds.
 import { locale, onLanguageChange, strings } from '../language.js';
 import { el, itemList } from '../lib/dom.js';
+import { keep, kept } from '../lib/local-storage.js';
 import { exportedText } from './job-bar.js';
 import { focusOpening } from './schedule-view.js';
 
@@ -19,24 +20,43 @@ export function startStatus(state, $, section) {
   // export that changes its last words does not say it again.
   /** @type {'' | 'persist' | 'photos'} which storage notice was said */
   let storageNoticeSaid = '';
+  // A storage notice read on an earlier visit is a short line that opens to
+  // the whole text: on a phone the whole of it filled the view's first screen.
+  const readEarlier = (kept(NoticesReadKey) ?? '').split(' ');
   const show = () => {
     // Where the browser may drop the jobs, the notice says so (more plainly
     // once photos are stored), and when the job was last exported.
     const storageNotice = Boolean(state.store && state.persistGranted === false);
     const kind = state.photoWarning ? 'photos' : 'persist';
     const warning = kind === 'photos' ? strings.photosNotKept : strings.persistNotGranted;
-    const notice = storageNotice
-      ? `${warning} ${state.job ? exportedText(state.job) : ''}`.trim() : state.notice();
+    const exported = state.job ? exportedText(state.job) : '';
+    const notice = storageNotice ? `${warning} ${exported}`.trim() : state.notice();
+    const short = storageNotice && readEarlier.includes(kind)
+      ? `${kind === 'photos' ? strings.photosNotKeptShort : strings.persistNotGrantedShort} ${exported}`.trim() : '';
     const region = $('job-notice');
     if (storageNotice && storageNoticeSaid === kind)
       region.removeAttribute('role');
     else
       region.setAttribute('role', 'status');
-    if (region.textContent !== notice)
-      region.textContent = notice;
+    const shown = short ? `${short}\n${warning}` : notice;
+    if (region.dataset.shown !== shown) {
+      region.dataset.shown = shown;
+      if (short) {
+        const details = el('details');
+        details.open = region.querySelector('details')?.open ?? false;
+        details.append(el('summary', short), el('p', warning));
+        region.replaceChildren(details);
+      } else {
+        region.textContent = notice;
+      }
+    }
     region.hidden = notice === '';
-    if (storageNotice)
+    if (storageNotice) {
       storageNoticeSaid = kind;
+      const read = (kept(NoticesReadKey) ?? '').split(' ');
+      if (!read.includes(kind))
+        keep(NoticesReadKey, [...read.filter(Boolean), kind].join(' '));
+    }
     $('job-alert').replaceChildren(...state.alert().map((line) => (typeof line === 'string' ? el('p', line) : itemList(line))));
     $('job-status-text').textContent = state.status();
     $('job-undo').hidden = !state.undoAction;
@@ -61,16 +81,43 @@ export function startStatus(state, $, section) {
       section.dataset.writing = String(state.writing);
   });
   onLanguageChange(show);
-  // The Undo button goes away with what it undid: focus goes to what came
-  // back, or to the job list (New job when there is no job to list).
-  $('job-undo').addEventListener('click', async () => {
-    const restored = await state.undo();
-    if (restored?.openingId)
-      focusOpening($, restored.openingId);
-    else
-      ($('job-pick-field').hidden ? $('job-new') : $('job-pick')).focus();
+  $('job-undo').addEventListener('click', () => undoWithFocus(state, $));
+  // Ctrl+Z (Cmd+Z) undoes what the status line's Undo would, from wherever
+  // the builder is in the view; a text field keeps it for its own typing.
+  document.addEventListener('keydown', (event) => {
+    if (!(event.ctrlKey || event.metaKey) || event.shiftKey || event.altKey || event.key.toLowerCase() !== 'z')
+      return;
+    if (section.hidden || !state.undoAction || typesText(event.target))
+      return;
+    event.preventDefault();
+    undoWithFocus(state, $);
   });
 }
+
+// The Undo goes away with what it undid: focus goes to what came back, or
+// to the job list (New job when there is no job to list).
+/**
+ * @param {import('./state.js').JobState} state
+ * @param {(id: string) => any} $
+ */
+export async function undoWithFocus(state, $) {
+  const restored = await state.undo();
+  if (restored?.openingId)
+    focusOpening($, restored.openingId);
+  else
+    ($('job-pick-field').hidden ? $('job-new') : $('job-pick')).focus();
+}
+
+/** @param {EventTarget | null} target */
+function typesText(target) {
+  if (target instanceof HTMLTextAreaElement || (target instanceof HTMLElement && target.isContentEditable))
+    return true;
+  return target instanceof HTMLInputElement &&
+    ['text', 'search', 'url', 'tel', 'email', 'password', 'number'].includes(target.type);
+}
+
+// The storage notices (persist, photos) shown whole once, in this browser.
+const NoticesReadKey = 'quorvel.storageNoticesRead';
 
 // Bytes as megabytes with a decimal below 10 MB, in the page's language's digits.
 /** @param {number} bytes */

@@ -75,6 +75,7 @@ export const strings = {
   openJob: 'Open job',
   newJob: 'New job',
   undo: 'Undo',
+  undoDeleting: (mark) => `Undo deleting ${mark}`,
   jobName: 'Job name',
   site: 'Site',
   deleteJob: 'Delete job',
@@ -232,6 +233,9 @@ export const strings = {
   storageFull:
     'The browser\'s storage for this page is full. Delete photos or jobs you no longer need, and export the job file to keep your work.',
   storageUse: (used, left) => `Jobs and photos on this device: ${used} MB used, ${left} MB left.`,
+  // Each storage notice, once read, as one line that opens to the whole text.
+  persistNotGrantedShort: 'This browser may clear saved jobs: install the page to keep them.',
+  photosNotKeptShort: 'Photos make this browser likelier to clear saved jobs: install the page to keep them.',
   photosNotKept:
     'Photos take much room, which makes this browser likelier to clear the saved jobs of a page that is not installed. ' +
     'Install the page (Add to Home screen, or Install in the browser menu) to keep them, and export each job now and then.',

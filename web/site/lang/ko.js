@@ -61,6 +61,7 @@ export const strings = {
   openJob: '현장 열기',
   newJob: '새 현장',
   undo: '실행 취소',
+  undoDeleting: (mark) => `${mark} 개구부 삭제 실행 취소`,
   jobName: '현장명',
   site: '현장 주소',
   deleteJob: '현장 삭제',
@@ -208,6 +209,8 @@ export const strings = {
   storageFull:
     '이 페이지가 쓸 수 있는 브라우저 저장 공간이 가득 찼습니다. 필요 없는 사진이나 현장을 삭제하고, 작업을 지키려면 현장 파일을 내보내십시오.',
   storageUse: (used, left) => `이 기기에 저장된 현장과 사진: ${used} MB 사용, ${left} MB 남음`,
+  persistNotGrantedShort: '이 브라우저는 저장된 현장을 지울 수 있습니다. 현장을 지키려면 페이지를 설치하십시오.',
+  photosNotKeptShort: '사진 때문에 이 브라우저가 저장된 현장을 지울 가능성이 커집니다. 현장을 지키려면 페이지를 설치하십시오.',
   photosNotKept:
     '사진은 공간을 많이 차지하므로, 설치하지 않은 페이지의 저장된 현장을 이 브라우저가 지울 가능성이 커집니다. ' +
     '현장을 지키려면 페이지를 설치하고(홈 화면에 추가, 또는 브라우저 메뉴의 설치) 가끔 현장마다 내보내십시오.',
